@@ -1,0 +1,26 @@
+#pragma once
+// The five general options in "settings\gd10.ini".
+#include <QString>
+#include <array>
+
+namespace subs {
+
+inline const QString OptionsFile = QStringLiteral("settings\\gd10.ini");
+
+// An option's digit, or the absent value, which compares equal to 0 and
+// unequal to 1.
+struct OptionValue {
+    int value = 0;
+    bool present = false;
+    bool operator==(int v) const { return value == v; }
+};
+
+// "aicon", "mstarts", "tips", "ttt" or "splash" (exactly so); anything else,
+// a missing file or one of fewer than five lines gives the absent value.
+OptionValue ReadOption(const QString& key);
+
+// The five lines in file order: aicon, mstarts, tips, ttt, splash.
+QString optionsText(const std::array<int, 5>& values);
+bool writeOptions(const std::array<int, 5>& values);
+
+} // namespace subs
