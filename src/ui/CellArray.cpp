@@ -1,0 +1,176 @@
+#include "ui/CellArray.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+namespace ui {
+
+CellArray::CellArray(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::NoFocus);
+    font_ = font();
+    font_.setPixelSize(9);
+}
+
+void CellArray::setCells(const QVector<QRect>& rects, const QColor& back, const QColor& fore)
+{
+    cells_.clear();
+    cells_.reserve(rects.size());
+    for (const QRect& r : rects)
+        cells_.append(Cell{r, {}, back, fore});
+    update();
+}
+
+void CellArray::setText(int i, const QString& text)
+{
+    Cell& c = cells_[i];
+    if (c.text == text)
+        return;
+    c.text = text;
+    update(c.rect);
+}
+
+void CellArray::setBack(int i, const QColor& colour)
+{
+    Cell& c = cells_[i];
+    if (c.back == colour)
+        return;
+    c.back = colour;
+    update(c.rect);
+}
+
+void CellArray::setFore(int i, const QColor& colour)
+{
+    Cell& c = cells_[i];
+    if (c.fore == colour)
+        return;
+    c.fore = colour;
+    update(c.rect);
+}
+
+void CellArray::setCellEnabled(int i, bool enabled)
+{
+    cells_[i].enabled = enabled;
+}
+
+void CellArray::setTransparent(int i, bool transparent)
+{
+    Cell& c = cells_[i];
+    if (c.transparent == transparent)
+        return;
+    c.transparent = transparent;
+    update(c.rect);
+}
+
+void CellArray::setCellFont(const QFont& font)
+{
+    font_ = font;
+    update();
+}
+
+void CellArray::setCellAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void CellArray::setGrid(QPoint origin)
+{
+    grid_ = true;
+    origin_ = origin;
+    update();
+}
+
+int CellArray::cellAt(QPoint p) const
+{
+    // Neighbours overlap by one pixel; the later cell is drawn on top.
+    for (int i = int(cells_.size()) - 1; i >= 0; --i)
+        if (cells_[i].rect.contains(p))
+            return i;
+    return -1;
+}
+
+void CellArray::paintGrid(QPainter& painter, const QRect& area) const
+{
+    const int step = 12;
+    auto fill = [&](const QRect& r) {
+        if (r.intersects(area))
+            painter.fillRect(r, Qt::black);
+    };
+    for (int k = 0; k <= 45; ++k) {
+        const int width = (k >= 10 && k % 5 == 0) ? 3 : (k == 0 ? 2 : 1);
+        const int hwidth = (k >= 10 && k % 5 == 0) || k == 0 ? 3 : 1;
+        const int start = (k >= 1 && k <= 9) ? 10 : 0;
+        // A thick line is centred on its grid position.
+        const int x = origin_.x() + step * k - (width == 3 ? 1 : 0);
+        fill(QRect(x, origin_.y() + step * start, width, step * (45 - start) + 1));
+        const int y = origin_.y() + step * k - (hwidth == 3 ? 1 : 0);
+        fill(QRect(origin_.x() + step * start, y, step * (45 - start) + 1, hwidth));
+    }
+}
+
+void CellArray::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect area = event->rect();
+    if (grid_)
+        paintGrid(painter, area);
+    painter.setFont(font_);
+    for (const Cell& c : cells_) {
+        if (!c.rect.intersects(area))
+            continue;
+        if (!c.transparent)
+            painter.fillRect(c.rect, c.back);
+        if (!c.text.isEmpty()) {
+            painter.setPen(c.fore);
+            painter.drawText(c.rect, int(alignment_), c.text);
+        }
+    }
+}
+
+void CellArray::mousePressEvent(QMouseEvent* event)
+{
+    const int i = cellAt(event->position().toPoint());
+    if (i < 0 || !cells_[i].enabled) {
+        // Lines and the gaps between cells belong to the window's background.
+        event->ignore();
+        pressed_ = -1;
+        return;
+    }
+    pressed_ = event->button() == Qt::LeftButton ? i : -1;
+    event->accept();
+}
+
+void CellArray::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int i = cellAt(event->position().toPoint());
+    const int pressed = pressed_;
+    pressed_ = -1;
+    if (afterDouble_) {
+        afterDouble_ = false; // the release that ends a double click is no click
+        return;
+    }
+    if (event->button() == Qt::LeftButton && i >= 0 && i == pressed && cells_[i].enabled)
+        emit cellClicked(i);
+}
+
+void CellArray::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const int i = cellAt(event->position().toPoint());
+    if (i < 0 || !cells_[i].enabled || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    // A double click delivers its click first; some event sources send the
+    // double click before the first release.
+    const bool clickPending = pressed_ == i;
+    pressed_ = -1;
+    afterDouble_ = true;
+    if (clickPending)
+        emit cellClicked(i);
+    emit cellDoubleClicked(i);
+}
+
+} // namespace ui

@@ -1,0 +1,76 @@
+#pragma once
+// A control array of text cells painted by one widget (the board cells and
+// the clue cells): each cell has a text, back and fore colour, enabled and
+// opaque or transparent. Presses between cells reach the window below.
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+namespace ui {
+
+class CellArray : public QWidget {
+    Q_OBJECT
+public:
+    explicit CellArray(QWidget* parent);
+
+    // Cell rectangles in this widget's coordinates, indexed from 0.
+    void setCells(const QVector<QRect>& rects, const QColor& back, const QColor& fore);
+    int count() const { return int(cells_.size()); }
+
+    const QString& text(int i) const { return cells_[i].text; }
+    void setText(int i, const QString& text);
+    QColor back(int i) const { return cells_[i].back; }
+    void setBack(int i, const QColor& colour);
+    QColor fore(int i) const { return cells_[i].fore; }
+    void setFore(int i, const QColor& colour);
+    bool isCellEnabled(int i) const { return cells_[i].enabled; }
+    void setCellEnabled(int i, bool enabled);
+    bool isTransparent(int i) const { return cells_[i].transparent; }
+    void setTransparent(int i, bool transparent);
+    void setCellFont(const QFont& font);
+    void setCellAlignment(Qt::Alignment alignment);
+    QRect cellRect(int i) const { return cells_[i].rect; }
+
+    // Black grid lines of 45 by 45 squares of 12 pixels under the cells,
+    // with the square (0, 0) at origin: thick at the board's frame and every
+    // fifth board line.
+    void setGrid(QPoint origin);
+
+    // The cell under a point, or -1.
+    int cellAt(QPoint p) const;
+
+signals:
+    void cellClicked(int index);
+    void cellDoubleClicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    struct Cell {
+        QRect rect;
+        QString text;
+        QColor back;
+        QColor fore;
+        bool enabled = true;
+        bool transparent = false;
+    };
+    void paintGrid(QPainter& painter, const QRect& area) const;
+
+    QVector<Cell> cells_;
+    QFont font_;
+    Qt::Alignment alignment_ = Qt::AlignCenter;
+    bool grid_ = false;
+    QPoint origin_;
+    int pressed_ = -1;
+    bool afterDouble_ = false;
+};
+
+} // namespace ui

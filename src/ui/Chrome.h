@@ -1,0 +1,60 @@
+#pragma once
+// What the borderless windows share: the navy ground with the background
+// picture, dragging by the background, keys on release, the animated icon.
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class QTimer;
+
+namespace ui {
+
+inline const QColor Navy(0, 0, 128);
+
+struct DragState {
+    bool dragging = false;
+    qint16 dragx = 0;
+    qint16 dragy = 0;
+};
+
+class ChromeWidget : public QWidget {
+    Q_OBJECT
+public:
+    // drag: the window's drag variables, or nullptr for a window that is not
+    // dragged by its background.
+    ChromeWidget(DragState* drag, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    // Draws the picture at its own size from the top left, under everything.
+    // False (and the plain colour) when it cannot be loaded.
+    bool setBackgroundPicture(const QString& dataFile);
+    bool hasBackgroundPicture() const { return !background_.isNull(); }
+
+    // Called with the key code when a key is released.
+    std::function<void(int key)> onKeyRelease;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    DragState* drag_;
+    QPixmap background_;
+};
+
+// A frameless top-level window of a fixed client size at a screen position.
+ChromeWidget* makeFramelessWindow(DragState* drag, int x, int y, int width, int height);
+
+// One tick of the animated icon: frame "icons\<namicon>" becomes the window's
+// icon (a frame that cannot be read keeps the icon it has), namicon runs
+// 0..110, and the caption grows by a blank, cut to 100 characters past 500.
+void iconTick(QWidget* window, int& namicon);
+
+// The loading's decision on the icon timer from the option "aicon": 1 starts
+// it, 0 or absent stops it (and shows the program's icon), any other value
+// leaves it as it is.
+void applyIconOption(QTimer* timer, QWidget* window);
+
+} // namespace ui
