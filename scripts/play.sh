@@ -10,9 +10,5 @@ if [ ! -d "$play" ]; then
   mkdir -p "$play"
   cp -R "$root/data/." "$play/"
 fi
-if [ ! -x "$root/build/gridelle" ]; then
-  echo "Gridelle is built, but its game window is not there yet: nothing to start." >&2
-  exit 1
-fi
 cd "$play"
 exec "$root/build/gridelle"

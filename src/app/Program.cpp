@@ -1,5 +1,9 @@
 #include "app/Program.h"
 
+#include "app/options.h"
+#include "app/splash.h"
+#include "game/gdgame.h"
+#include "game/winners.h"
 #include "ui/Windows.h"
 
 namespace subs {
@@ -7,10 +11,27 @@ namespace subs {
 void registerAllWindows()
 {
     // Each window of the program adds its factory here.
+    ui::registerWindow(ui::WindowId::Game, [] { return new gdgame; });
+    ui::registerWindow(ui::WindowId::Winners, [] { return new winners; });
+    ui::registerWindow(ui::WindowId::Splash, [] { return new splash; });
 }
 
 void Main()
 {
+    // Two tests, made independently: a value other than 0 and 1 opens nothing.
+    if (ReadOption(QStringLiteral("splash")) == 1)
+        ui::open(ui::WindowId::Game);
+    if (ReadOption(QStringLiteral("splash")) == 0)
+        ui::open(ui::WindowId::Splash);
+}
+
+bool anyWindowLoaded()
+{
+    // Main opens one of these two, or none.
+    for (ui::WindowId id : {ui::WindowId::Game, ui::WindowId::Splash})
+        if (ui::Window* w = ui::window(id); w && w->isLoaded())
+            return true;
+    return false;
 }
 
 } // namespace subs

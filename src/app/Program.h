@@ -8,4 +8,7 @@ void registerAllWindows();
 // The start-up: opens the game window at once or the splash first.
 void Main();
 
+// True when Main opened a window.
+bool anyWindowLoaded();
+
 } // namespace subs

@@ -1,0 +1,65 @@
+#include "app/splash.h"
+
+#include "app/options.h"
+#include "custom/Language.h"
+#include "platform/SingleCopy.h"
+#include "ui/Dialogs.h"
+#include "ui/Faces.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+QWidget* splash::create()
+{
+    // No border, no task-bar entry, no input.
+    auto* root = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    root->setObjectName(QStringLiteral("splash"));
+    root->setFixedSize(383, 147);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        root->move(screen->geometry().center() - QPoint(383 / 2, 147 / 2));
+    root->setEnabled(false);
+
+    Image1 = new QLabel(root);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 382, 146);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(ui::builtinPicture(200));
+
+    Timer1 = new QTimer(root);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(80);
+    QObject::connect(Timer1, &QTimer::timeout, root, [this] { Timer1Tick(); });
+    return root;
+}
+
+void splash::onLoad()
+{
+    if (!(subs::ReadOption(QStringLiteral("mstarts")) == 1) && platform::anotherCopyRunning()) {
+        ui::message(Language::LangText(29), QString(), ui::Buttons::Ok);
+        ui::endProgram();
+        close(); // never reached in the program itself; nothing is shown
+        return;
+    }
+    Timer1->start();
+}
+
+void splash::onClose()
+{
+    Image1 = nullptr;
+    Timer1 = nullptr;
+}
+
+void splash::Timer1Tick()
+{
+    if (v == 41) {
+        // Stopped first: the game window's loading may wait on a tip.
+        Timer1->stop();
+        ui::open(ui::WindowId::Game);
+        close();
+        return;
+    }
+    Image1->setPixmap(ui::builtinPicture(200 + v));
+    ++v;
+}
