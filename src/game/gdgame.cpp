@@ -285,8 +285,8 @@ void gdgame::keyRelease(int key)
 
 void gdgame::cellClick(int cell)
 {
-    if (cell < TochkaIndex(0))
-        return; // clue cells do nothing in the game
+    if (cell < TochkaIndex(0) || !cells->isCellEnabled(cell))
+        return; // clue cells do nothing in the game; blocked cells take no clicks
     const QString& text = cells->text(cell);
     if (text.isEmpty()) {
         cells->setText(cell, filledText());

@@ -115,8 +115,6 @@ void CellArray::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    if (grid_)
-        paintGrid(painter, area);
     painter.setFont(font_);
     for (const Cell& c : cells_) {
         if (!c.rect.intersects(area))
@@ -128,6 +126,10 @@ void CellArray::paintEvent(QPaintEvent* event)
             painter.drawText(c.rect, int(alignment_), c.text);
         }
     }
+    // Each cell overlaps the grid line beside it: the lines go on top, or
+    // the board would show none of them.
+    if (grid_)
+        paintGrid(painter, area);
 }
 
 void CellArray::mousePressEvent(QMouseEvent* event)

@@ -35,9 +35,9 @@ public:
     void setCellAlignment(Qt::Alignment alignment);
     QRect cellRect(int i) const { return cells_[i].rect; }
 
-    // Black grid lines of 45 by 45 squares of 12 pixels under the cells,
-    // with the square (0, 0) at origin: thick at the board's frame and every
-    // fifth board line.
+    // Black grid lines of 45 by 45 squares of 12 pixels over the cells (each
+    // cell overlaps the line beside it), with the square (0, 0) at origin:
+    // thick at the board's frame and every fifth board line.
     void setGrid(QPoint origin);
 
     // The cell under a point, or -1.

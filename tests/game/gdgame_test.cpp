@@ -145,6 +145,8 @@ TEST_F(Game, LoadingSetsEveryControlAtItsPlace)
         EXPECT_EQ(b.b->normalFace().builtin, b.normal);
         EXPECT_EQ(b.b->pressedFace().builtin, b.pressed);
         EXPECT_EQ(b.b->toolTip(), ""); // "ttt" absent
+        ASSERT_FALSE(b.b->face().isNull());
+        EXPECT_EQ(b.b->face().toImage(), ui::builtinPicture(b.normal).toImage());
     }
     EXPECT_EQ(g.Timer1->interval(), 50);
     EXPECT_FALSE(g.Timer1->isActive()); // "aicon" absent
@@ -196,6 +198,17 @@ TEST_F(Game, ClicksCycleEmptyFilledMarkedAndADoubleClickStepsTwice)
     const QImage shot = g.widget()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(at(g, 7, 7)), Red);
     EXPECT_EQ(shot.pixelColor(at(g, 3, 4)), White);
+    // The lines lie over the cells: 1 pixel, 3 at every fifth board line.
+    const QColor black(0, 0, 0);
+    EXPECT_EQ(shot.pixelColor(138, 300), black);
+    EXPECT_EQ(shot.pixelColor(137, 300), White);
+    EXPECT_EQ(shot.pixelColor(139, 300), White);
+    for (int x : {185, 186, 187})
+        EXPECT_EQ(shot.pixelColor(x, 300), black) << x;
+    EXPECT_EQ(shot.pixelColor(184, 300), White);
+    EXPECT_EQ(shot.pixelColor(188, 300), White);
+    for (int y : {152, 153, 154}) // the board's top frame
+        EXPECT_EQ(shot.pixelColor(300, y), black) << y;
 }
 
 TEST_F(Game, NewGameLaysOutARandomRecordAndBlocksUnusedLines)
