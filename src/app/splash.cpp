@@ -7,9 +7,23 @@
 #include "ui/Faces.h"
 
 #include <QGuiApplication>
-#include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
+
+void StretchedPicture::setPixmap(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void StretchedPicture::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(rect(), picture_);
+}
 
 QWidget* splash::create()
 {
@@ -21,10 +35,9 @@ QWidget* splash::create()
         root->move(screen->geometry().center() - QPoint(383 / 2, 147 / 2));
     root->setEnabled(false);
 
-    Image1 = new QLabel(root);
+    Image1 = new StretchedPicture(root);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 382, 146);
-    Image1->setScaledContents(true);
     Image1->setPixmap(ui::builtinPicture(200));
 
     Timer1 = new QTimer(root);

@@ -3,15 +3,32 @@
 // game window.
 #include "ui/Windows.h"
 
-class QLabel;
+#include <QPixmap>
+#include <QWidget>
+
 class QTimer;
+
+// A picture stretched to fill its control, drawn in full colour even while
+// its window is disabled.
+class StretchedPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setPixmap(const QPixmap& picture);
+    const QPixmap& pixmap() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
 
 class splash : public ui::Window {
 public:
     // The frame counter: 0 when the program starts, one more each tick.
     int v = 0;
 
-    QLabel* Image1 = nullptr;
+    StretchedPicture* Image1 = nullptr;
     QTimer* Timer1 = nullptr;
 
     void Timer1Tick();

@@ -9,7 +9,6 @@
 
 #include <QDirIterator>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLockFile>
 #include <QPointer>
 #include <QScreen>
@@ -102,7 +101,12 @@ TEST_F(Startup, SplashPlaysFrames200To240ThenHandsOver)
     EXPECT_LE(std::abs(w->geometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(w->geometry().center().y() - screen.center().y()), 1);
     EXPECT_EQ(s.Image1->geometry(), QRect(0, 0, 382, 146));
-    EXPECT_TRUE(s.Image1->hasScaledContents());
+    // Drawn at twice its size and in colour, though the window takes no input.
+    w->repaint();
+    const QImage shown = w->grab().toImage();
+    const QImage first = ui::builtinPicture(200).toImage();
+    for (QPoint p : {QPoint(0, 0), QPoint(100, 60), QPoint(380, 144)})
+        EXPECT_EQ(shown.pixelColor(p), first.pixelColor(p / 2)) << p.x() << "," << p.y();
     EXPECT_EQ(s.Timer1->interval(), 80);
     EXPECT_TRUE(s.Timer1->isActive());
 

@@ -58,6 +58,11 @@ TEST(RecordTable, PlaceGoesBelowEqualScores)
     EXPECT_EQ(subs::placeFor(subs::RecordTable{}, .5), 0);
     EXPECT_EQ(subs::placeFor(subs::RecordTable{}, 0), -1);
 
+    // A table edited out of order: the new record goes in once, above the
+    // run of lower scores at the bottom, and no record is lost or doubled.
+    const subs::RecordTable unordered = tableOf({10, 50});
+    EXPECT_EQ(subs::placeFor(unordered, 30), 2);
+
     subs::RecordTable moved = t;
     subs::insertAt(moved, 3, {"new", 700, 1});
     EXPECT_EQ(moved[2].name, "3");
