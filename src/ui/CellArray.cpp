@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QStaticText>
 
 namespace ui {
 
@@ -67,6 +68,7 @@ void CellArray::setTransparent(int i, bool transparent)
 void CellArray::setCellFont(const QFont& font)
 {
     font_ = font;
+    texts_.clear();
     update();
 }
 
@@ -111,6 +113,39 @@ void CellArray::paintGrid(QPainter& painter, const QRect& area) const
     }
 }
 
+void CellArray::drawCellText(QPainter& painter, const Cell& c) const
+{
+    // Laying out the same few texts (clue numbers) for every cell of every
+    // repaint costs more than the rest of the painting: keep them laid out.
+    auto it = texts_.constFind(c.text);
+    if (it == texts_.constEnd()) {
+        if (texts_.size() > 4096)
+            texts_.clear();
+        QStaticText text(c.text);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font_);
+        it = texts_.insert(c.text, text);
+    }
+    const QSizeF size = it->size();
+    const QRectF r(c.rect);
+    qreal x = r.left();
+    if (alignment_ & Qt::AlignHCenter)
+        x = r.left() + (r.width() - size.width()) / 2;
+    else if (alignment_ & Qt::AlignRight)
+        x = r.right() + 1 - size.width();
+    qreal y = r.top();
+    if (alignment_ & Qt::AlignVCenter)
+        y = r.top() + (r.height() - size.height()) / 2;
+    else if (alignment_ & Qt::AlignBottom)
+        y = r.bottom() + 1 - size.height();
+    const bool fits = size.width() <= r.width() && size.height() <= r.height();
+    if (!fits)
+        painter.setClipRect(c.rect); // a text never spills into its neighbours
+    painter.drawStaticText(QPointF(qRound(x), qRound(y)), *it);
+    if (!fits)
+        painter.setClipping(false);
+}
+
 void CellArray::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -123,7 +158,7 @@ void CellArray::paintEvent(QPaintEvent* event)
             painter.fillRect(c.rect, c.back);
         if (!c.text.isEmpty()) {
             painter.setPen(c.fore);
-            painter.drawText(c.rect, int(alignment_), c.text);
+            drawCellText(painter, c);
         }
     }
     // Each cell overlaps the grid line beside it: the lines go on top, or

@@ -4,6 +4,8 @@
 // opaque or transparent. Presses between cells reach the window below.
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -63,9 +65,11 @@ private:
         bool transparent = false;
     };
     void paintGrid(QPainter& painter, const QRect& area) const;
+    void drawCellText(QPainter& painter, const Cell& c) const;
 
     QVector<Cell> cells_;
     QFont font_;
+    mutable QHash<QString, QStaticText> texts_; // laid out once per font
     Qt::Alignment alignment_ = Qt::AlignCenter;
     bool grid_ = false;
     QPoint origin_;
