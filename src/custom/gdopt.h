@@ -15,9 +15,10 @@ class PictureButton;
 
 class gdopt : public ui::Window {
 public:
-    // The size of the window's inner area.
-    static constexpr int ClientWidth = 495;
-    static constexpr int ClientHeight = 306;
+    // The window's inner area: the smallest that shows every control whole
+    // (the right preview column ends at 502, the language list at 313).
+    static constexpr int ClientWidth = 502;
+    static constexpr int ClientHeight = 313;
 
     // Controls, while the window is loaded (nullptr otherwise).
     QWidget* root = nullptr;

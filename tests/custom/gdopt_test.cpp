@@ -223,25 +223,25 @@ TEST_F(OptionsWindow, PagesKeepWhatTheyShowed)
 
 TEST_F(OptionsWindow, GeneralApplyWritesTheFiveLines)
 {
-    dir.write("settings/gd10.ini", optionsFile("01720"));
+    dir.write("settings/gd10.ini", optionsFile("01270"));
     gdopt* o = open();
     click(o->startgeneral);
-    // Unticked and ticked boxes turn over; a grayed one is ticked by a click.
+    // Unticked and ticked boxes turn over; a grayed one is ticked by a click,
+    // and a grayed one left alone stays grayed.
     for (QCheckBox* box : {o->aniicon, o->Manystarts, o->stateTips})
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 6));
     click(o->genapply);
     EXPECT_EQ(dir.read("settings/gd10.ini"), QByteArray("Animated icon =  1\r\n"
                                                         "To permit some starts =  0\r\n"
                                                         "Tips of the day =  1\r\n"
-                                                        "Tool tips =  2\r\n" // a 7 stays neither on nor off
+                                                        "Tool tips =  2\r\n" // the 7 read is neither on nor off
                                                         "Don't Show Splash =  0\r\n"));
     EXPECT_EQ(o->root->windowTitle(), "General options");
 
     for (QCheckBox* box : {o->aniicon, o->Manystarts, o->stateTips, o->StateTTT, o->ShowSplash})
         box->setCheckState(Qt::Checked);
     click(o->genapply);
-    EXPECT_EQ(dir.read("settings/gd10.ini"),
-              optionsFile("11111"));
+    EXPECT_EQ(dir.read("settings/gd10.ini"), optionsFile("11111"));
     for (const char* key : {"aicon", "mstarts", "tips", "ttt", "splash"})
         EXPECT_EQ(subs::ReadOption(key), 1) << key;
 }
@@ -272,10 +272,11 @@ TEST_F(OptionsWindow, PreviewFallsBackToTheSlotsOwnPictures)
     click(o->SkinBrowser);
 
     struct Case { const char* file; QMap<int, QColor> pictures; QSet<int> blank; } cases[] = {
-        {"short.inf", {}, {}},                                       // fewer than 22 entries: all fallbacks
-        {"first.inf", {{1, Qt::red}, {14, Qt::blue}}, {}},          // "none" in entry 1 shows 101
-        {"blank.inf", {}, {0}},                                      // an empty entry shows nothing
-        {"gone.inf", {}, {}},                                        // deleted after the list was filled
+        {"short.inf", {}, {}},                              // fewer than 22 entries: all fallbacks
+        {"first.inf", {{1, Qt::red}, {14, Qt::blue}}, {}}, // "none" in entry 1 shows 101; a picture
+                                                            // file that is missing, the fallback
+        {"blank.inf", {}, {0}},                             // an empty entry shows nothing
+        {"gone.inf", {}, {}},                               // deleted after the list was filled
     };
     QFile::remove(dir.path() + "/skins/gone.inf");
     for (const Case& c : cases) {
@@ -367,15 +368,15 @@ TEST_F(OptionsWindow, SkinApplyCopiesFortyOneEntriesAndButtonsTakeThemWhenNextPr
 
 TEST_F(OptionsWindow, LanguageApplyCopiesEightyLinesAndTheNextTextSpeaksIt)
 {
-    QString russian = QStringLiteral("Русский, по умолчанию\r\n");
-    QStringList lines = {QStringLiteral("Русский, по умолчанию")};
-    for (int n = 1; n <= 84; ++n) {
-        const QString line = n == 30 ? QStringLiteral("Общие настройки") : QStringLiteral("Текст %1").arg(n);
-        lines.append(line);
-        russian += line + QStringLiteral("\r\n");
-    }
-    dir.write("languages/Russian.lng", platform::encode(russian));
+    // The shipped Russian file, with lines beyond the 80th that are never copied.
+    QFile shipped(sourcePath("data/languages/Russian.lng"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray russian = shipped.readAll();
+    const QStringList lines = platform::splitLines(platform::decode(russian));
+    ASSERT_EQ(lines.size(), 80);
+    dir.write("languages/Russian.lng", russian + platform::encode(QStringLiteral("Лишняя строка\r\nЕщё одна\r\n")));
     dir.write("languages/Quoted.lng", languageFile("\"English, British\"", 80, "e"));
+    dir.write("languages/Plain.lng", languageFile("Deutsch, Standard", 80, "d"));
     dir.write("languages/Short.lng", languageFile("Short", 79, "s"));
     dir.write("languages/Empty.lng", "");
     dir.write("languages/Gone.lng", languageFile("Gone", 80, "g"));
@@ -389,17 +390,19 @@ TEST_F(OptionsWindow, LanguageApplyCopiesEightyLinesAndTheNextTextSpeaksIt)
 
     select(o->langlist, "Quoted.lng");
     EXPECT_EQ(o->langinfo->text(), "English, British");
+    select(o->langlist, "Plain.lng");
+    EXPECT_EQ(o->langinfo->text(), "Deutsch"); // up to the first comma
     select(o->langlist, "Russian.lng");
-    EXPECT_EQ(o->langinfo->text(), QStringLiteral("Русский")); // up to the first comma
+    EXPECT_EQ(o->langinfo->text(), lines[0]);
     click(o->lbapply);
     QString expected;
-    for (int i = 0; i < 80; ++i)
-        expected += '"' + lines[i] + QStringLiteral("\"\r\n");
+    for (const QString& line : lines)
+        expected += '"' + line + QStringLiteral("\"\r\n");
     EXPECT_EQ(dir.read("settings/lang.ini"), platform::encode(expected));
     EXPECT_EQ(o->root->windowTitle(), "Languages"); // until the next page switch
     click(o->startgeneral);
+    EXPECT_EQ(o->root->windowTitle(), lines[30]);
     EXPECT_EQ(o->root->windowTitle(), QStringLiteral("Общие настройки"));
-    EXPECT_EQ(Language::LangText(30), QStringLiteral("Общие настройки"));
     click(o->startlangbrowser);
 
     // Files that cannot become the current language change nothing.
@@ -410,8 +413,15 @@ TEST_F(OptionsWindow, LanguageApplyCopiesEightyLinesAndTheNextTextSpeaksIt)
         EXPECT_EQ(o->langinfo->text(), c.description) << c.file;
         click(o->lbapply);
         EXPECT_EQ(dir.read("settings/lang.ini"), platform::encode(expected)) << c.file;
-        EXPECT_EQ(o->langinfo->text(), QStringLiteral("Текст 3")) << c.file; // "Error" in the current language
+        EXPECT_EQ(o->langinfo->text(), QStringLiteral("Ошибка")) << c.file; // "Error" in the current language
     }
+
+    // Nor does one that cannot be written (the texts are the built-in ones now).
+    select(o->langlist, "Quoted.lng");
+    ASSERT_TRUE(QDir(dir.path()).rename("settings", "elsewhere"));
+    click(o->lbapply);
+    EXPECT_FALSE(dir.exists("settings"));
+    EXPECT_EQ(o->langinfo->text(), "Error");
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
