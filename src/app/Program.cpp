@@ -2,9 +2,11 @@
 
 #include "app/options.h"
 #include "app/splash.h"
+#include "custom/gdopt.h"
 #include "game/gdgame.h"
 #include "game/winners.h"
 #include "ui/Windows.h"
+#include "ui/gdhelp.h"
 
 namespace subs {
 
@@ -14,6 +16,8 @@ void registerAllWindows()
     ui::registerWindow(ui::WindowId::Game, [] { return new gdgame; });
     ui::registerWindow(ui::WindowId::Winners, [] { return new winners; });
     ui::registerWindow(ui::WindowId::Splash, [] { return new splash; });
+    ui::registerWindow(ui::WindowId::Options, [] { return new gdopt; });
+    ui::registerWindow(ui::WindowId::Help, [] { return new gdhelp; });
 }
 
 void Main()

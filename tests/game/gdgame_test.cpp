@@ -57,8 +57,10 @@ protected:
     void TearDown() override
     {
         ui::resetWindows();
+        // Drop the stand-ins; the program's own windows come back.
         for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help})
             ui::registerWindow(id, nullptr);
+        subs::registerAllWindows();
         ui::setEndProgram(nullptr);
         platform::setRandomSequence({});
     }
