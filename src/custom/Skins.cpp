@@ -26,10 +26,13 @@ bool readEntries(const QString& file, int count, QStringList* entries)
 
 QString pick(const QString& file, int count, int index)
 {
+    // No index outside the table is ever "none", whatever state the file is in.
+    if (index < 1 || index > count)
+        return {};
     QStringList entries;
     if (!readEntries(file, count, &entries))
         return QStringLiteral("none");
-    return index >= 1 && index <= count ? entries[index - 1] : QString();
+    return entries[index - 1];
 }
 } // namespace
 
