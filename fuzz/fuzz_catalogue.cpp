@@ -38,8 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The fuzzed bytes as the current catalogue.
     writeBytes(QStringLiteral("Settings/lang.ini"), bytes);
-    const QStringList fields = platform::readFields(platform::decode(bytes));
-    const bool whole = fields.size() >= Language::CatalogueEntries;
+    // Entry k is the first field of line k.
+    const QStringList catalogueLines = platform::splitLines(platform::decode(bytes));
+    const bool whole = catalogueLines.size() >= Language::CatalogueEntries;
+    auto entry = [&](int n) {
+        platform::FieldReader reader(catalogueLines[slot(n)]);
+        QString field;
+        reader.next(&field);
+        return field;
+    };
     for (int n : Probes) {
         const QString t = Language::LangText(n);
         if (!known(n)) {
@@ -48,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         FUZZ_CHECK(!t.contains('\n'));
         // All from the file or all built in, never a mixture.
-        FUZZ_CHECK(t == (whole ? fields[slot(n)] : Language::builtinText(n)));
+        FUZZ_CHECK(t == (whole ? entry(n) : Language::builtinText(n)));
     }
     FUZZ_CHECK(readBytes(QStringLiteral("Settings/lang.ini")) == bytes);
 
@@ -56,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     writeBytes(QStringLiteral("languages/fuzz.lng"), bytes);
     const QString description = Language::languageDescription(QStringLiteral("languages\\fuzz.lng"));
     FUZZ_CHECK(!description.contains('\n'));
+    const QStringList fields = platform::readFields(platform::decode(bytes));
     FUZZ_CHECK(description == (fields.isEmpty() ? QString() : fields[0]));
     const QStringList lines = Language::languageLines(QStringLiteral("languages\\fuzz.lng"));
     FUZZ_CHECK(lines.size() <= Language::LanguageLines);

@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The fuzzed bytes as the current skin.
     writeBytes(QStringLiteral("Settings/skin.ini"), bytes);
+    // An index outside the table: the empty text from a whole file; a file
+    // too short to read gives "none" for every index.
     for (int index : {-1, 0, 42, 43, 1000})
-        FUZZ_CHECK(Skins::SkinPicture(index).isEmpty());
+        FUZZ_CHECK(Skins::SkinPicture(index) == (fields.size() >= Skins::Entries ? QString() : none));
     for (int index = 1; index <= Skins::Entries; ++index) {
         const QString p = Skins::SkinPicture(index);
         FUZZ_CHECK(!p.contains('\n'));
@@ -37,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString file = QStringLiteral("skins\\fuzz.inf");
     writeBytes(QStringLiteral("skins/fuzz.inf"), bytes);
     for (int index : {-1, 0, 23, 41, 42})
-        FUZZ_CHECK(Skins::SkinFilePicture(file, index).isEmpty());
+        FUZZ_CHECK(Skins::SkinFilePicture(file, index)
+                   == (fields.size() >= Skins::PreviewEntries ? QString() : none));
     for (int index = 1; index <= Skins::PreviewEntries; ++index) {
         const QString p = Skins::SkinFilePicture(file, index);
         FUZZ_CHECK(p == (fields.size() >= Skins::PreviewEntries ? fields[index - 1] : none));

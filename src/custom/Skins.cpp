@@ -26,13 +26,10 @@ bool readEntries(const QString& file, int count, QStringList* entries)
 
 QString pick(const QString& file, int count, int index)
 {
-    // No index outside the table is ever "none", whatever state the file is in.
-    if (index < 1 || index > count)
-        return {};
     QStringList entries;
     if (!readEntries(file, count, &entries))
         return QStringLiteral("none");
-    return entries[index - 1];
+    return index >= 1 && index <= count ? entries[index - 1] : QString();
 }
 } // namespace
 
