@@ -11,6 +11,11 @@
 #include "support/TempDir.h"
 #include "ui/Chrome.h"
 #include "ui/Faces.h"
+#if __has_include("game/records.h")
+#include "game/records.h"
+#include "support/ScriptedDialogs.h"
+#define GRIDELLE_HAS_RECORDS 1
+#endif
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -22,6 +27,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -535,6 +541,102 @@ void checkSkinFile(const Run& r)
     }
 }
 
+#ifdef GRIDELLE_HAS_RECORDS
+// Ten records, best first; the second name holds a comma.
+QString recordName(int place)
+{
+    return place == 2 ? QString::fromUtf8("Игрок, 2") : QString::fromUtf8("Игрок %1").arg(place);
+}
+QString recordTableText()
+{
+    QString t;
+    for (int place = 1; place <= 10; ++place)
+        t += QString("\"%1\",%2,%3\r\n").arg(recordName(place)).arg(1000 - 100 * place).arg(10 * place);
+    return t;
+}
+
+// Ten lines "name",score,time, each ended by CR LF.
+bool recordLines(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() != 11 || !lines.last().isEmpty())
+        return false;
+    for (int i = 0; i < 10; ++i)
+        if (!lines[i].startsWith('"') || !lines[i].endsWith('\r') || lines[i].count('"') != 2)
+            return false;
+    return true;
+}
+
+void checkRecordTable(const Run& r)
+{
+    const subs::RecordTable table = subs::readRecords();
+    auto expectEmpty = [&](int from) {
+        for (int p = from; p <= 10; ++p) {
+            EXPECT_EQ(table[p - 1].name, "") << p;
+            EXPECT_FALSE(table[p - 1].score.has_value()) << p;
+            EXPECT_FALSE(table[p - 1].time.has_value()) << p;
+        }
+    };
+    auto expectGood = [&](int place, bool utf8) {
+        const subs::Record& got = table[place - 1];
+        EXPECT_EQ(got.name, utf8 ? asCodePage(recordName(place)) : recordName(place)) << place;
+        EXPECT_EQ(got.score.value_or(-1), 1000 - 100 * place) << place;
+        EXPECT_EQ(got.time.value_or(-1), 10 * place) << place;
+    };
+    for (const subs::Record& record : table) {
+        EXPECT_FALSE(record.name.contains('\n'));
+        EXPECT_TRUE(!record.score || std::isfinite(*record.score));
+    }
+    switch (r.damage) {
+    case Damage::Missing:
+    case Damage::Empty:
+        expectEmpty(1);
+        break;
+    case Damage::CutMidLine:
+        for (int p = 1; p <= 5; ++p)
+            expectGood(p, false);
+        EXPECT_TRUE(recordName(6).startsWith(table[5].name));
+        EXPECT_FALSE(table[5].score.has_value());
+        expectEmpty(7);
+        break;
+    case Damage::LongLine:
+        EXPECT_EQ(table[0].name, longText());
+        break;
+    case Damage::Garbage:
+        EXPECT_TRUE(platform::decode(garbage()).contains(table[0].name));
+        expectEmpty(2);
+        break;
+    case Damage::OtherCodePage:
+        for (int p = 1; p <= 10; ++p)
+            expectGood(p, true);
+        break;
+    case Damage::ReadOnlyFile:
+    case Damage::ReadOnlyFolder:
+        for (int p = 1; p <= 10; ++p)
+            expectGood(p, false);
+        break;
+    }
+    // A 10 x 10 board in 120 seconds scores 833 and earns a place everywhere
+    // here; the table is rewritten whole, or (refused) kept as it was.
+    const QString file = "Settings/gd.rec";
+    const QByteArray before = fileBytes(file);
+    ScriptedDialogs dialogs;
+    dialogs.type(QString::fromUtf8("Новичок"));
+    EXPECT_EQ(subs::AddRecord(120, 100), 1);
+    const QByteArray after = fileBytes(file);
+    if (r.damage == Damage::ReadOnlyFolder && r.binding)
+        EXPECT_EQ(after, before);
+    if (after == before)
+        return;
+    r.mayChange->insert(file);
+    EXPECT_TRUE(recordLines(after));
+    bool entered = false;
+    for (const subs::Record& record : subs::readRecords())
+        entered = entered || (record.name == QString::fromUtf8("Новичок") && record.score == 833.0 && record.time == 120.0);
+    EXPECT_TRUE(entered);
+}
+#endif
+
 QImage image(const QByteArray& bytes)
 {
     return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
@@ -605,6 +707,10 @@ const Reader Readers[] = {
      [](bool u) { return text(quotedLines(skinEntries("Test")), u); }, checkCurrentSkin},
     {"ShippedSkin", "skins/Test.inf", false, [](bool u) { return text(quotedLines(skinEntries("Test")), u); },
      checkSkinFile},
+#ifdef GRIDELLE_HAS_RECORDS
+    {"RecordTable", "Settings/gd.rec", false, [](bool u) { return text(recordTableText(), u); },
+     checkRecordTable},
+#endif
     {"SkinPicture", "skins/Test/face1.bmp", true,
      [](bool u) { return u ? UnicodeNotPicture.toUtf8() : facePicture(); }, checkSkinPicture},
     {"IconFrame", "icons/0", true, [](bool u) { return u ? UnicodeNotPicture.toUtf8() : iconFrame(); },
@@ -639,7 +745,9 @@ void soundWorkingDirectory(const TempDir& dir)
         dir.write(reader.file, reader.good(false));
     dir.write("languages/Other.lng", cp(plainLines(languageLines("Other "))));
     dir.write("skins/Other.inf", cp(quotedLines(skinEntries("Other"))));
+#ifndef GRIDELLE_HAS_RECORDS
     dir.write("Settings/gd.rec", QByteArray("\"\",0,0\r\n").repeated(10));
+#endif
 }
 
 class BadFiles : public ::testing::TestWithParam<std::tuple<int, int>> {};
