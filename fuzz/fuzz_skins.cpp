@@ -21,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = asBytes(data, size);
     const QStringList fields = platform::readFields(platform::decode(bytes));
     const QString none = QStringLiteral("none");
+    // Every call reads the whole file again: the ends of the table, the edge
+    // of the preview's 22 and one index the input picks.
+    const int pickedIndex = size > 0 ? data[0] % Skins::Entries + 1 : 1;
+    const int sample[] = {1, 2, 21, 22, 23, 40, 41, pickedIndex};
 
     // The fuzzed bytes as the current skin.
     writeBytes(QStringLiteral("Settings/skin.ini"), bytes);
@@ -28,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // too short to read gives "none" for every index.
     for (int index : {-1, 0, 42, 43, 1000})
         FUZZ_CHECK(Skins::SkinPicture(index) == (fields.size() >= Skins::Entries ? QString() : none));
-    for (int index = 1; index <= Skins::Entries; ++index) {
+    for (int index : sample) {
         const QString p = Skins::SkinPicture(index);
         FUZZ_CHECK(!p.contains('\n'));
         FUZZ_CHECK(p == (fields.size() >= Skins::Entries ? fields[index - 1] : none));
@@ -41,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int index : {-1, 0, 23, 41, 42})
         FUZZ_CHECK(Skins::SkinFilePicture(file, index)
                    == (fields.size() >= Skins::PreviewEntries ? QString() : none));
-    for (int index = 1; index <= Skins::PreviewEntries; ++index) {
+    for (int index : sample) {
+        if (index > Skins::PreviewEntries)
+            continue;
         const QString p = Skins::SkinFilePicture(file, index);
         FUZZ_CHECK(p == (fields.size() >= Skins::PreviewEntries ? fields[index - 1] : none));
     }
@@ -56,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(after == current);
     } else {
         FUZZ_CHECK(isQuotedLines(after, Skins::Entries));
-        for (int index = 1; index <= Skins::Entries; ++index)
+        for (int index : sample)
             FUZZ_CHECK(Skins::SkinPicture(index) == throughCopy(fields[index - 1]));
     }
     FUZZ_CHECK(readBytes(QStringLiteral("skins/fuzz.inf")) == bytes);
