@@ -67,6 +67,7 @@ out=$(run "$launcher") || fail "the launcher's dry run failed"
 if [ -d "$source/data" ]; then
     diff -r "$source/data" "$play" >/dev/null || fail "the first start did not seed $play from the data"
 fi
+[ -z "$(find "$play" -name '*.part*')" ] || fail "seeding left partial copies behind"
 
 # Later starts add what is missing and never replace what the player has.
 mkdir -p "$play/Settings"
