@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs each for a bounded time.
+#   fuzz/run-all.sh [seconds per target, default 60]
+# Build folder: $GRIDELLE_FUZZ_BUILD, default build-fuzz/ in the repository.
+# Inputs found along the way go to <build>/corpus/<target>/ (the seed corpora
+# in fuzz/corpus/ are only read); crashes to <build>/artifacts/<target>/.
+set -euo pipefail
+seconds="${1:-60}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${GRIDELLE_FUZZ_BUILD:-$root/build-fuzz}"
+# The targets change into a working directory of their own: absolute paths only.
+mkdir -p "$build" && build="$(cd "$build" && pwd)"
+jobs="${GRIDELLE_FUZZ_JOBS:-$(nproc)}"
+[ "$jobs" -gt 8 ] && jobs=8
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGRIDELLE_FUZZ=ON -DGRIDELLE_TESTS=OFF -DGRIDELLE_BENCH=OFF >/dev/null
+cmake --build "$build" --target fuzz_all --parallel "$jobs"
+
+# The targets write files on every run; a memory file system keeps the
+# rewrites' flushes to disk from setting the pace.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+targets=()
+for exe in "$build"/fuzz/fuzz_*; do
+  [ -x "$exe" ] && [ -f "$exe" ] && targets+=("$(basename "$exe" | sed 's/^fuzz_//')")
+done
+[ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets were built" >&2; exit 1; }
+
+# The targets run side by side, at most $jobs at a time.
+run_one() {
+  local name="$1"
+  local corpus="$build/corpus/$name" artifacts="$build/artifacts/$name/"
+  mkdir -p "$corpus" "$artifacts"
+  local seeds=()
+  [ -d "$root/fuzz/corpus/$name" ] && seeds=("$root/fuzz/corpus/$name")
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
+    -rss_limit_mb=4096 -print_final_stats=1 -dict="$root/fuzz/gridelle.dict" \
+    -artifact_prefix="$artifacts" "$corpus" "${seeds[@]}" >"$build/fuzz-$name.log" 2>&1
+}
+pids=()
+names=()
+for name in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+  run_one "$name" &
+  pids+=($!)
+  names+=("$name")
+done
+
+failed=0
+printf '%-10s %12s %8s %8s  %s\n' target executions exec/s corpus result
+for i in "${!pids[@]}"; do
+  name="${names[$i]}"
+  log="$build/fuzz-$name.log"
+  if wait "${pids[$i]}"; then result=ok; else result="FAILED (see $log)"; failed=1; fi
+  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
+  speed="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)"
+  units="$(find "$build/corpus/$name" -type f | wc -l)"
+  printf '%-10s %12s %8s %8s  %s\n' "$name" "${runs:-?}" "${speed:-?}" "$units" "$result"
+done
+exit "$failed"

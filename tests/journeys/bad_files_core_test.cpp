@@ -1,0 +1,834 @@
+// Damaged data files met by the readers below the windows: every reader gives
+// its neutral answer (or reads what is there), nothing crashes or hangs, and
+// no file that a reader did not mean to write changes by a single byte.
+// One table of damages times one table of readers.
+#include "app/options.h"
+#include "crossword/codec.h"
+#include "crossword/database.h"
+#include "custom/Language.h"
+#include "custom/Skins.h"
+#include "platform/DataFiles.h"
+#include "support/TempDir.h"
+#include "ui/Chrome.h"
+#include "ui/Faces.h"
+#if __has_include("game/records.h")
+#include "game/records.h"
+#include "support/ScriptedDialogs.h"
+#define GRIDELLE_HAS_RECORDS 1
+#endif
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Damage { Missing, Empty, CutMidLine, LongLine, Garbage, OtherCodePage, ReadOnlyFile, ReadOnlyFolder };
+
+struct DamageRow {
+    const char* name;
+    Damage kind;
+};
+
+const DamageRow Damages[] = {
+    {"Missing", Damage::Missing},
+    {"Empty", Damage::Empty},
+    {"CutMidLine", Damage::CutMidLine},
+    {"LongLine", Damage::LongLine},
+    {"Garbage", Damage::Garbage},
+    {"Utf8", Damage::OtherCodePage},
+    {"ReadOnlyFile", Damage::ReadOnlyFile},
+    {"ReadOnlyFolder", Damage::ReadOnlyFolder},
+};
+
+// ---- The damaged contents -------------------------------------------------
+
+constexpr qsizetype LongLineBytes = 10 * 1024 * 1024;
+
+// One line of 10 MB without a quote, comma or line end; made once.
+const QByteArray& longLine()
+{
+    static const QByteArray line(LongLineBytes, 'x');
+    return line;
+}
+QString longText()
+{
+    static const QString text = QString::fromLatin1(longLine());
+    return text;
+}
+
+// 4 KB of binary garbage on one line: every byte value but LF and the comma
+// (NUL, CR, double quotes, the code page's gap 0x98 ...), so that it is one
+// line and at most one field, which makes the neutral answers certain.
+const QByteArray& garbage()
+{
+    static const QByteArray bytes = [] {
+        QByteArray b;
+        quint32 state = 12345;
+        while (b.size() < 4096) {
+            state = state * 1103515245u + 12345u;
+            const char c = char(state >> 23);
+            if (c != '\n' && c != ',')
+                b.append(c);
+        }
+        return b;
+    }();
+    return bytes;
+}
+
+// Cut in the middle of the middle line (of a binary file: in the middle).
+QByteArray cutMidLine(const QByteArray& good, bool binary)
+{
+    if (binary)
+        return good.left(good.size() / 2);
+    QList<qsizetype> starts{0};
+    for (qsizetype i = 0; i < good.size(); ++i)
+        if (good[i] == '\n' && i + 1 < good.size())
+            starts.append(i + 1);
+    const qsizetype line = starts.size() / 2;
+    const qsizetype start = starts[line];
+    qsizetype end = good.indexOf('\n', start);
+    if (end < 0)
+        end = good.size();
+    if (end > start && good[end - 1] == '\r')
+        --end;
+    return good.left(start + (end - start) / 2);
+}
+
+// What the reader makes of UTF-8 bytes: it reads the code page it knows.
+QString asCodePage(const QString& text)
+{
+    return platform::decode(text.toUtf8());
+}
+
+// ---- Read-only, also for root ---------------------------------------------
+
+// Root writes anything; without the file-permission capabilities in effect
+// it meets the permission bits like anyone else. They stay permitted and come
+// back when the guard ends.
+class NoPermissionOverride {
+public:
+    NoPermissionOverride()
+    {
+        if (geteuid() != 0)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &header, data_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {data_[0], data_[1]};
+        lowered[0].effective &= ~Mask;
+        dropped_ = syscall(SYS_capset, &header, lowered) == 0;
+    }
+    ~NoPermissionOverride()
+    {
+        if (!dropped_)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        syscall(SYS_capset, &header, data_);
+    }
+    // True when permission bits now bind this process.
+    bool binding() const { return geteuid() != 0 || dropped_; }
+
+private:
+    static constexpr quint32 Mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+    __user_cap_data_struct data_[2]{};
+    bool dropped_ = false;
+};
+
+// ---- Sound contents -------------------------------------------------------
+
+QByteArray cp(const QString& text) { return platform::encode(text); }
+
+QString code(int shift)
+{
+    QString c;
+    for (int i = 0; i < codec::ClueCount; ++i)
+        c.append(QChar(codec::Table[(i + shift) % 36]));
+    return c;
+}
+
+const subs::CrosswordRecord Records[3] = {
+    {"11-27-2002", "Anonim", code(0)},
+    {"03-05-2003", QString::fromUtf8("Иван, Петров"), code(7)},
+    {"12-31-2004", "me", code(30)},
+};
+
+QString databaseText()
+{
+    QString t;
+    for (const auto& r : Records)
+        t += subs::recordText(r);
+    return t;
+}
+
+const std::array<int, 5> Options = {1, 0, 1, 1, 0};
+const char* const Keys[5] = {"aicon", "mstarts", "tips", "ttt", "splash"};
+
+// The 80 lines of a language: line 1 the description, line n + 1 text n.
+QStringList languageLines(const QString& tag)
+{
+    QStringList lines{tag + QString::fromUtf8("Русский язык, наш")};
+    for (int n = 1; n <= 79; ++n)
+        lines << tag + QString("text %1").arg(n);
+    lines[6] = tag + QString::fromUtf8("Редактор");
+    lines[26] = tag + QString::fromUtf8("Гриделла, игра");
+    return lines;
+}
+QString quotedLines(const QStringList& entries)
+{
+    QString t;
+    for (const QString& e : entries)
+        t += '"' + e + "\"\r\n";
+    return t;
+}
+QString plainLines(const QStringList& lines) { return lines.join("\r\n") + "\r\n"; }
+
+QStringList skinEntries(const QString& folder)
+{
+    QStringList e;
+    for (int k = 1; k <= 41; ++k)
+        e << QString("skins\\%1\\face%2.bmp").arg(folder).arg(k);
+    e[4] = "";
+    e[6] = QString("skins\\%1\\").arg(folder) + QString::fromUtf8("Лицо, 7.bmp");
+    e[23] = "none";
+    return e;
+}
+
+QByteArray picture(const char* format, int w, int h, QColor colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+QByteArray facePicture() { return picture("BMP", 82, 21, QColor(0, 0, 255)); }
+QByteArray iconFrame() { return picture("ICO", 32, 32, QColor(255, 255, 0)); }
+QByteArray backPicture() { return picture("BMP", 40, 30, QColor(0, 128, 0)); }
+
+const QString UnicodeNotPicture = QString::fromUtf8("Это не картинка, это текст.\r\n");
+
+// ---- The readers ----------------------------------------------------------
+
+struct Run {
+    Damage damage;
+    QByteArray written;          // what the damaged file holds (if any)
+    bool binding;                // read-only really binds this process
+    QSet<QString>* mayChange;    // files the reader meant to write
+};
+
+struct Reader {
+    const char* name;
+    const char* file;      // below the working directory, '/' between folders
+    bool binary;
+    std::function<QByteArray(bool utf8)> good;
+    std::function<void(const Run&)> check;
+};
+
+bool damagedText(Damage d)
+{
+    return d == Damage::Missing || d == Damage::Empty || d == Damage::CutMidLine || d == Damage::Garbage;
+}
+bool readOnly(Damage d) { return d == Damage::ReadOnlyFile || d == Damage::ReadOnlyFolder; }
+
+QByteArray fileBytes(const QString& relative)
+{
+    QFile f(QDir::current().filePath(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A writer's outcome: the new content, or (refused) the old one, never a mixture.
+void expectWriteOrKept(bool wrote, const QString& file, const QByteArray& before,
+                       const QByteArray& wanted, bool mustRefuse, QSet<QString>* mayChange)
+{
+    const QByteArray after = fileBytes(file);
+    if (mustRefuse)
+        EXPECT_FALSE(wrote) << file.toStdString();
+    if (wrote) {
+        mayChange->insert(file);
+        EXPECT_EQ(after, wanted) << file.toStdString();
+    } else {
+        EXPECT_EQ(after, before) << file.toStdString();
+    }
+}
+
+void checkDatabase(const Run& r)
+{
+    const int count = subs::CountCrosswords();
+    auto expectRecord = [](double n, const subs::CrosswordRecord& want) {
+        const subs::CrosswordRecord got = subs::readRecord(n);
+        EXPECT_EQ(got.date, want.date) << n;
+        EXPECT_EQ(got.note, want.note) << n;
+        EXPECT_EQ(got.code, want.code) << n;
+    };
+    for (int n = 1; n <= count; ++n)
+        for (int v : codec::decodeAll(subs::readRecord(n).code))
+            ASSERT_TRUE(v >= 0 && v <= 35);
+    switch (r.damage) {
+    case Damage::Missing:
+    case Damage::Empty:
+        EXPECT_EQ(count, 0);
+        expectRecord(1, {});
+        break;
+    case Damage::CutMidLine: {
+        EXPECT_EQ(count, 2);
+        expectRecord(1, Records[0]);
+        const subs::CrosswordRecord cut = subs::readRecord(2);
+        EXPECT_EQ(cut.date, Records[1].date);
+        EXPECT_EQ(cut.note, Records[1].note);
+        EXPECT_LT(cut.code.size(), codec::ClueCount);
+        EXPECT_TRUE(Records[1].code.startsWith(cut.code));
+        // The missing clue cells are empty.
+        const auto values = codec::decodeAll(cut.code);
+        EXPECT_EQ(values[codec::ClueCount - 1], 0);
+        EXPECT_EQ(values[0], codec::CodeToClue(Records[1].code, 1));
+        break;
+    }
+    case Damage::LongLine:
+        EXPECT_EQ(count, 4);
+        expectRecord(1, {longText(), "", ""});
+        expectRecord(2.5, Records[1]);
+        expectRecord(4, Records[2]);
+        break;
+    case Damage::Garbage:
+        EXPECT_EQ(count, 1);
+        EXPECT_TRUE(platform::decode(garbage()).contains(subs::readRecord(1).date));
+        break;
+    case Damage::OtherCodePage:
+        EXPECT_EQ(count, 3);
+        expectRecord(2, {Records[1].date, asCodePage(Records[1].note), Records[1].code});
+        break;
+    case Damage::ReadOnlyFile:
+    case Damage::ReadOnlyFolder:
+        EXPECT_EQ(count, 3);
+        for (int n = 1; n <= 3; ++n)
+            expectRecord(n, Records[n - 1]);
+        break;
+    }
+    // Saving one more crossword adds one line and loses nothing; a read-only
+    // database refuses it whole.
+    const QString file = "Settings/gddb1.gdc";
+    const QByteArray before = fileBytes(file);
+    const subs::CrosswordRecord extra{"01-02-2005", "new one", code(3)};
+    const bool saved = subs::appendRecord(extra);
+    const bool refuse = r.damage == Damage::ReadOnlyFile && r.binding;
+    if (refuse)
+        EXPECT_FALSE(saved);
+    if (saved) {
+        r.mayChange->insert(file);
+        EXPECT_TRUE(fileBytes(file).startsWith(before));
+        EXPECT_EQ(subs::CountCrosswords(), count + 1);
+        expectRecord(count + 1, extra);
+    } else {
+        EXPECT_EQ(fileBytes(file), before);
+    }
+}
+
+void checkOptions(const Run& r)
+{
+    std::array<int, 5> want = Options;
+    bool absent = damagedText(r.damage);
+    if (r.damage == Damage::LongLine)
+        want = {0, Options[0], Options[1], Options[2], Options[3]}; // 'x' is no digit; the rest moves down
+    for (int i = 0; i < 5; ++i) {
+        const subs::OptionValue v = subs::ReadOption(Keys[i]);
+        if (absent) {
+            EXPECT_FALSE(v.present) << Keys[i];
+            EXPECT_TRUE(v == 0 && !(v == 1)) << Keys[i];
+        } else {
+            EXPECT_TRUE(v.present) << Keys[i];
+            EXPECT_EQ(v.value, want[i]) << Keys[i];
+        }
+    }
+    const QString file = "Settings/gd10.ini";
+    const QByteArray before = fileBytes(file);
+    const std::array<int, 5> next = {0, 1, 0, 0, 1};
+    const bool wrote = subs::writeOptions(next);
+    expectWriteOrKept(wrote, file, before, cp(subs::optionsText(next)),
+                      r.damage == Damage::ReadOnlyFolder && r.binding, r.mayChange);
+    if (!readOnly(r.damage))
+        EXPECT_TRUE(wrote);
+}
+
+void checkCatalogue(const Run& r)
+{
+    const QStringList lines = languageLines("");
+    auto entry = [&](int n) { return lines[n == 999 ? 0 : n]; };
+    for (int n : {999, 1, 6, 26, 67}) {
+        const QString t = Language::LangText(n);
+        switch (r.damage) {
+        case Damage::Missing:
+        case Damage::Empty:
+        case Damage::CutMidLine:
+        case Damage::Garbage:
+            EXPECT_EQ(t, Language::builtinText(n)) << n;
+            break;
+        case Damage::LongLine:
+            // The long line became the description; every text moved down one.
+            EXPECT_EQ(t, n == 999 ? longText() : lines[n - 1]) << n;
+            break;
+        case Damage::OtherCodePage:
+            EXPECT_EQ(t, asCodePage(entry(n))) << n;
+            break;
+        case Damage::ReadOnlyFile:
+        case Damage::ReadOnlyFolder:
+            EXPECT_EQ(t, entry(n)) << n;
+            break;
+        }
+    }
+    for (int n : {0, 68, 1000})
+        EXPECT_EQ(Language::LangText(n), "") << n;
+    // Making a sound language current mends any of these, unless the folder
+    // refuses the new file.
+    const QString file = "Settings/lang.ini";
+    const QByteArray before = fileBytes(file);
+    const bool wrote = Language::applyLanguage("languages\\Other.lng");
+    expectWriteOrKept(wrote, file, before, cp(quotedLines(languageLines("Other "))),
+                      r.damage == Damage::ReadOnlyFolder && r.binding, r.mayChange);
+    if (!readOnly(r.damage))
+        EXPECT_TRUE(wrote);
+}
+
+void checkLanguageFile(const Run& r)
+{
+    const QString lng = "languages\\Russian.lng";
+    const QString description = Language::languageDescription(lng);
+    const QStringList read = Language::languageLines(lng);
+    const QStringList lines = languageLines("");
+    const QString file = "Settings/lang.ini";
+    const QByteArray before = fileBytes(file);
+    const bool applied = Language::applyLanguage(lng);
+    switch (r.damage) {
+    case Damage::Missing:
+    case Damage::Empty:
+        EXPECT_EQ(description, "");
+        EXPECT_TRUE(read.isEmpty());
+        break;
+    case Damage::CutMidLine:
+        EXPECT_EQ(description, QString::fromUtf8("Русский язык"));
+        EXPECT_EQ(read.size(), 41);
+        break;
+    case Damage::Garbage:
+        EXPECT_TRUE(platform::decode(garbage()).contains(description));
+        EXPECT_EQ(read.size(), 1);
+        break;
+    case Damage::LongLine:
+        EXPECT_EQ(description, longText());
+        EXPECT_EQ(read.size(), 80);
+        break;
+    case Damage::OtherCodePage:
+        EXPECT_EQ(description, asCodePage(QString::fromUtf8("Русский язык")));
+        EXPECT_EQ(read.size(), 80);
+        break;
+    case Damage::ReadOnlyFile:
+    case Damage::ReadOnlyFolder:
+        EXPECT_EQ(description, QString::fromUtf8("Русский язык"));
+        EXPECT_EQ(read, lines);
+        break;
+    }
+    // Only a language file of 80 lines is ever made current.
+    if (damagedText(r.damage)) {
+        EXPECT_FALSE(applied);
+        EXPECT_EQ(fileBytes(file), before);
+        return;
+    }
+    ASSERT_TRUE(applied);
+    r.mayChange->insert(file);
+    if (r.damage == Damage::LongLine) {
+        EXPECT_EQ(Language::LangText(999), longText());
+        EXPECT_EQ(Language::LangText(1), lines[0]);
+    } else if (r.damage == Damage::OtherCodePage) {
+        EXPECT_EQ(Language::LangText(6), asCodePage(lines[6]));
+        EXPECT_EQ(Language::LangText(26), asCodePage(lines[26]));
+    } else {
+        EXPECT_EQ(fileBytes(file), cp(quotedLines(lines)));
+    }
+}
+
+void checkCurrentSkin(const Run& r)
+{
+    const QStringList entries = skinEntries("Test");
+    // Each call reads the whole file anew: a sample of indices keeps the 10 MB case quick.
+    for (int k : {1, 2, 5, 7, 24, 40, 41}) {
+        const QString p = Skins::SkinPicture(k);
+        switch (r.damage) {
+        case Damage::Missing:
+        case Damage::Empty:
+        case Damage::CutMidLine:
+        case Damage::Garbage:
+            EXPECT_EQ(p, "none") << k;
+            break;
+        case Damage::LongLine:
+            EXPECT_EQ(p, k == 1 ? longText() : entries[k - 2]) << k;
+            break;
+        case Damage::OtherCodePage:
+            EXPECT_EQ(p, asCodePage(entries[k - 1])) << k;
+            break;
+        case Damage::ReadOnlyFile:
+        case Damage::ReadOnlyFolder:
+            EXPECT_EQ(p, entries[k - 1]) << k;
+            break;
+        }
+    }
+    if (!damagedText(r.damage))
+        for (int k : {0, 42})
+            EXPECT_EQ(Skins::SkinPicture(k), "") << k;
+    const QString file = "Settings/skin.ini";
+    const QByteArray before = fileBytes(file);
+    const bool wrote = Skins::applySkin("skins\\Other.inf");
+    expectWriteOrKept(wrote, file, before, cp(quotedLines(skinEntries("Other"))),
+                      r.damage == Damage::ReadOnlyFolder && r.binding, r.mayChange);
+    if (!readOnly(r.damage))
+        EXPECT_TRUE(wrote);
+}
+
+void checkSkinFile(const Run& r)
+{
+    const QString inf = "skins\\Test.inf";
+    const QStringList entries = skinEntries("Test");
+    for (int k : {1, 2, 5, 7, 21, 22}) {
+        const QString p = Skins::SkinFilePicture(inf, k);
+        switch (r.damage) {
+        case Damage::Missing:
+        case Damage::Empty:
+        case Damage::CutMidLine: // 21 entries left
+        case Damage::Garbage:
+            EXPECT_EQ(p, "none") << k;
+            break;
+        case Damage::LongLine:
+            EXPECT_EQ(p, k == 1 ? longText() : entries[k - 2]) << k;
+            break;
+        case Damage::OtherCodePage:
+            EXPECT_EQ(p, asCodePage(entries[k - 1])) << k;
+            break;
+        case Damage::ReadOnlyFile:
+        case Damage::ReadOnlyFolder:
+            EXPECT_EQ(p, entries[k - 1]) << k;
+            break;
+        }
+    }
+    const QString file = "Settings/skin.ini";
+    const QByteArray before = fileBytes(file);
+    const bool applied = Skins::applySkin(inf);
+    if (damagedText(r.damage)) {
+        EXPECT_FALSE(applied);
+        EXPECT_EQ(fileBytes(file), before);
+        return;
+    }
+    ASSERT_TRUE(applied);
+    r.mayChange->insert(file);
+    if (r.damage == Damage::LongLine) {
+        EXPECT_EQ(Skins::SkinPicture(1), longText());
+        EXPECT_EQ(Skins::SkinPicture(41), entries[39]);
+    } else if (r.damage == Damage::OtherCodePage) {
+        EXPECT_EQ(Skins::SkinPicture(7), asCodePage(entries[6]));
+    } else {
+        EXPECT_EQ(fileBytes(file), cp(quotedLines(entries)));
+    }
+}
+
+#ifdef GRIDELLE_HAS_RECORDS
+// Ten records, best first; the second name holds a comma.
+QString recordName(int place)
+{
+    return place == 2 ? QString::fromUtf8("Игрок, 2") : QString::fromUtf8("Игрок %1").arg(place);
+}
+QString recordTableText()
+{
+    QString t;
+    for (int place = 1; place <= 10; ++place)
+        t += QString("\"%1\",%2,%3\r\n").arg(recordName(place)).arg(1000 - 100 * place).arg(10 * place);
+    return t;
+}
+
+// Ten lines "name",score,time, each ended by CR LF.
+bool recordLines(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() != 11 || !lines.last().isEmpty())
+        return false;
+    for (int i = 0; i < 10; ++i)
+        if (!lines[i].startsWith('"') || !lines[i].endsWith('\r') || lines[i].count('"') != 2)
+            return false;
+    return true;
+}
+
+void checkRecordTable(const Run& r)
+{
+    const subs::RecordTable table = subs::readRecords();
+    auto expectEmpty = [&](int from) {
+        for (int p = from; p <= 10; ++p) {
+            EXPECT_EQ(table[p - 1].name, "") << p;
+            EXPECT_FALSE(table[p - 1].score.has_value()) << p;
+            EXPECT_FALSE(table[p - 1].time.has_value()) << p;
+        }
+    };
+    auto expectGood = [&](int place, bool utf8) {
+        const subs::Record& got = table[place - 1];
+        EXPECT_EQ(got.name, utf8 ? asCodePage(recordName(place)) : recordName(place)) << place;
+        EXPECT_EQ(got.score.value_or(-1), 1000 - 100 * place) << place;
+        EXPECT_EQ(got.time.value_or(-1), 10 * place) << place;
+    };
+    for (const subs::Record& record : table) {
+        EXPECT_FALSE(record.name.contains('\n'));
+        EXPECT_TRUE(!record.score || std::isfinite(*record.score));
+    }
+    switch (r.damage) {
+    case Damage::Missing:
+    case Damage::Empty:
+        expectEmpty(1);
+        break;
+    case Damage::CutMidLine:
+        for (int p = 1; p <= 5; ++p)
+            expectGood(p, false);
+        EXPECT_TRUE(recordName(6).startsWith(table[5].name));
+        EXPECT_FALSE(table[5].score.has_value());
+        expectEmpty(7);
+        break;
+    case Damage::LongLine:
+        EXPECT_EQ(table[0].name, longText());
+        break;
+    case Damage::Garbage:
+        EXPECT_TRUE(platform::decode(garbage()).contains(table[0].name));
+        expectEmpty(2);
+        break;
+    case Damage::OtherCodePage:
+        for (int p = 1; p <= 10; ++p)
+            expectGood(p, true);
+        break;
+    case Damage::ReadOnlyFile:
+    case Damage::ReadOnlyFolder:
+        for (int p = 1; p <= 10; ++p)
+            expectGood(p, false);
+        break;
+    }
+    // A 10 x 10 board in 120 seconds scores 833 and earns a place everywhere
+    // here; the table is rewritten whole, or (refused) kept as it was.
+    const QString file = "Settings/gd.rec";
+    const QByteArray before = fileBytes(file);
+    ScriptedDialogs dialogs;
+    dialogs.type(QString::fromUtf8("Новичок"));
+    EXPECT_EQ(subs::AddRecord(120, 100), 1);
+    const QByteArray after = fileBytes(file);
+    if (r.damage == Damage::ReadOnlyFolder && r.binding)
+        EXPECT_EQ(after, before);
+    if (after == before)
+        return;
+    r.mayChange->insert(file);
+    EXPECT_TRUE(recordLines(after));
+    bool entered = false;
+    for (const subs::Record& record : subs::readRecords())
+        entered = entered || (record.name == QString::fromUtf8("Новичок") && record.score == 833.0 && record.time == 120.0);
+    EXPECT_TRUE(entered);
+}
+#endif
+
+QImage image(const QByteArray& bytes)
+{
+    return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture that was cut: whatever the picture reader still made of it (the
+// size from its header), or nothing.
+bool cutPicture(const QImage& got, const QByteArray& good)
+{
+    return got.isNull() || got.size() == image(good).size();
+}
+
+void checkSkinPicture(const Run& r)
+{
+    // The current skin names this file for index 1 (newgame, built-in 105).
+    const QImage got = ui::LoadFace(1, 105).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage builtin = ui::builtinPicture(105).toImage().convertToFormat(QImage::Format_RGB32);
+    if (readOnly(r.damage))
+        EXPECT_EQ(got, image(facePicture()));
+    else if (r.damage == Damage::CutMidLine)
+        EXPECT_TRUE(got == builtin || cutPicture(got, facePicture()));
+    else
+        EXPECT_EQ(got, builtin); // the built-in face stands in
+    EXPECT_FALSE(builtin.isNull());
+}
+
+void checkIconFrame(const Run& r)
+{
+    QWidget window;
+    window.setWindowTitle("Gridelle");
+    window.setWindowIcon(ui::programIcon());
+    const qint64 before = window.windowIcon().cacheKey();
+    int namicon = 0;
+    ui::iconTick(&window, namicon);
+    EXPECT_EQ(namicon, 1);
+    EXPECT_EQ(window.windowTitle(), "Gridelle ");
+    const bool changed = window.windowIcon().cacheKey() != before;
+    if (readOnly(r.damage))
+        EXPECT_TRUE(changed);
+    else if (r.damage != Damage::CutMidLine)
+        EXPECT_FALSE(changed); // a frame that cannot be read keeps the icon
+}
+
+void checkBackground(const Run& r)
+{
+    ui::ChromeWidget window(nullptr);
+    const bool loaded = window.setBackgroundPicture("Settings\\back.bmp");
+    EXPECT_EQ(loaded, window.hasBackgroundPicture());
+    if (readOnly(r.damage))
+        EXPECT_TRUE(loaded);
+    else if (r.damage != Damage::CutMidLine)
+        EXPECT_FALSE(loaded); // the plain navy ground
+    window.resize(60, 40);
+    EXPECT_FALSE(window.grab().isNull());
+}
+
+QByteArray text(const QString& t, bool utf8) { return utf8 ? t.toUtf8() : cp(t); }
+
+const Reader Readers[] = {
+    {"Database", "Settings/gddb1.gdc", false, [](bool u) { return text(databaseText(), u); }, checkDatabase},
+    {"Options", "Settings/gd10.ini", false, [](bool u) { return text(subs::optionsText(Options), u); },
+     checkOptions},
+    {"CurrentLanguage", "Settings/lang.ini", false,
+     [](bool u) { return text(quotedLines(languageLines("")), u); }, checkCatalogue},
+    {"ShippedLanguage", "languages/Russian.lng", false,
+     [](bool u) { return text(plainLines(languageLines("")), u); }, checkLanguageFile},
+    {"CurrentSkin", "Settings/skin.ini", false,
+     [](bool u) { return text(quotedLines(skinEntries("Test")), u); }, checkCurrentSkin},
+    {"ShippedSkin", "skins/Test.inf", false, [](bool u) { return text(quotedLines(skinEntries("Test")), u); },
+     checkSkinFile},
+#ifdef GRIDELLE_HAS_RECORDS
+    {"RecordTable", "Settings/gd.rec", false, [](bool u) { return text(recordTableText(), u); },
+     checkRecordTable},
+#endif
+    {"SkinPicture", "skins/Test/face1.bmp", true,
+     [](bool u) { return u ? UnicodeNotPicture.toUtf8() : facePicture(); }, checkSkinPicture},
+    {"IconFrame", "icons/0", true, [](bool u) { return u ? UnicodeNotPicture.toUtf8() : iconFrame(); },
+     checkIconFrame},
+    {"Background", "Settings/back.bmp", true,
+     [](bool u) { return u ? UnicodeNotPicture.toUtf8() : backPicture(); }, checkBackground},
+};
+
+// ---- The run --------------------------------------------------------------
+
+// Every file below the working directory and its hash.
+QMap<QString, QByteArray> snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        QByteArray hash = "unreadable";
+        if (f.open(QIODevice::ReadOnly))
+            hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+        files.insert(QDir(root).relativeFilePath(path), hash);
+    }
+    return files;
+}
+
+// A sound working directory: every reader's file, and the two sound files
+// that the repairs apply.
+void soundWorkingDirectory(const TempDir& dir)
+{
+    for (const Reader& reader : Readers)
+        dir.write(reader.file, reader.good(false));
+    dir.write("languages/Other.lng", cp(plainLines(languageLines("Other "))));
+    dir.write("skins/Other.inf", cp(quotedLines(skinEntries("Other"))));
+#ifndef GRIDELLE_HAS_RECORDS
+    dir.write("Settings/gd.rec", QByteArray("\"\",0,0\r\n").repeated(10));
+#endif
+}
+
+class BadFiles : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(BadFiles, ReadersGiveNeutralAnswersAndLoseNothing)
+{
+    const Reader& reader = Readers[std::get<0>(GetParam())];
+    const Damage damage = Damages[std::get<1>(GetParam())].kind;
+    TempDir dir;
+    soundWorkingDirectory(dir);
+
+    const QString file = reader.file;
+    const QString path = dir.path() + '/' + file;
+    const QString folder = QFileInfo(path).absolutePath();
+    QByteArray written;
+    switch (damage) {
+    case Damage::Missing:
+        QFile::remove(path);
+        break;
+    case Damage::Empty:
+        written = "";
+        break;
+    case Damage::CutMidLine:
+        written = cutMidLine(reader.good(false), reader.binary);
+        break;
+    case Damage::LongLine:
+        written = longLine() + "\r\n" + reader.good(false);
+        break;
+    case Damage::Garbage:
+        written = garbage();
+        break;
+    case Damage::OtherCodePage:
+        written = reader.good(true);
+        break;
+    case Damage::ReadOnlyFile:
+    case Damage::ReadOnlyFolder:
+        written = reader.good(false);
+        break;
+    }
+    if (damage != Damage::Missing)
+        dir.write(file, written);
+    const QFileDevice::Permissions fileMode = QFile::permissions(path);
+    const QFileDevice::Permissions folderMode = QFile::permissions(folder);
+    if (damage == Damage::ReadOnlyFile)
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (damage == Damage::ReadOnlyFolder)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                          | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther);
+
+    const QMap<QString, QByteArray> before = snapshot(dir.path());
+    QSet<QString> mayChange;
+    {
+        NoPermissionOverride guard;
+        if (readOnly(damage) && !guard.binding())
+            ADD_FAILURE() << "read-only files do not bind this process; the write refusals are unchecked";
+        reader.check({damage, written, readOnly(damage) && guard.binding(), &mayChange});
+    }
+    if (damage == Damage::ReadOnlyFolder)
+        QFile::setPermissions(folder, folderMode);
+    if (damage == Damage::ReadOnlyFile)
+        QFile::setPermissions(path, fileMode);
+
+    // Byte for byte, every file the reader did not mean to write; and no new ones.
+    const QMap<QString, QByteArray> after = snapshot(dir.path());
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (mayChange.contains(it.key()))
+            continue;
+        ASSERT_TRUE(after.contains(it.key())) << it.key().toStdString() << " disappeared";
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString() << " changed";
+    }
+    for (auto it = after.begin(); it != after.end(); ++it)
+        EXPECT_TRUE(before.contains(it.key()) || mayChange.contains(it.key()))
+            << it.key().toStdString() << " appeared";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllReaders, BadFiles,
+    ::testing::Combine(::testing::Range(0, int(std::size(Readers))), ::testing::Range(0, int(std::size(Damages)))),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+        return std::string(Readers[std::get<0>(info.param)].name) + "_" + Damages[std::get<1>(info.param)].name;
+    });
+
+} // namespace
