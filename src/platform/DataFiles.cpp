@@ -57,7 +57,12 @@ bool readFile(const QString& name, QByteArray* bytes)
 bool rewriteFile(const QString& name, const QByteArray& bytes)
 {
     const QString path = resolve(name);
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.isDir())
+        return false;
+    // A file its owner made read-only stays as it is, even though its folder
+    // would let a new copy replace it.
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
         return false;
     QSaveFile file(path);
     // Unbuffered: a buffered write that fails while commit() flushes is not

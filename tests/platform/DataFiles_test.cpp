@@ -178,6 +178,15 @@ TEST(DataFiles, RewriteInReadOnlyFolderKeepsOldFile)
     EXPECT_FALSE(dir.exists("settings/other.ini"));
 }
 
+TEST(DataFiles, RewriteKeepsAFileMadeReadOnly)
+{
+    TempDir dir;
+    dir.write("Settings/skin.ini", "old");
+    QFile::setPermissions(dir.path() + "/Settings/skin.ini", QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    EXPECT_FALSE(platform::rewriteFile("settings\\SKIN.ini", "new"));
+    EXPECT_EQ(dir.read("Settings/skin.ini"), "old");
+}
+
 // Writes beyond this many bytes fail (EFBIG), for root too.
 class FileSizeLimit {
 public:
