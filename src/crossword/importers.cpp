@@ -610,14 +610,21 @@ QStringList drawingProblems(const Drawing& drawing)
             problems << QStringLiteral("the note gives away \"%1\"").arg(word);
     if (!problems.isEmpty())
         return problems;
-    const solver::Result result = solver::solve(clues);
+    solver::Picture settled;
+    if (!solver::lineLogic(clues, &settled))
+        return {QStringLiteral("no picture fits its clues")};
+    const int open = solver::undetermined(settled);
+    if (open == 0)
+        return problems;
+    // Only to tell the author which of the two it is; a drawing that line
+    // logic does not settle is refused either way.
+    solver::Options quick;
+    quick.timeLimitMs = 2000;
+    const solver::Result result = solver::solve(clues, quick);
     if (result.outcome == solver::Outcome::Several)
-        problems << QStringLiteral("it has more than one solution; line logic leaves %1 cells open")
-                        .arg(solver::undetermined(result.lineLogic));
-    else if (result.outcome != solver::Outcome::Unique)
-        problems << QStringLiteral("its solution could not be settled");
-    else if (!result.byLineLogic)
-        problems << QStringLiteral("line logic alone leaves %1 cells open").arg(solver::undetermined(result.lineLogic));
+        problems << QStringLiteral("it has more than one solution; line logic leaves %1 cells open").arg(open);
+    else
+        problems << QStringLiteral("line logic alone leaves %1 cells open").arg(open);
     return problems;
 }
 

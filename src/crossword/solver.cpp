@@ -122,6 +122,15 @@ public:
             deadline_ = Clock::now() + std::chrono::milliseconds(options.timeLimitMs);
     }
 
+    bool lineLogicOnly(Picture* cells)
+    {
+        auto root = std::make_unique<Grid>();
+        *root = Grid{};
+        const bool fine = propagate(*root, low(height_), low(width_));
+        *cells = picture(*root);
+        return fine;
+    }
+
     Result run()
     {
         Result result;
@@ -365,18 +374,33 @@ private:
 
 } // namespace
 
-Result solve(const Clues& clues, const Options& options)
+namespace {
+bool wellFormed(const Clues& clues)
 {
-    const bool wellFormed = clues.width >= 1 && clues.height >= 1 && clues.width <= MaxSide
+    return clues.width >= 1 && clues.height >= 1 && clues.width <= MaxSide
         && clues.height <= MaxSide && int(clues.columns.size()) == clues.width
         && int(clues.rows.size()) == clues.height
         && std::all_of(clues.columns.begin(), clues.columns.end(),
                        [&](const Line& l) { return fits(l, clues.height); })
         && std::all_of(clues.rows.begin(), clues.rows.end(),
                        [&](const Line& l) { return fits(l, clues.width); });
-    if (!wellFormed)
+}
+} // namespace
+
+Result solve(const Clues& clues, const Options& options)
+{
+    if (!wellFormed(clues))
         return {};
     return Search(clues, options).run();
+}
+
+bool lineLogic(const Clues& clues, Picture* cells)
+{
+    if (!wellFormed(clues)) {
+        cells->clear();
+        return false;
+    }
+    return Search(clues, {}).lineLogicOnly(cells);
 }
 
 bool solveLine(const Line& blocks, std::vector<signed char>& cells)

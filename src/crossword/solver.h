@@ -48,6 +48,10 @@ struct Result {
 
 Result solve(const Clues& clues, const Options& options = {});
 
+// Line logic alone, without probing or search: the cells it settles
+// (Unknown elsewhere). False on a contradiction or malformed clues.
+bool lineLogic(const Clues& clues, Picture* cells);
+
 // One line: cells holds what is known (Unknown, White, Black) and receives
 // every cell on which all arrangements of the blocks agree. False, with cells
 // unchanged, when no arrangement fits.

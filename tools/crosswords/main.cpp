@@ -350,10 +350,10 @@ void suggest(const importers::Drawing& d)
                 usable = usable && !l.empty() && int(l.size()) <= importers::MaxClues;
         if (!usable)
             continue;
-        const solver::Result r = solver::solve(clues, {1000, false});
-        if (r.outcome == solver::Outcome::Contradiction)
+        solver::Picture settled;
+        if (!solver::lineLogic(clues, &settled))
             continue;
-        changes.push_back({solver::undetermined(r.lineLogic), i});
+        changes.push_back({solver::undetermined(settled), i});
     }
     std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.open < b.open; });
     const int shown = std::min<int>(12, int(changes.size()));
@@ -390,13 +390,14 @@ int check(const QStringList& args)
             continue;
         status = std::max<int>(status, Problems);
         const solver::Clues clues = solver::cluesOf(d.width, d.height, d.cells);
-        const solver::Result r = solver::solve(clues, {2000, true});
-        if (solver::undetermined(r.lineLogic) == 0)
+        solver::Picture settled;
+        solver::lineLogic(clues, &settled);
+        if (settled.empty() || solver::undetermined(settled) == 0)
             continue;
         // The picture with the cells line logic leaves open shown as '?'.
         solver::Picture shown = d.cells;
         for (std::size_t i = 0; i < shown.size(); ++i)
-            if (r.lineLogic[i] == solver::Unknown)
+            if (settled[i] == solver::Unknown)
                 shown[i] = solver::Unknown;
         out() << importers::pictureText(d.width, shown);
         if (suggestions)
