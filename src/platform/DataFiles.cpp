@@ -57,9 +57,11 @@ bool rewriteFile(const QString& name, const QByteArray& bytes)
     if (path.isEmpty() || QFileInfo(path).isDir())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered write that fails while commit() flushes is not
+    // noticed, and the cut-short file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }
@@ -72,10 +74,12 @@ bool appendFile(const QString& name, const QByteArray& bytes)
     if (path.isEmpty() || QFileInfo(path).isDir())
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered, so that a failed write shows at once and resize() below
+    // is not refused for want of a flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
     const qint64 before = file.size();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const bool written = file.write(bytes) == bytes.size();
     if (!written) {
         // Never leave half a record behind.
         file.resize(before);

@@ -1,0 +1,146 @@
+// Counting the crossword database and reading its last record, each beside
+// the shell tool that does the same job on the same file (wc -l, tail -n 1),
+// so the ratio shows in one run.
+#include "crossword/codec.h"
+#include "crossword/database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr int Records = 100000;
+
+// A working directory holding a database of 100,000 records of 700-character
+// codes, made once for the whole run.
+struct Database {
+    QTemporaryDir dir;
+    QString path;
+    qint64 bytes = 0;
+    Database()
+    {
+        QDir(dir.path()).mkdir(QStringLiteral("Settings"));
+        path = dir.path() + QStringLiteral("/Settings/gddb1.gdc");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            std::abort();
+        unsigned seed = 12345;
+        QByteArray line;
+        for (int i = 1; i <= Records; ++i) {
+            std::array<double, codec::ClueCount> values{};
+            for (double& v : values) {
+                seed = seed * 1103515245u + 12345u;
+                v = (seed >> 16) % 36;
+            }
+            subs::CrosswordRecord record{QStringLiteral("11-27-2002"),
+                                         QStringLiteral("Crossword %1, by the bench").arg(i),
+                                         codec::CluesToCode(values)};
+            line = subs::recordText(record).toLatin1();
+            file.write(line);
+        }
+        bytes = file.size();
+        file.close();
+        QDir::setCurrent(dir.path());
+    }
+};
+
+Database& database()
+{
+    static Database db;
+    return db;
+}
+
+// Runs a tool with its output thrown away and waits for it.
+void runTool(std::vector<const char*> argv)
+{
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char* const*>(argv.data()), environ) != 0)
+        std::abort();
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::abort();
+}
+
+void setBytes(benchmark::State& state)
+{
+    state.counters["MB"] = double(database().bytes) / 1e6;
+}
+
+void BM_CountCrosswords(benchmark::State& state)
+{
+    database();
+    int count = 0;
+    for (auto _ : state) {
+        count = subs::CountCrosswords();
+        benchmark::DoNotOptimize(count);
+    }
+    if (count != Records)
+        state.SkipWithError("wrong count");
+    setBytes(state);
+}
+
+void BM_wc_l(benchmark::State& state)
+{
+    const QByteArray path = database().path.toLocal8Bit();
+    for (auto _ : state)
+        runTool({"wc", "-l", path.constData()});
+    setBytes(state);
+}
+
+void BM_ReadLastRecord(benchmark::State& state)
+{
+    database();
+    subs::CrosswordRecord record;
+    for (auto _ : state) {
+        record = subs::readRecord(Records);
+        benchmark::DoNotOptimize(record);
+    }
+    if (record.note != QStringLiteral("Crossword %1, by the bench").arg(Records) || record.code.size() != 700)
+        state.SkipWithError("wrong record");
+    setBytes(state);
+}
+
+void BM_tail_n_1(benchmark::State& state)
+{
+    const QByteArray path = database().path.toLocal8Bit();
+    for (auto _ : state)
+        runTool({"tail", "-n", "1", path.constData()});
+    setBytes(state);
+}
+
+// Also the first record and one in the middle, for the shape of the cost.
+void BM_ReadRecord(benchmark::State& state)
+{
+    database();
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        subs::CrosswordRecord record = subs::readRecord(n);
+        benchmark::DoNotOptimize(record);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CountCrosswords)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_wc_l)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadLastRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_tail_n_1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadRecord)->Arg(1)->Arg(Records / 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
