@@ -671,3 +671,45 @@ TEST_F(GdeditorTest, PressesOffTheCellsDragTheWindow)
     EXPECT_FALSE(ed->drag.dragging);
     EXPECT_EQ(dialogs.shown.size(), 1);
 }
+
+TEST_F(GdeditorTest, ASavedCrosswordDecodesToTheTypedClues)
+{
+    // A 5 by 5 frame with a dot in the middle, clues next to the board.
+    const std::vector<std::vector<int>> columns = {{5}, {1, 1}, {1, 1, 1}, {1, 1}, {5}};
+    const std::vector<std::vector<int>> rows = columns;
+    std::array<int, 700> expected{};
+    std::vector<std::pair<int, QString>> entries;
+    auto place = [&](int first, const std::vector<int>& clues) {
+        for (size_t k = 0; k < clues.size(); ++k) {
+            const int cell = first + 9 - int(clues.size() - 1 - k);
+            expected[cell] = clues[k];
+            // Texts as an author may type them: a leading zero or a blank.
+            const QString text = cell % 3 == 0 ? "0" + QString::number(clues[k])
+                                 : cell % 3 == 1 ? " " + QString::number(clues[k])
+                                                 : QString::number(clues[k]);
+            entries.push_back({cell, text});
+        }
+    };
+    for (int c = 0; c < 5; ++c)
+        place(grid::columnClue(c, 0), columns[c]);
+    for (int r = 0; r < 5; ++r)
+        place(grid::rowClue(r, 0), rows[r]);
+
+    platform::setToday(QDate(2002, 11, 27));
+    openEditor();
+    for (const auto& [cell, text] : entries)
+        type(cell, text);
+    ASSERT_TRUE(ed->save->isEnabled());
+    dialogs.clickOk().type("frame");
+    click(ed->save);
+
+    ASSERT_EQ(ed->a, 1);
+    const subs::CrosswordRecord saved = subs::readRecord(ed->a);
+    EXPECT_EQ(saved.date, "11-27-2002");
+    EXPECT_EQ(saved.note, "frame");
+    ASSERT_EQ(saved.code.size(), 700);
+    const std::array<int, 700> values = codec::decodeAll(saved.code);
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(grid::playableWidth(values), 5);
+    EXPECT_EQ(grid::playableHeight(values), 5);
+}
