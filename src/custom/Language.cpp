@@ -98,13 +98,18 @@ QString LangText(int number)
     QByteArray bytes;
     if (!platform::readFile(CatalogueFile, &bytes))
         return builtinText(number);
-    platform::FieldReader reader(platform::decode(bytes));
-    QString entries[CatalogueEntries];
-    for (QString& entry : entries)
-        if (!reader.next(&entry))
-            return builtinText(number); // all or nothing
+    // Entry k is line k: a hand-edited line with more than one field
+    // (an unquoted comma, a stray quote) keeps the entries after it in place.
+    const QStringList lines = platform::splitLines(platform::decode(bytes));
+    if (lines.size() < CatalogueEntries)
+        return builtinText(number); // all or nothing
     const int s = slot(number);
-    return s < 0 ? QString() : entries[s];
+    if (s < 0)
+        return QString();
+    platform::FieldReader reader(lines[s]);
+    QString entry;
+    reader.next(&entry);
+    return entry;
 }
 
 QStringList languageLines(const QString& file)

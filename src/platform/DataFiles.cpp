@@ -21,6 +21,9 @@ QString resolve(const QString& name)
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
         const bool last = i == parts.size() - 1;
+        // Data files live below the working directory and nowhere else.
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            return {};
         QString candidate = current + '/' + part;
         if (!QFileInfo::exists(candidate)) {
             const QStringList entries = QDir(current).entryList(

@@ -39,7 +39,8 @@ double random()
             ++p;
         return v;
     }
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine());
+    // 53 random bits: exactly [0, 1), never rounded up to 1.
+    return double(engine()() >> 11) * 0x1.0p-53;
 }
 
 void stirRandom()

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"forward slash", {"skins/a.inf"}, "Skins/A.INF", "skins/a.inf"},
         ResolveCase{"missing folder", {}, "settings\\gd10.ini", ""},
         ResolveCase{"file where a folder is expected", {"settings"}, "settings\\x", ""},
-        ResolveCase{"empty name", {}, "", ""}),
+        ResolveCase{"empty name", {}, "", ""},
+        ResolveCase{"no way up", {"skins/a.inf"}, "skins\\..\\skins\\a.inf", ""},
+        ResolveCase{"no dot", {"skins/a.inf"}, "skins\\.\\a.inf", ""}),
     [](const auto& info) {
         QString n = QString::fromLatin1(info.param.what);
         n.replace(' ', '_');

@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -41,6 +42,18 @@ TEST(Numbers, ShortNumberReadsBackAsTheSameNumber)
 {
     for (double v : {0.57, 833.33, 2041.67, 1225.0, 17.5, 0.001, 4.25})
         EXPECT_DOUBLE_EQ(platform::leadingNumber(platform::shortNumber(v)), v) << v;
+}
+
+TEST(Numbers, LocalNumberHasNoGroupingAndReadsBack)
+{
+    const QLocale system = QLocale::system();
+    for (double v : {0.0, 7.0, 1225.0, 1234567.0, 86399.0}) {
+        const QString text = platform::localNumber(v);
+        EXPECT_FALSE(text.contains(system.groupSeparator())) << text.toStdString();
+        bool ok = false;
+        EXPECT_EQ(system.toDouble(text, &ok), v) << text.toStdString();
+        EXPECT_TRUE(ok);
+    }
 }
 
 } // namespace

@@ -98,7 +98,7 @@ QImage drawFace(const Face& face)
     font.setStyleStrategy(QFont::PreferAntialias);
     // The widest size up to 12 px that fits inside the ellipse; long captions are
     // narrowed before they are made smaller.
-    const double room = W - 14;
+    const double room = W - 16; // with a margin for the pressed shift
     for (int px = 12; px >= 8; --px) {
         font.setPixelSize(px);
         bool fits = false;
@@ -116,7 +116,8 @@ QImage drawFace(const Face& face)
     const QFontMetricsF fm(font);
     const double tw = fm.horizontalAdvance(caption);
     const int shift = face.pressed ? 1 : 0; // the caption sinks a little when pressed
-    const double x = std::round((W - tw) / 2.0) + shift;
+    // A caption that fills the ellipse only sinks down, so it keeps clear of the rim.
+    const double x = std::round((W - tw) / 2.0) + (tw <= room - 4 ? shift : 0);
     const double y = std::round((H + fm.capHeight()) / 2.0) + shift;
     p.setPen(bright ? QColor(110, 0, 0) : QColor(40, 0, 8));
     p.drawText(QPointF(x + 1, y + 1), caption);

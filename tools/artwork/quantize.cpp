@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <limits>
+#include <map>
 
 namespace art {
 
@@ -49,7 +50,8 @@ QImage toPalette(const QImage& image, const QVector<QRgb>& table)
 QImage quantize(const QImage& image, const QVector<QRgb>& pinned, int colours)
 {
     const QImage src = image.convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> counts;
+    // An ordered map: the same picture gives the same palette on every run.
+    std::map<QRgb, int> counts;
     for (int y = 0; y < src.height(); ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         for (int x = 0; x < src.width(); ++x)
@@ -58,17 +60,17 @@ QImage quantize(const QImage& image, const QVector<QRgb>& pinned, int colours)
     QVector<QRgb> centres = pinned;
     // The rest start at the colours farthest from those chosen so far,
     // weighted by how often they occur: small features keep their colour.
-    while (centres.size() < colours && centres.size() < counts.size()) {
+    while (centres.size() < colours && centres.size() < qsizetype(counts.size())) {
         QRgb pick = 0;
         double best = -1;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        for (const auto& [colour, count] : counts) {
             int d = std::numeric_limits<int>::max();
             for (QRgb c : centres)
-                d = std::min(d, distance(it.key(), c));
-            const double score = double(d) * (1.0 + 0.15 * it.value());
+                d = std::min(d, distance(colour, c));
+            const double score = double(d) * (1.0 + 0.15 * count);
             if (d > 0 && score > best) {
                 best = score;
-                pick = it.key();
+                pick = colour;
             }
         }
         if (best < 0)
@@ -77,12 +79,12 @@ QImage quantize(const QImage& image, const QVector<QRgb>& pinned, int colours)
     }
     for (int round = 0; round < 24; ++round) {
         QVector<double> r(centres.size()), g(centres.size()), b(centres.size()), n(centres.size());
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            const int i = nearest(it.key(), centres);
-            r[i] += qRed(it.key()) * double(it.value());
-            g[i] += qGreen(it.key()) * double(it.value());
-            b[i] += qBlue(it.key()) * double(it.value());
-            n[i] += it.value();
+        for (const auto& [colour, count] : counts) {
+            const int i = nearest(colour, centres);
+            r[i] += qRed(colour) * double(count);
+            g[i] += qGreen(colour) * double(count);
+            b[i] += qBlue(colour) * double(count);
+            n[i] += count;
         }
         for (int i = int(pinned.size()); i < centres.size(); ++i)
             if (n[i] > 0)
