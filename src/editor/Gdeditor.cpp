@@ -49,6 +49,7 @@ QWidget* Gdeditor::create()
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(9);
+    font.setStretch(QFont::Condensed); // two digits in a 13-pixel cell
     ct->setCellFont(font);
     ct->setGrid(GridOrigin);
     QObject::connect(ct, &ui::CellArray::cellClicked, ct, [this](int i) { enterCell(i); });
