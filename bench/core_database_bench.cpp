@@ -124,6 +124,25 @@ void BM_tail_n_1(benchmark::State& state)
     setBytes(state);
 }
 
+// The least that finding line N can cost without an index: every byte before
+// it has to be read. The whole file through the same 128 KiB reads, no search.
+void BM_ReadWholeFileOnly(benchmark::State& state)
+{
+    const QString path = database().path;
+    static char buffer[128 * 1024];
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            std::abort();
+        qint64 total = 0;
+        qint64 got;
+        while ((got = file.read(buffer, sizeof buffer)) > 0)
+            total += got;
+        benchmark::DoNotOptimize(total);
+    }
+    setBytes(state);
+}
+
 // Also the first record and one in the middle, for the shape of the cost.
 void BM_ReadRecord(benchmark::State& state)
 {
@@ -141,6 +160,7 @@ BENCHMARK(BM_CountCrosswords)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_wc_l)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadLastRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_tail_n_1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadWholeFileOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadRecord)->Arg(1)->Arg(Records / 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
