@@ -137,9 +137,11 @@ void CellArray::mousePressEvent(QMouseEvent* event)
         // Lines and the gaps between cells belong to the window's background.
         event->ignore();
         pressed_ = -1;
+        pressTaken_ = false;
         return;
     }
     pressed_ = event->button() == Qt::LeftButton ? i : -1;
+    pressTaken_ = true;
     event->accept();
 }
 
@@ -148,6 +150,12 @@ void CellArray::mouseReleaseEvent(QMouseEvent* event)
     const int i = cellAt(event->position().toPoint());
     const int pressed = pressed_;
     pressed_ = -1;
+    if (!pressTaken_ && !afterDouble_) {
+        // The press went to the background (a drag): so does its release.
+        event->ignore();
+        return;
+    }
+    pressTaken_ = false;
     if (afterDouble_) {
         afterDouble_ = false; // the release that ends a double click is no click
         return;
@@ -159,8 +167,14 @@ void CellArray::mouseReleaseEvent(QMouseEvent* event)
 void CellArray::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const int i = cellAt(event->position().toPoint());
-    if (i < 0 || !cells_[i].enabled || event->button() != Qt::LeftButton) {
+    if (i < 0 || !cells_[i].enabled) {
         event->ignore();
+        pressTaken_ = false;
+        return;
+    }
+    pressTaken_ = true;
+    if (event->button() != Qt::LeftButton) {
+        event->accept(); // a press on a cell, though no click
         return;
     }
     // A double click delivers its click first; some event sources send the

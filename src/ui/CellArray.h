@@ -71,6 +71,7 @@ private:
     QPoint origin_;
     int pressed_ = -1;
     bool afterDouble_ = false;
+    bool pressTaken_ = false; // false: the last press went to the window below
 };
 
 } // namespace ui
