@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "app/splash.h"
 #include "custom/gdopt.h"
+#include "editor/Gdeditor.h"
 #include "game/gdgame.h"
 #include "game/winners.h"
 #include "ui/Windows.h"
@@ -16,6 +17,7 @@ void registerAllWindows()
     ui::registerWindow(ui::WindowId::Game, [] { return new gdgame; });
     ui::registerWindow(ui::WindowId::Winners, [] { return new winners; });
     ui::registerWindow(ui::WindowId::Splash, [] { return new splash; });
+    ui::registerWindow(ui::WindowId::Editor, [] { return new Gdeditor; });
     ui::registerWindow(ui::WindowId::Options, [] { return new gdopt; });
     ui::registerWindow(ui::WindowId::Help, [] { return new gdhelp; });
 }
