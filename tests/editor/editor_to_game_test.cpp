@@ -1,7 +1,5 @@
 // A crossword typed and saved in the editor, then laid out by its number in
-// the game window: the same clues, and filling its picture wins. Built once
-// the game window is in the tree.
-#if __has_include("game/gdgame.h")
+// the game window: the same clues, and filling its picture wins.
 #include "app/Program.h"
 #include "crossword/grid.h"
 #include "editor/Gdeditor.h"
@@ -129,4 +127,3 @@ TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
     EXPECT_EQ(ends, 0);
 }
 
-#endif
