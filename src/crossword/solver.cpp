@@ -380,10 +380,14 @@ private:
         }
         if (r < 0 || isKnown(*g, r, c))
             pickPlain(*g, &r, &c);
-        // The branch that settles more goes first: it is the smaller tree.
+        // Until a picture is found, the branch that settles more goes first:
+        // it is the smaller tree. After that, the branch that leaves the
+        // found picture behind: any picture there is a second one.
         std::unique_ptr<Grid> branches[2] = {std::make_unique<Grid>(*g), std::make_unique<Grid>(*g)};
         const bool fine[2] = {trySet(*branches[0], r, c, true), trySet(*branches[1], r, c, false)};
-        const int first = fine[1] && (!fine[0] || branches[1]->known > branches[0]->known) ? 1 : 0;
+        int first = fine[1] && (!fine[0] || branches[1]->known > branches[0]->known) ? 1 : 0;
+        if (found_.size() == 1)
+            first = found_[0][std::size_t(r) * width_ + c] == Black ? 1 : 0;
         for (int i : {first, 1 - first}) {
             if (!fine[i])
                 continue;

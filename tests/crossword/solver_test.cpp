@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -225,4 +226,43 @@ TEST(Solver, LargeDrawnPictureIsFound)
     EXPECT_EQ(r.outcome, solver::Outcome::Unique);
     EXPECT_TRUE(r.byLineLogic);
     EXPECT_EQ(text(r.solution), text(p));
+}
+
+// A random picture whose search runs for many seconds: the limit stops it.
+TEST(Solver, StopsAtTheTimeLimit)
+{
+    const solver::Picture picture = cells(
+    ".#.....#.#...##..###.#.#."
+    ".##..###....#.#.#.#.#.#.."
+    "#..##.#.##.##.###..#....."
+    "#..#...#.#.#...###.#..###"
+    ".#.#..##...##.#.....##..."
+    "#.#..#.##....##..#.##...."
+    "#..##..####.#.#....#....."
+    "..#..#..#.##.#..##...###."
+    "..#.#.#....##...#.......#"
+    ".##..##.####.##.#.....#.#"
+    "##..#..##..###.###......."
+    ".#..###..##..#..##..##..."
+    "...#....###.##.##.......#"
+    ".#...#...#...##..####.#.."
+    "#......#...##.#.....##.##"
+    "#.#....###...#.##.##....#"
+    "...#.##..##...###.#..#..."
+    "..#..###.#...#.#..#.##..#"
+    "..##..#####.....#.#.#...."
+    "##.#..#..#....#####..##.."
+    "#...#.#.##...##..##.#.#.."
+    ".#.#..#.#........##....##"
+    ".##...#..#.#........#..##"
+    "...##.###...##..####...##"
+    "#...##...##.#.........##.");
+    const solver::Clues clues = solver::cluesOf(25, 25, picture);
+    const auto start = std::chrono::steady_clock::now();
+    const solver::Result r = solver::solve(clues, {50, true});
+    const auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(r.outcome, solver::Outcome::TimedOut);
+    // Stopping means stopping soon after the limit, not finishing the search.
+    EXPECT_LT(spent, std::chrono::seconds(2));
+    EXPECT_EQ(solver::undetermined(r.lineLogic), 619);
 }

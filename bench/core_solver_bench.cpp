@@ -1,0 +1,109 @@
+// The crossword solver over the shipped database and over random pictures.
+#include "crossword/importers.h"
+#include "crossword/solver.h"
+
+#include <QDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<solver::Clues> shippedCrosswords()
+{
+    const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(data.string()));
+    std::vector<solver::Clues> all;
+    const int count = subs::countRecords(subs::DatabaseFile);
+    for (int n = 1; n <= count; ++n) {
+        solver::Clues clues;
+        if (importers::cluesFromRecord(subs::readRecordFrom(subs::DatabaseFile, n), &clues))
+            all.push_back(clues);
+    }
+    QDir::setCurrent(previous);
+    return all;
+}
+
+void ShippedDatabase(benchmark::State& state)
+{
+    const std::vector<solver::Clues> crosswords = shippedCrosswords();
+    if (crosswords.empty()) {
+        state.SkipWithError("the shipped database was not found");
+        return;
+    }
+    std::vector<double> micros(crosswords.size());
+    int unique = 0;
+    for (auto _ : state) {
+        unique = 0;
+        for (std::size_t i = 0; i < crosswords.size(); ++i) {
+            const auto start = Clock::now();
+            const solver::Result r = solver::solve(crosswords[i]);
+            micros[i] = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+            unique += r.outcome == solver::Outcome::Unique;
+            benchmark::DoNotOptimize(r.solution.data());
+        }
+    }
+    std::vector<double> sorted = micros;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["crosswords"] = double(crosswords.size());
+    state.counters["unique"] = unique;
+    state.counters["median_us"] = sorted[sorted.size() / 2];
+    state.counters["slowest_us"] = sorted.back();
+    const auto slowest = std::max_element(micros.begin(), micros.end()) - micros.begin();
+    state.counters["slowest_record"] = double(slowest + 1);
+}
+BENCHMARK(ShippedDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// 1,000 random 25 by 25 pictures, the share of black cells falling from 0.5
+// to 0.35; each solve stops after state.range(0) milliseconds.
+void RandomPictures(benchmark::State& state)
+{
+    const int limit = int(state.range(0));
+    int unique = 0, byLines = 0, several = 0, timedOut = 0;
+    double slowestMs = 0;
+    for (auto _ : state) {
+        std::mt19937 rng(20261221);
+        unique = byLines = several = timedOut = 0;
+        for (int k = 0; k < 1000; ++k) {
+            const double ratio = 0.5 - 0.15 * k / 999.0;
+            std::bernoulli_distribution black(ratio);
+            solver::Picture p(25 * 25);
+            for (auto& cell : p)
+                cell = black(rng) ? solver::Black : solver::White;
+            const auto start = Clock::now();
+            const solver::Result r = solver::solve(solver::cluesOf(25, 25, p), {limit, true});
+            slowestMs = std::max(slowestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            switch (r.outcome) {
+            case solver::Outcome::Unique:
+                ++unique;
+                byLines += r.byLineLogic;
+                break;
+            case solver::Outcome::Several:
+                ++several;
+                break;
+            case solver::Outcome::TimedOut:
+                ++timedOut;
+                break;
+            case solver::Outcome::Contradiction:
+                state.SkipWithError("a drawn picture has no solution");
+                return;
+            }
+        }
+    }
+    state.counters["unique"] = unique;
+    state.counters["by_line_logic"] = byLines;
+    state.counters["several"] = several;
+    state.counters["timed_out"] = timedOut;
+    state.counters["slowest_ms"] = slowestMs;
+}
+BENCHMARK(RandomPictures)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
