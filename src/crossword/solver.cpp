@@ -16,7 +16,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int MaxBlocks = (MaxSide + 1) / 2;
 
 Mask low(int n) { return n >= 64 ? ~Mask(0) : (Mask(1) << n) - 1; }
-Mask span(int s, int e) { return low(e) & ~low(s); }
 
 bool fits(const Line& blocks, int n)
 {
@@ -29,79 +28,79 @@ bool fits(const Line& blocks, int n)
     return need <= n;
 }
 
-// Exact line logic. F[j][i]: cells 0..i-1 can hold blocks 0..j-1 and nothing
-// else; G[j][i]: cells i..n-1 can hold blocks j..k-1 and nothing else. A cell
-// may be white when some F[j][c] and G[j][c+1] meet across it, and black when
-// a fitting placement of some block covers it. O(n * k).
-bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlack, Mask* newWhite)
+// Cells 0..n-1 of a line in reverse order.
+Mask reversed(Mask m, int n)
 {
-    bool F[MaxBlocks + 1][MaxSide + 1];
-    bool G[MaxBlocks + 1][MaxSide + 1];
-    auto canWhite = [black](int i) { return !((black >> i) & 1); };
-    auto canBlack = [white](int s, int e) { return (white & span(s, e)) == 0; };
+    m = ((m >> 1) & 0x5555555555555555ull) | ((m & 0x5555555555555555ull) << 1);
+    m = ((m >> 2) & 0x3333333333333333ull) | ((m & 0x3333333333333333ull) << 2);
+    m = ((m >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((m & 0x0F0F0F0F0F0F0F0Full) << 4);
+    m = __builtin_bswap64(m);
+    return n == 0 ? 0 : m >> (64 - n);
+}
 
-    F[0][0] = true;
-    for (int i = 1; i <= n; ++i)
-        F[0][i] = F[0][i - 1] && canWhite(i - 1);
+// Positions reachable from the seeds by moving right over cells in `open`:
+// the carry of an addition runs along each stretch of open cells.
+Mask spread(Mask seeds, Mask open)
+{
+    return ((((seeds & open) + open) ^ open) | seeds);
+}
+
+// F[j], bit i: cells 0..i-1 can hold blocks 0..j-1 and nothing else.
+void prefixes(const int* b, int k, Mask notBlack, Mask notWhite, Mask* F)
+{
+    F[0] = spread(1, notBlack);
     for (int j = 1; j <= k; ++j) {
         const int len = b[j - 1];
-        F[j][0] = false;
-        for (int i = 1; i <= n; ++i) {
-            bool v = F[j][i - 1] && canWhite(i - 1);
-            if (!v && i >= len && canBlack(i - len, i)) {
-                const int s = i - len;
-                v = j == 1 ? F[0][s] : (s >= 1 && canWhite(s - 1) && F[j - 1][s - 1]);
-            }
-            F[j][i] = v;
-        }
+        Mask fits = notWhite; // bit s: cells s..s+len-1 may all be black
+        for (int t = 1; t < len; ++t)
+            fits &= notWhite >> t;
+        const Mask before = j == 1 ? F[0] : (F[j - 1] & notBlack) << 1;
+        F[j] = spread((before & fits) << len, notBlack);
     }
-    if (!F[k][n])
-        return false;
+}
 
-    G[k][n] = true;
-    for (int i = n - 1; i >= 0; --i)
-        G[k][i] = G[k][i + 1] && canWhite(i);
-    for (int j = k - 1; j >= 0; --j) {
-        const int len = b[j];
-        G[j][n] = false;
-        for (int i = n - 1; i >= 0; --i) {
-            bool v = G[j][i + 1] && canWhite(i);
-            if (!v && i + len <= n && canBlack(i, i + len)) {
-                const int e = i + len;
-                v = j == k - 1 ? G[k][e] : (e < n && canWhite(e) && G[j + 1][e + 1]);
-            }
-            G[j][i] = v;
-        }
-    }
+// Exact line logic over bit masks. F[j] (bit i: cells 0..i-1 hold blocks
+// 0..j-1) from the left, G[j] (bit i: cells i..n-1 hold blocks j..k-1) from
+// the right, the same sweep on the mirrored line. A cell may be white where
+// some F[j] and G[j] meet across it, and black where a fitting placement of
+// a block covers it. About k * longest block word operations.
+bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlack, Mask* newWhite)
+{
+    const Mask all = low(n);
+    const Mask notBlack = ~black & all;
+    const Mask notWhite = ~white & all;
+    Mask F[MaxBlocks + 1];
+    prefixes(b, k, notBlack, notWhite, F);
+    if (!((F[k] >> n) & 1))
+        return false;
+    int mirrored[MaxBlocks] = {};
+    for (int j = 0; j < k; ++j)
+        mirrored[j] = b[k - 1 - j];
+    Mask R[MaxBlocks + 1];
+    prefixes(mirrored, k, reversed(notBlack, n), reversed(notWhite, n), R);
+    Mask G[MaxBlocks + 1];
+    for (int j = 0; j <= k; ++j)
+        G[j] = reversed(R[k - j], n + 1); // position p of the mirror is n - p here
 
     Mask mayWhite = 0;
-    for (int c = 0; c < n; ++c) {
-        if (!canWhite(c))
-            continue;
-        for (int j = 0; j <= k; ++j) {
-            if (F[j][c] && G[j][c + 1]) {
-                mayWhite |= Mask(1) << c;
-                break;
-            }
-        }
-    }
+    for (int j = 0; j <= k; ++j)
+        mayWhite |= F[j] & (G[j] >> 1);
+    mayWhite &= notBlack;
     Mask mayBlack = 0;
     for (int j = 0; j < k; ++j) {
         const int len = b[j];
-        for (int s = 0; s + len <= n; ++s) {
-            const int e = s + len;
-            if (!canBlack(s, e))
-                continue;
-            const bool before = j == 0 ? F[0][s] : (s >= 1 && canWhite(s - 1) && F[j][s - 1]);
-            if (!before)
-                continue;
-            const bool after = j == k - 1 ? G[k][e] : (e < n && canWhite(e) && G[j + 1][e + 1]);
-            if (after)
-                mayBlack |= span(s, e);
-        }
+        Mask fits = notWhite;
+        for (int t = 1; t < len; ++t)
+            fits &= notWhite >> t;
+        const Mask before = j == 0 ? F[0] : (F[j] & notBlack) << 1;
+        const Mask after = j == k - 1 ? G[k] : (G[j + 1] >> 1) & notBlack;
+        const Mask starts = before & fits & (after >> len);
+        for (int t = 0; t < len; ++t)
+            mayBlack |= starts << t;
     }
-    *newBlack = ~mayWhite & low(n);
-    *newWhite = ~mayBlack & low(n);
+    mayBlack &= all;
+    *newBlack = ~mayWhite & all;
+    *newWhite = ~mayBlack & all;
     return true;
 }
 
@@ -146,6 +145,7 @@ public:
             result.solution = result.lineLogic;
             return result;
         }
+        cache_.resize(std::size_t(1) << CacheBits);
         search(*root);
         result.nodes = nodes_;
         if (found_.size() >= 2) {
@@ -190,6 +190,33 @@ private:
         ++g.known;
     }
 
+    // Probing meets the same line states over and over; a small table of
+    // recent answers saves most of the line solving.
+    struct Remembered {
+        Mask black = 0, white = 0, newBlack = 0, newWhite = 0;
+        int line = -1;
+        bool fits = false;
+    };
+    static constexpr int CacheBits = 16;
+    std::vector<Remembered> cache_; // filled in once a search begins
+
+    bool solveLineOf(int line, const Line& blocks, int n, Mask black, Mask white, Mask* nb, Mask* nw)
+    {
+        if (cache_.empty())
+            return lineMasks(blocks.data(), int(blocks.size()), n, black, white, nb, nw);
+        const std::uint64_t h = (black * 0x9E3779B97F4A7C15ull) ^ (white * 0xC2B2AE3D27D4EB4Full)
+            ^ (std::uint64_t(line + 1) * 0x165667B19E3779F9ull);
+        Remembered& slot = cache_[std::size_t(h >> (64 - CacheBits))];
+        if (slot.line == line && slot.black == black && slot.white == white) {
+            *nb = slot.newBlack;
+            *nw = slot.newWhite;
+            return slot.fits;
+        }
+        const bool fits = lineMasks(blocks.data(), int(blocks.size()), n, black, white, nb, nw);
+        slot = {black, white, fits ? *nb : 0, fits ? *nw : 0, line, fits};
+        return fits;
+    }
+
     // Line logic over the dirty lines until nothing changes; false on a
     // contradiction.
     bool propagate(Grid& g, Mask rows, Mask cols)
@@ -200,7 +227,7 @@ private:
                 rows &= rows - 1;
                 const Line& line = clues_.rows[r];
                 Mask nb, nw;
-                if (!lineMasks(line.data(), int(line.size()), width_, g.rowBlack[r], g.rowWhite[r], &nb, &nw))
+                if (!solveLineOf(r, line, width_, g.rowBlack[r], g.rowWhite[r], &nb, &nw))
                     return false;
                 Mask addB = nb & ~g.rowBlack[r];
                 Mask addW = nw & ~g.rowWhite[r];
@@ -218,7 +245,7 @@ private:
                 cols &= cols - 1;
                 const Line& line = clues_.columns[c];
                 Mask nb, nw;
-                if (!lineMasks(line.data(), int(line.size()), height_, g.colBlack[c], g.colWhite[c], &nb, &nw))
+                if (!solveLineOf(MaxSide + c, line, height_, g.colBlack[c], g.colWhite[c], &nb, &nw))
                     return false;
                 Mask addB = nb & ~g.colBlack[c];
                 Mask addW = nw & ~g.colWhite[c];
@@ -241,10 +268,21 @@ private:
         return propagate(g, Mask(1) << r, Mask(1) << c);
     }
 
-    // Tries each open cell both ways: a colour that contradicts settles the
-    // cell the other way, and cells both tries agree on are settled too.
-    // Repeats until a pass settles nothing. Picks the cell whose weaker try
-    // settles most as the one to branch on. False on a contradiction.
+    // A whole picture reached on the way counts as found; two different ones
+    // settle the question.
+    void record(const Grid& g)
+    {
+        Picture p = picture(g);
+        for (const Picture& f : found_)
+            if (f == p)
+                return;
+        found_.push_back(std::move(p));
+    }
+
+    // Tries open cells both ways: a colour that contradicts settles the cell
+    // the other way, and cells both tries agree on are settled too. Repeats
+    // until a pass settles nothing. Picks the cell whose weaker try settles
+    // most as the one to branch on. False on a contradiction.
     bool probe(Grid& g, int* branchRow, int* branchCol)
     {
         auto a = std::make_unique<Grid>();
@@ -262,6 +300,12 @@ private:
                     *b = g;
                     const bool okA = trySet(*a, r, c, true);
                     const bool okB = trySet(*b, r, c, false);
+                    if (okA && solved(*a))
+                        record(*a);
+                    if (okB && solved(*b))
+                        record(*b);
+                    if (found_.size() >= 2)
+                        return true;
                     if (!okA && !okB)
                         return false;
                     if (!okA || !okB) {
@@ -327,23 +371,26 @@ private:
         auto g = std::make_unique<Grid>(start);
         int r = -1, c = -1;
         if (options_.probing) {
-            if (!probe(*g, &r, &c) || timedOut_)
+            if (!probe(*g, &r, &c) || timedOut_ || found_.size() >= 2)
                 return;
         }
         if (solved(*g)) {
-            found_.push_back(picture(*g));
+            record(*g);
             return;
         }
         if (r < 0 || isKnown(*g, r, c))
             pickPlain(*g, &r, &c);
-        for (bool black : {true, false}) {
-            auto h = std::make_unique<Grid>(*g);
-            if (trySet(*h, r, c, black)) {
-                if (solved(*h))
-                    found_.push_back(picture(*h));
-                else
-                    search(*h);
-            }
+        // The branch that settles more goes first: it is the smaller tree.
+        std::unique_ptr<Grid> branches[2] = {std::make_unique<Grid>(*g), std::make_unique<Grid>(*g)};
+        const bool fine[2] = {trySet(*branches[0], r, c, true), trySet(*branches[1], r, c, false)};
+        const int first = fine[1] && (!fine[0] || branches[1]->known > branches[0]->known) ? 1 : 0;
+        for (int i : {first, 1 - first}) {
+            if (!fine[i])
+                continue;
+            if (solved(*branches[i]))
+                record(*branches[i]);
+            else
+                search(*branches[i]);
             if (found_.size() >= 2 || timedOut_)
                 return;
         }

@@ -17,8 +17,9 @@ struct Clues {
     std::vector<Line> rows;    // height lines
 };
 
-// Lines are held as bit masks, so a side may be at most this long.
-constexpr int MaxSide = 64;
+// Lines are held as bit masks (a line's n + 1 positions in one word), so a
+// side may be at most this long.
+constexpr int MaxSide = 63;
 
 enum Cell : signed char { Unknown = -1, White = 0, Black = 1 };
 

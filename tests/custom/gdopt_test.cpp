@@ -3,6 +3,7 @@
 #include "custom/gdopt.h"
 #include "custom/optionsview.h"
 #include "platform/DataFiles.h"
+#include "support/Pictures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "ui/Faces.h"
@@ -20,22 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray bmp(QColor colour)
-{
-    QImage image(82, 21, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-QColor centre(const QPixmap& p)
-{
-    return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
-}
 
 QByteArray optionsFile(const char* values) // five digits, aicon first
 {
@@ -180,7 +165,7 @@ TEST_F(OptionsWindow, LoadingShowsThePromptAndToolTipsOnlyWhenAsked)
 
 TEST_F(OptionsWindow, PagesKeepWhatTheyShowed)
 {
-    dir.write("skins/red.bmp", bmp(Qt::red));
+    dir.write("skins/red.bmp", pictureBytes(Qt::red));
     dir.write("skins/one.inf", skinFile(41, {{2, "skins\\red.bmp"}}));
     dir.write("languages/Test.lng", languageFile("\"Test, with commas\"", 80, "t"));
     gdopt* o = open();
@@ -261,8 +246,8 @@ TEST_F(OptionsWindow, GeneralApplyThatCannotWriteSaysSo)
 
 TEST_F(OptionsWindow, PreviewFallsBackToTheSlotsOwnPictures)
 {
-    dir.write("skins/red.bmp", bmp(Qt::red));
-    dir.write("skins/blue.bmp", bmp(Qt::blue));
+    dir.write("skins/red.bmp", pictureBytes(Qt::red));
+    dir.write("skins/blue.bmp", pictureBytes(Qt::blue));
     dir.write("skins/short.inf", skinFile(21, {{1, "skins\\red.bmp"}}));
     dir.write("skins/first.inf", skinFile(22, {{2, "skins\\red.bmp"}, {3, "skins\\missing.bmp"},
                                                {15, "skins\\blue.bmp"}, {16, "skins\\red.bmp"}}));
@@ -307,9 +292,9 @@ TEST_F(OptionsWindow, PreviewFallsBackToTheSlotsOwnPictures)
 
 TEST_F(OptionsWindow, SkinApplyCopiesFortyOneEntriesAndButtonsTakeThemWhenNextPressed)
 {
-    dir.write("skins/green.bmp", bmp(Qt::green));
-    dir.write("skins/blue.bmp", bmp(Qt::blue));
-    dir.write("skins/red.bmp", bmp(Qt::red));
+    dir.write("skins/green.bmp", pictureBytes(Qt::green));
+    dir.write("skins/blue.bmp", pictureBytes(Qt::blue));
+    dir.write("skins/red.bmp", pictureBytes(Qt::red));
     QMap<int, QString> pictures = {{1, "skins\\red.bmp"},   {2, "\"skins\\a, b.bmp\""}, {15, "skins\\green.bmp"},
                                    {30, "skins\\blue.bmp"}, {36, "skins\\blue.bmp"},    {42, "extra"}};
     dir.write("skins/new.inf", skinFile(45, pictures));

@@ -4,6 +4,7 @@
 #include "editor/Gdeditor.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "support/Pictures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "ui/CellArray.h"
@@ -49,17 +50,6 @@ int faceIndex(const QPixmap& face)
     return -1;
 }
 
-QByteArray bmp(QColor colour, int w = 82, int h = 21)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 QByteArray options(int aicon, int ttt)
 {
     return QStringLiteral("Animated icon =  %1\r\nTo permit some starts =  0\r\nTips of the day =  0\r\n"
@@ -101,7 +91,7 @@ public:
     {
         QByteArray skin;
         for (int k = 1; k <= 41; ++k) {
-            dir.write(QStringLiteral("Settings/face%1.bmp").arg(k), bmp(faceColour(k)));
+            dir.write(QStringLiteral("Settings/face%1.bmp").arg(k), pictureBytes(faceColour(k)));
             skin += QStringLiteral("\"Settings\\face%1.bmp\"\r\n").arg(k).toLatin1();
         }
         dir.write("Settings/skin.ini", skin);
@@ -170,7 +160,7 @@ TEST_F(GdeditorTest, LoadsAtItsPlaceWithItsFacesTipsCaptionAndCount)
     dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})) + record("01-02-2003", "b", code({}))
                                          + record("01-02-2003", "c", code({})));
     dir.write("settings/gd10.ini", options(0, 1));
-    dir.write("Settings/back.bmp", bmp(Qt::yellow, 40, 40));
+    dir.write("Settings/back.bmp", pictureBytes(Qt::yellow, QSize(40, 40)));
     subs::registerAllWindows(); // the program's own registration makes the editor
     registerStubs();
     openEditor();

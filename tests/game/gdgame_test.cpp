@@ -5,6 +5,7 @@
 #include "game/winners.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "support/Pictures.h"
 #include "support/Mouse.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -30,17 +31,6 @@ const QColor Red(255, 0, 0);
 struct StubWindow : ui::Window {
     QWidget* create() override { return new QWidget; }
 };
-
-QByteArray picture(QColor colour, QSize size = QSize(82, 21))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
 
 class Game : public ::testing::Test {
 protected:
@@ -101,7 +91,7 @@ protected:
 
 TEST_F(Game, LoadingSetsEveryControlAtItsPlace)
 {
-    dir.write("Settings/back.bmp", picture(Qt::green, QSize(40, 20)));
+    dir.write("Settings/back.bmp", pictureBytes(Qt::green, QSize(40, 20)));
     database({threeByOne(), threeByOne()});
     gdgame& g = game();
 
@@ -487,8 +477,8 @@ TEST_F(Game, KeysAndButtonsSwitchWindows)
 
 TEST_F(Game, PressedFacesAndDraggingByTheBackground)
 {
-    dir.write("Settings/n.bmp", picture(Qt::darkRed));
-    dir.write("Settings/p.bmp", picture(Qt::red));
+    dir.write("Settings/n.bmp", pictureBytes(Qt::darkRed));
+    dir.write("Settings/p.bmp", pictureBytes(Qt::red));
     QByteArray skin;
     for (int i = 1; i <= 41; ++i)
         skin += (i >= 1 && i <= 6) ? "\"Settings\\n.bmp\"\r\n" : (i >= 30 && i <= 35) ? "\"Settings\\p.bmp\"\r\n"

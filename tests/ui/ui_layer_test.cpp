@@ -1,3 +1,4 @@
+#include "support/Pictures.h"
 #include "support/Mouse.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -15,26 +16,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray bmp(QColor colour)
-{
-    QImage image(82, 21, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-QColor centre(const QPixmap& p)
-{
-    return p.toImage().pixelColor(p.width() / 2, p.height() / 2);
-}
-
-} // namespace
 
 TEST(CellArray, ClickAndDoubleClickReachTheCellAndGapsReachTheWindow)
 {
@@ -66,8 +47,8 @@ TEST(CellArray, ClickAndDoubleClickReachTheCellAndGapsReachTheWindow)
 TEST(PictureButton, PressedFaceWhileHeldCommandOnlyOnPrimaryReleaseOver)
 {
     TempDir dir;
-    dir.write("Settings/red.bmp", bmp(Qt::red));
-    dir.write("Settings/blue.bmp", bmp(Qt::blue));
+    dir.write("Settings/red.bmp", pictureBytes(Qt::red));
+    dir.write("Settings/blue.bmp", pictureBytes(Qt::blue));
     QByteArray skin;
     for (int i = 1; i <= 41; ++i)
         skin += i == 1 ? "\"Settings\\red.bmp\"\r\n" : (i == 30 ? "\"settings\\BLUE.bmp\"\r\n" : "\"none\"\r\n");

@@ -67,6 +67,9 @@ int usageError(const QString& message)
     return BadUsage;
 }
 
+// The database as the user named it, for messages.
+QString shownDatabase = subs::DatabaseFile;
+
 // Data files are named relative to the working directory; a path given on
 // the command line may be anywhere.
 QString dataName(const QString& path)
@@ -102,7 +105,7 @@ bool recordNumber(const QString& text, const QString& db, int* number, int* stat
     }
     const int count = subs::countRecords(db);
     if (count == 0) {
-        err() << "gridelle-crosswords: " << db << " holds no records\n";
+        err() << "gridelle-crosswords: " << shownDatabase << " holds no records\n";
         *status = platform::resolve(db).isEmpty() || !QFileInfo::exists(platform::resolve(db)) ? FileError : Problems;
         return false;
     }
@@ -117,7 +120,7 @@ bool recordNumber(const QString& text, const QString& db, int* number, int* stat
 int verify(const QString& db)
 {
     if (!QFileInfo(platform::resolve(db)).isFile()) {
-        err() << "gridelle-crosswords: " << db << " cannot be read\n";
+        err() << "gridelle-crosswords: " << shownDatabase << " cannot be read\n";
         return FileError;
     }
     int records = 0;
@@ -183,7 +186,7 @@ int import(const QString& db, const QStringList& args)
         const subs::CrosswordRecord record =
             importers::recordFromClues(puzzle.clues, subs::todayText(), importNote(puzzle));
         if (!subs::appendRecordTo(db, record)) {
-            err() << file << ": " << db << " cannot be written\n";
+            err() << file << ": " << shownDatabase << " cannot be written\n";
             return FileError;
         }
         out() << file << ": record " << subs::countRecords(db)
@@ -418,7 +421,8 @@ int main(int argc, char** argv)
         if (option == QLatin1String("--db")) {
             if (args.isEmpty())
                 return usageError(QStringLiteral("--db needs a file name"));
-            db = dataName(args.takeFirst());
+            shownDatabase = args.takeFirst();
+            db = dataName(shownDatabase);
         } else if (option == QLatin1String("-h") || option == QLatin1String("--help")) {
             out() << Usage;
             return Ok;
