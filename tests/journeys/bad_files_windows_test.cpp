@@ -243,6 +243,7 @@ protected:
         target = &Targets[std::get<0>(GetParam())];
         damage = Damages[std::get<1>(GetParam())].kind;
         soundWorkingDirectory(dir);
+        ui::resetWindows(); // no window object of an earlier test
         subs::registerAllWindows();
         ui::setEndProgram([this] { ++ends; });
         platform::releaseSingleCopyLock();

@@ -84,6 +84,7 @@ protected:
     {
         copyShippedData(dir);
         shippedCrosswords = lineCount(fileBytes("Settings/gddb1.gdc"));
+        ui::resetWindows(); // no window object of an earlier test
         subs::registerAllWindows();
         ui::setEndProgram([this] { ++ends; });
         platform::releaseSingleCopyLock();
