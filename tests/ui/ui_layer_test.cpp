@@ -151,10 +151,14 @@ struct CountingWindow : ui::Window {
 
 TEST(Windows, LoadOnceCloseDropsWidgetsKeepsVariables)
 {
-    CountingWindow game;
-    CountingWindow editor;
-    ui::registerWindow(ui::WindowId::Game, [&] { return &game; });
-    ui::registerWindow(ui::WindowId::Editor, [&] { return &editor; });
+    // The registry owns its window objects: they are made here and go with
+    // resetWindows, so no later test meets a window of this one.
+    auto* gamePtr = new CountingWindow;
+    auto* editorPtr = new CountingWindow;
+    CountingWindow& game = *gamePtr;
+    CountingWindow& editor = *editorPtr;
+    ui::registerWindow(ui::WindowId::Game, [=] { return gamePtr; });
+    ui::registerWindow(ui::WindowId::Editor, [=] { return editorPtr; });
 
     ui::open(ui::WindowId::Game);
     ui::open(ui::WindowId::Game);
@@ -173,9 +177,7 @@ TEST(Windows, LoadOnceCloseDropsWidgetsKeepsVariables)
     ui::open(ui::WindowId::Game);
     EXPECT_EQ(game.loads, 2);
     EXPECT_EQ(game.kept, 7);
-    game.close();
-    editor.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::resetWindows();
     ui::registerWindow(ui::WindowId::Game, nullptr);
     ui::registerWindow(ui::WindowId::Editor, nullptr);
 }

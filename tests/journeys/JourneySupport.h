@@ -1,0 +1,166 @@
+#pragma once
+// What the journeys through the real windows share: a working directory made
+// from the shipped data, known crosswords drawn as pictures, real gestures on
+// the windows' controls, and hashes of every file.
+#include "crossword/codec.h"
+#include "crossword/database.h"
+#include "crossword/grid.h"
+#include "platform/DataFiles.h"
+#include "support/TempDir.h"
+#include "ui/CellArray.h"
+#include "ui/PictureButton.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QListWidget>
+#include <QMap>
+#include <QTest>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace journey {
+
+// Every file of the shipped data/ into the working directory, as a first
+// start of the program finds it.
+inline void copyShippedData(const TempDir& dir)
+{
+    const QString from = sourcePath("data");
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(from).relativeFilePath(path);
+        QDir().mkpath(QFileInfo(dir.path() + '/' + relative).absolutePath());
+        QFile::copy(path, dir.path() + '/' + relative);
+        QFile::setPermissions(dir.path() + '/' + relative,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                  | QFileDevice::ReadOther);
+    }
+}
+
+inline QByteArray fileBytes(const QString& relative)
+{
+    QFile f(QDir::current().filePath(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Lines of a file as the program counts them (text after the last line end is a line).
+inline int lineCount(const QByteArray& bytes)
+{
+    return int(bytes.count('\n')) + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
+}
+
+// A crossword drawn as rows of '#' (filled) and '.' (white).
+struct Picture {
+    std::vector<const char*> rows;
+    int width() const { return int(std::strlen(rows.front())); }
+    int height() const { return int(rows.size()); }
+    bool filled(int column, int row) const { return rows[row][column] == '#'; }
+
+    // The clue values of its 700 clue cells: each line's runs, the last next
+    // to the board.
+    std::array<int, grid::ClueCells> clues() const
+    {
+        std::array<int, grid::ClueCells> values{};
+        auto put = [&](int firstCell, const std::vector<int>& runs) {
+            for (size_t k = 0; k < runs.size(); ++k)
+                values[firstCell + grid::Places - int(runs.size()) + int(k)] = runs[k];
+        };
+        for (int c = 0; c < width(); ++c)
+            put(grid::columnClue(c, 0), runs([&](int r) { return filled(c, r); }, height()));
+        for (int r = 0; r < height(); ++r)
+            put(grid::rowClue(r, 0), runs([&](int c) { return filled(c, r); }, width()));
+        return values;
+    }
+    QString code() const
+    {
+        std::array<double, codec::ClueCount> v{};
+        const auto c = clues();
+        for (int i = 0; i < codec::ClueCount; ++i)
+            v[i] = c[i];
+        return codec::CluesToCode(v);
+    }
+    int cells() const { return width() * height(); }
+
+private:
+    template <class Filled> static std::vector<int> runs(Filled filled, int length)
+    {
+        std::vector<int> r;
+        int run = 0;
+        for (int k = 0; k < length; ++k) {
+            if (filled(k)) {
+                ++run;
+            } else if (run) {
+                r.push_back(run);
+                run = 0;
+            }
+        }
+        if (run)
+            r.push_back(run);
+        return r;
+    }
+};
+
+// ---- Real gestures -----------------------------------------------------------
+
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A key stroke on a window: acted on at its release.
+inline void key(QWidget* window, Qt::Key k)
+{
+    QTest::keyClick(window, k);
+    flushDeletes();
+}
+
+inline void click(ui::PictureButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 10));
+    flushDeletes();
+}
+
+inline void clickCell(ui::CellArray* cells, int index)
+{
+    QTest::mouseClick(cells, Qt::LeftButton, {}, cells->cellRect(index).center());
+}
+
+// Clicks a file's row in a file list, as the player picks it.
+inline bool pick(QListWidget* list, const QString& name)
+{
+    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchFixedString);
+    if (items.isEmpty())
+        return false;
+    list->scrollToItem(items.first());
+    const QRect row = list->visualItemRect(items.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    return list->currentItem() == items.first() && items.first()->isSelected();
+}
+
+inline QImage imageOf(const QPixmap& p)
+{
+    return p.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// ---- Every file of the working directory -------------------------------------
+
+inline QMap<QString, QByteArray> snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        QByteArray hash = "unreadable";
+        if (f.open(QIODevice::ReadOnly))
+            hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+        files.insert(QDir(root).relativeFilePath(path), hash);
+    }
+    return files;
+}
+
+} // namespace journey

@@ -1,0 +1,666 @@
+// Damaged data files met by the windows: each window loads and does its main
+// work (new game, game number, a win, the record window, help, the editor's
+// Open and Save, the options pages and their Apply), never crashes or hangs,
+// shows only the boxes its owner names, and leaves every file it did not mean
+// to write as it was, byte for byte. One table of files times one table of
+// damages.
+#include "app/Program.h"
+#include "app/options.h"
+#include "app/splash.h"
+#include "custom/Language.h"
+#include "custom/Skins.h"
+#include "custom/gdopt.h"
+#include "custom/optionsview.h"
+#include "editor/Gdeditor.h"
+#include "game/gdgame.h"
+#include "game/records.h"
+#include "game/winners.h"
+#include "journeys/JourneySupport.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/SingleCopy.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/Faces.h"
+#include "ui/gdhelp.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSet>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <optional>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace journey;
+
+namespace {
+
+enum class Damage { Missing, Empty, CutMidLine, LongLine, Garbage, OtherCodePage, ReadOnlyFile, ReadOnlyFolder };
+
+struct DamageRow {
+    const char* name;
+    Damage kind;
+};
+
+const DamageRow Damages[] = {
+    {"Missing", Damage::Missing},           {"Empty", Damage::Empty},
+    {"CutMidLine", Damage::CutMidLine},     {"LongLine", Damage::LongLine},
+    {"Garbage", Damage::Garbage},           {"Utf8", Damage::OtherCodePage},
+    {"ReadOnlyFile", Damage::ReadOnlyFile}, {"ReadOnlyFolder", Damage::ReadOnlyFolder},
+};
+
+// The files a damage is done to, all alike, and the folder they share.
+struct Target {
+    const char* name;
+    QStringList files;
+    bool binary;
+};
+
+const Target Targets[] = {
+    {"Database", {"Settings/gddb1.gdc"}, false},
+    {"RecordTable", {"Settings/gd.rec"}, false},
+    {"Options", {"Settings/gd10.ini"}, false},
+    {"CurrentLanguage", {"Settings/lang.ini"}, false},
+    {"CurrentSkin", {"Settings/skin.ini"}, false},
+    // The faces the tour sets: game, editor and options buttons, pressed too.
+    {"SkinPictures",
+     {"skins/Ocean/newgame.bmp", "skins/Ocean/newgame_down.bmp", "skins/Ocean/save.bmp", "skins/Ocean/nosave.bmp",
+      "skins/Ocean/skins.bmp", "skins/Ocean/apply.bmp"},
+     true},
+    // Each window's first icon ticks.
+    {"IconFrames", {"icons/0", "icons/1", "icons/2"}, true},
+    {"Background", {"Settings/back.bmp"}, true},
+};
+
+// ---- The damaged contents -------------------------------------------------
+
+// One line of 10 MB without a quote, comma or line end; made once.
+const QByteArray& longLine()
+{
+    static const QByteArray line(10 * 1024 * 1024, 'x');
+    return line;
+}
+
+// 4 KB of binary garbage on one line (every byte but LF and the comma).
+const QByteArray& garbage()
+{
+    static const QByteArray bytes = [] {
+        QByteArray b;
+        quint32 state = 2024;
+        while (b.size() < 4096) {
+            state = state * 1103515245u + 12345u;
+            const char c = char(state >> 23);
+            if (c != '\n' && c != ',')
+                b.append(c);
+        }
+        return b;
+    }();
+    return bytes;
+}
+
+// Cut in the middle of the middle line (of a picture: in the middle).
+QByteArray cutMidLine(const QByteArray& good, bool binary)
+{
+    if (binary)
+        return good.left(good.size() / 2);
+    QList<qsizetype> starts{0};
+    for (qsizetype i = 0; i + 1 < good.size(); ++i)
+        if (good[i] == '\n')
+            starts.append(i + 1);
+    const qsizetype start = starts[starts.size() / 2];
+    qsizetype end = good.indexOf('\n', start);
+    if (end < 0)
+        end = good.size();
+    return good.left(start + (end - start) / 2);
+}
+
+QByteArray damaged(Damage d, const QByteArray& good, bool binary)
+{
+    switch (d) {
+    case Damage::Empty: return {};
+    case Damage::CutMidLine: return cutMidLine(good, binary);
+    case Damage::LongLine: return longLine() + "\r\n" + good;
+    case Damage::Garbage: return garbage();
+    case Damage::OtherCodePage:
+        return binary ? QString::fromUtf8("Это не картинка, это текст.\r\n").toUtf8() : platform::decode(good).toUtf8();
+    default: return good;
+    }
+}
+
+QByteArray sourceBytes(const QString& relative)
+{
+    QFile f(sourcePath(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool readOnly(Damage d)
+{
+    return d == Damage::ReadOnlyFile || d == Damage::ReadOnlyFolder;
+}
+
+// ---- Read-only, also for root ---------------------------------------------
+
+// Root writes anything; without the file-permission capabilities in effect it
+// meets the permission bits like anyone else. They come back when the guard ends.
+class NoPermissionOverride {
+public:
+    NoPermissionOverride()
+    {
+        if (geteuid() != 0)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &header, data_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {data_[0], data_[1]};
+        lowered[0].effective &= ~Mask;
+        dropped_ = syscall(SYS_capset, &header, lowered) == 0;
+    }
+    ~NoPermissionOverride()
+    {
+        if (!dropped_)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        syscall(SYS_capset, &header, data_);
+    }
+    bool binding() const { return geteuid() != 0 || dropped_; }
+
+private:
+    static constexpr quint32 Mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+    __user_cap_data_struct data_[2]{};
+    bool dropped_ = false;
+};
+
+// ---- The sound working directory ------------------------------------------
+
+// Record 1 of the database: a 3 x 2 crossword the tour can win.
+const Picture Known{{
+    "###",
+    "#.#",
+}};
+const QString KnownNote = QString::fromUtf8("Иван, Петров");
+
+QString playerName(int place)
+{
+    return place == 2 ? QString::fromUtf8("Игрок, 2") : QString::fromUtf8("Игрок %1").arg(place);
+}
+
+// The shipped data with Russian and the Ocean skin current, a database that
+// starts with the known crossword, and a full record table.
+void soundWorkingDirectory(const TempDir& dir)
+{
+    copyShippedData(dir);
+    const QList<QByteArray> shipped = fileBytes("Settings/gddb1.gdc").split('\n');
+    QByteArray database = platform::encode(subs::recordText({"11-27-2002", KnownNote, Known.code()}));
+    for (int i = 0; i < 8 && i < shipped.size(); ++i)
+        database += shipped[i] + '\n';
+    dir.write("Settings/gddb1.gdc", database);
+    QString records;
+    for (int place = 1; place <= 10; ++place)
+        records += QString("\"%1\",%2,%3\r\n").arg(playerName(place)).arg(1000 - 100 * place).arg(10 * place);
+    dir.write("Settings/gd.rec", platform::encode(records));
+    ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
+    ASSERT_TRUE(Skins::applySkin("skins\\Ocean.inf"));
+}
+
+// ---- The tour -------------------------------------------------------------
+
+constexpr ui::WindowId AllWindows[] = {ui::WindowId::Game,  ui::WindowId::Editor,  ui::WindowId::Options,
+                                       ui::WindowId::Help,  ui::WindowId::Winners, ui::WindowId::Splash};
+
+Shown box(const QString& text, const QString& title, ui::Buttons b = ui::Buttons::Ok)
+{
+    return {Shown::Message, text, title, b, {}};
+}
+Shown ask(const QString& text, const QString& title, const QString& answer = {})
+{
+    return {Shown::Prompt, text, title, ui::Buttons::OkCancel, answer};
+}
+
+std::string describe(const Shown& s)
+{
+    return (s.kind == Shown::Message ? "message " : "prompt ") + s.text.left(80).toStdString() + " | "
+           + s.title.toStdString();
+}
+
+class WindowsMeetBadFiles : public ::testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    int ends = 0;
+    qsizetype seen = 0; // boxes already checked
+    const Target* target = nullptr;
+    Damage damage = Damage::Missing;
+    bool binding = false; // read-only really binds this process
+    QByteArray savedLine; // what the editor's Save appended
+    std::array<int, 5> optionsWritten{};
+
+    void SetUp() override
+    {
+        target = &Targets[std::get<0>(GetParam())];
+        damage = Damages[std::get<1>(GetParam())].kind;
+        soundWorkingDirectory(dir);
+        ui::resetWindows(); // no window object of an earlier test
+        subs::registerAllWindows();
+        ui::setEndProgram([this] { ++ends; });
+        platform::releaseSingleCopyLock();
+        platform::setToday(QDate(2003, 3, 5));
+    }
+    void TearDown() override
+    {
+        ui::resetWindows();
+        for (ui::WindowId id : AllWindows)
+            ui::registerWindow(id, nullptr);
+        ui::setEndProgram(nullptr);
+        platform::releaseSingleCopyLock();
+        platform::setRandomSequence({});
+        platform::setToday(QDate());
+    }
+
+    bool hit(const char* name) const { return QLatin1String(target->name) == QLatin1String(name); }
+    // The damaged pictures can no longer be read as pictures.
+    bool picturesGone(const char* name) const
+    {
+        return hit(name) && !readOnly(damage) && damage != Damage::CutMidLine;
+    }
+
+    // The boxes shown since the last check are exactly these; a tip of the day
+    // may come first where a game window loaded with tips on.
+    void expectBoxes(const QList<Shown>& want, bool tipMayCome = false)
+    {
+        QList<Shown> got = dialogs.shown.mid(seen);
+        seen = dialogs.shown.size();
+        if (tipMayCome && !got.isEmpty() && got.first().kind == Shown::Message
+            && got.first().title == Language::LangText(34) && subs::ReadOption("tips") == 1)
+            got.removeFirst();
+        ASSERT_EQ(got.size(), want.size()) << (got.isEmpty() ? std::string("nothing") : describe(got.first()));
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].kind, want[i].kind) << describe(got[i]);
+            EXPECT_EQ(got[i].text, want[i].text) << describe(got[i]);
+            EXPECT_EQ(got[i].title, want[i].title) << describe(got[i]);
+            if (got[i].kind == Shown::Message)
+                EXPECT_EQ(got[i].buttons, want[i].buttons) << describe(got[i]);
+            else
+                EXPECT_EQ(got[i].answer, want[i].answer) << describe(got[i]);
+        }
+    }
+
+    // The face a button shows: the Ocean picture, its built-in one, or (a
+    // cut picture) whichever the picture reader still made of it.
+    void expectFace(ui::PictureButton* b, int index, const QString& oceanFile, int builtin, const char* damagedBy)
+    {
+        const QImage face = imageOf(b->face());
+        const QImage ocean = imageOf(ui::loadPictureFile("skins\\Ocean\\" + oceanFile));
+        const QImage built = imageOf(ui::builtinPicture(builtin));
+        ASSERT_FALSE(built.isNull());
+        if (hit("CurrentSkin") && damage == Damage::LongLine) {
+            // The long line is entry 1: every other entry moved down one.
+            const QStringList entries = platform::splitLines(platform::decode(fileBytes("skins/Ocean.inf")));
+            const QString moved = index == 1 ? QString() : entries[index - 2].mid(1).chopped(1);
+            EXPECT_EQ(face, index == 1 ? built : imageOf(ui::loadPictureFile(moved))) << index;
+            return;
+        }
+        const bool skinGone = hit("CurrentSkin") && !readOnly(damage) && damage != Damage::OtherCodePage;
+        if (skinGone || picturesGone(damagedBy))
+            EXPECT_EQ(face, built) << oceanFile.toStdString();
+        else if (hit(damagedBy) && damage == Damage::CutMidLine)
+            EXPECT_TRUE(face == built || face.size() == QSize(82, 21)) << oceanFile.toStdString();
+        else
+            EXPECT_EQ(face, ocean) << oceanFile.toStdString();
+    }
+
+    // The game window, loaded as the start leaves it or as a switch shows it.
+    void checkGame(gdgame* g)
+    {
+        ASSERT_TRUE(g && g->isLoaded());
+        EXPECT_TRUE(g->root->isVisible());
+        EXPECT_EQ(g->root->windowTitle(), Language::LangText(26));
+        EXPECT_EQ(g->newgame->toolTip(), subs::ReadOption("ttt") == 1 ? Language::LangText(40) : QString());
+        EXPECT_EQ(g->colcross, subs::CountCrosswords());
+        if (picturesGone("Background"))
+            EXPECT_FALSE(g->root->hasBackgroundPicture());
+        else if (damage != Damage::CutMidLine)
+            EXPECT_TRUE(g->root->hasBackgroundPicture());
+        for (int t = 0; t < 4; ++t)
+            g->Timer1Tick();
+        EXPECT_FALSE(g->root->grab().isNull()); // drawn, texts and all
+    }
+
+    // The number of the known crossword in the database, 0 when it is not there.
+    static int knownNumber()
+    {
+        const int count = subs::CountCrosswords();
+        for (int n = 1; n <= count; ++n)
+            if (subs::readRecord(n).code == Known.code())
+                return n;
+        return 0;
+    }
+
+    void playGame(gdgame* g)
+    {
+        // F2: the random pick lands on record 1 whatever the count.
+        platform::setRandomSequence({0.001});
+        key(g->root, Qt::Key_F2);
+        const int count = subs::CountCrosswords();
+        if (count < 1) {
+            expectBoxes({box(Language::LangText(15), Language::LangText(13))});
+        } else {
+            expectBoxes({});
+            const subs::CrosswordRecord first = subs::readRecord(1);
+            EXPECT_EQ(g->sozdan->text(), first.date.left(g->sozdan->text().size()));
+            EXPECT_TRUE(g->vinopr->isActive());
+        }
+        EXPECT_FALSE(g->root->grab().isNull()); // drawn, texts and all
+
+        // F3 with the known crossword's number (1 where it is not there).
+        const int known = knownNumber();
+        dialogs.type(QString::number(std::max(known, 1)));
+        key(g->root, Qt::Key_F3);
+        const QString countText = QString::number(count);
+        if (count < 1)
+            expectBoxes({ask(Language::LangText(11) + countText, Language::LangText(12)),
+                         box(Language::LangText(14) + countText, Language::LangText(13))});
+        else
+            expectBoxes({ask(Language::LangText(11) + countText, Language::LangText(12))});
+        if (!known)
+            return;
+        ASSERT_EQ(g->X, Known.width());
+        ASSERT_EQ(g->Y, Known.height());
+
+        // The win: 6 cells in 2 seconds, 2700 points, a place for sure.
+        const subs::RecordTable before = subs::readRecords();
+        const bool place = 2700 > before[9].score.value_or(0);
+        if (place)
+            dialogs.clickOk().type(QString::fromUtf8("Новичок"));
+        g->gametimeTick();
+        g->gametimeTick();
+        for (int r = 0; r < Known.height(); ++r)
+            for (int c = 0; c < Known.width(); ++c)
+                if (Known.filled(c, r))
+                    clickCell(g->cells, gdgame::TochkaIndex(grid::boardIndex(c, r)));
+        g->vinoprTick();
+        QList<Shown> want{box("you vin", "")};
+        if (place)
+            want << ask(subs::namePrompt(), "");
+        expectBoxes(want);
+        EXPECT_FALSE(g->vinopr->isActive());
+        flushDeletes();
+
+        // The record window shows the table as it now stands.
+        auto* w = ui::windowAs<winners>(ui::WindowId::Winners);
+        ASSERT_TRUE(w && w->isLoaded());
+        const subs::RecordTable now = subs::readRecords();
+        for (int k = 0; k < subs::RecordPlaces; ++k)
+            EXPECT_EQ(w->rec[k][0]->text(), now[k].name) << k;
+        EXPECT_EQ(w->widget()->windowTitle(), Language::LangText(18));
+        EXPECT_FALSE(w->widget()->grab().isNull()); // drawn, texts and all
+        w->widget()->close();
+        flushDeletes();
+    }
+
+    void visitHelp(ui::Window* below, QWidget* belowRoot)
+    {
+        key(belowRoot, Qt::Key_F1);
+        auto* h = ui::windowAs<gdhelp>(ui::WindowId::Help);
+        ASSERT_TRUE(h && h->isLoaded());
+        EXPECT_TRUE(below->isLoaded());
+        EXPECT_EQ(h->widget()->windowTitle(), Language::LangText(27));
+        QTest::mouseClick(h->Gridelle, Qt::LeftButton, {}, QPoint(40, 15));
+        for (int t = 0; t < 20; ++t) {
+            h->logoTick();
+            h->creditsTick();
+            h->iconTick();
+        }
+        EXPECT_FALSE(h->widget()->grab().isNull()); // drawn, texts and all
+        h->widget()->close();
+        flushDeletes();
+        expectBoxes({});
+    }
+
+    void editCrossword(Gdeditor* ed)
+    {
+        ASSERT_TRUE(ed && ed->isLoaded());
+        EXPECT_EQ(ed->root->windowTitle(), Language::LangText(6));
+        EXPECT_EQ(ed->a, subs::CountCrosswords());
+        for (int t = 0; t < 4; ++t)
+            ed->iconTick();
+        expectFace(ed->save, 9, "save.bmp", 101, "SkinPictures");
+
+        const int cell = grid::columnClue(0, 9);
+        dialogs.type("3");
+        clickCell(ed->ct, cell);
+        expectBoxes({ask(Language::LangText(2) + "9", Language::LangText(1) + "9", " ")});
+        EXPECT_EQ(ed->ct->text(cell), "3");
+        expectFace(ed->save, 10, "nosave.bmp", 102, "SkinPictures"); // the sums differ now
+
+        // F6: Open record 1.
+        dialogs.type("1");
+        key(ed->root, Qt::Key_F6);
+        const QString a = QString::number(ed->a);
+        if (ed->a < 1)
+            expectBoxes({ask(Language::LangText(11) + a, Language::LangText(12)),
+                         box(Language::LangText(14) + a, Language::LangText(13))});
+        else
+            expectBoxes({ask(Language::LangText(11) + a, Language::LangText(12))});
+
+        // F7: Save, which appends one whole line or tells that it could not.
+        std::array<double, codec::ClueCount> values{};
+        for (int i = 0; i < grid::ClueCells; ++i)
+            values[i] = platform::leadingNumber(ed->ct->text(i));
+        const QString note = QString::fromUtf8("Тест, автор");
+        const int before = ed->a;
+        dialogs.clickOk().type(note);
+        key(ed->root, Qt::Key_F7);
+        QList<Shown> want{box(Language::LangText(37), Language::LangText(38), ui::Buttons::OkCancel),
+                          ask(Language::LangText(8), Language::LangText(7))};
+        const bool refused = hit("Database") && damage == Damage::ReadOnlyFile && binding;
+        if (refused)
+            want << box(Language::LangText(9), Language::LangText(10));
+        expectBoxes(want);
+        EXPECT_EQ(ed->a, refused ? before : before + 1);
+        if (!refused)
+            savedLine = platform::encode(subs::recordText({"03-05-2003", note, codec::CluesToCode(values)}));
+        EXPECT_EQ(subs::CountCrosswords(), ed->a);
+        EXPECT_FALSE(ed->root->grab().isNull()); // drawn, texts and all
+    }
+
+    void chooseOptions(gdopt* o)
+    {
+        ASSERT_TRUE(o && o->isLoaded());
+        EXPECT_EQ(o->root->windowTitle(), Language::LangText(23));
+        expectFace(o->SkinBrowser, 15, "skins.bmp", 112, "SkinPictures");
+
+        // General page: one box changed, Apply.
+        click(o->startgeneral);
+        EXPECT_EQ(o->root->windowTitle(), Language::LangText(30));
+        QTest::mouseClick(o->aniicon, Qt::LeftButton, {}, QPoint(6, o->aniicon->height() / 2));
+        const std::array<int, 5> values{optionsview::optionValue(o->aniicon->checkState()),
+                                        optionsview::optionValue(o->Manystarts->checkState()),
+                                        optionsview::optionValue(o->stateTips->checkState()),
+                                        optionsview::optionValue(o->StateTTT->checkState()),
+                                        optionsview::optionValue(o->ShowSplash->checkState())};
+        optionsWritten = values;
+        const QByteArray oldOptions = fileBytes("Settings/gd10.ini");
+        click(o->genapply);
+        const QByteArray options = fileBytes("Settings/gd10.ini");
+        if (options == oldOptions && options != platform::encode(subs::optionsText(values)))
+            EXPECT_EQ(o->root->windowTitle(), Language::LangText(3)); // told where the player looks
+        else
+            EXPECT_EQ(options, platform::encode(subs::optionsText(values)));
+        if (!readOnly(damage))
+            EXPECT_EQ(options, platform::encode(subs::optionsText(values)));
+
+        // Skin page: Wood previewed and applied.
+        click(o->SkinBrowser);
+        ASSERT_TRUE(pick(o->skinlist, "Wood.inf"));
+        EXPECT_EQ(imageOf(o->skinimage[0]->pixmap()), imageOf(ui::loadPictureFile("skins\\Wood\\newgame.bmp")));
+        click(o->sbapply);
+        if (Skins::SkinPicture(1) != "skins\\Wood\\newgame.bmp") {
+            EXPECT_TRUE(readOnly(damage));
+            for (QLabel* slot : o->skinimage)
+                EXPECT_EQ(imageOf(slot->pixmap()), imageOf(ui::builtinPicture(optionsview::ErrorPicture)));
+        }
+
+        // Language page: English described and applied; the caption follows
+        // at the next page switch.
+        click(o->startlangbrowser);
+        ASSERT_TRUE(pick(o->langlist, "English.lng"));
+        EXPECT_EQ(o->langinfo->text(), Language::languageDescription("languages\\English.lng"));
+        const QString errorText = Language::LangText(3);
+        click(o->lbapply);
+        const bool english = Language::LangText(999) == Language::languageDescription("languages\\English.lng")
+                             && Language::LangText(6) == "Editor";
+        if (!english) {
+            EXPECT_TRUE(readOnly(damage));
+            EXPECT_EQ(o->langinfo->text(), errorText);
+        }
+        click(o->startgeneral);
+        EXPECT_EQ(o->root->windowTitle(), Language::LangText(30));
+        EXPECT_FALSE(o->root->grab().isNull()); // drawn, texts and all
+        expectBoxes({});
+    }
+};
+
+TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
+{
+    // The damage.
+    for (const QString& file : target->files) {
+        const QString path = dir.path() + '/' + file;
+        if (damage == Damage::Missing)
+            QFile::remove(path);
+        else
+            dir.write(file, damaged(damage, dir.read(file), target->binary));
+    }
+    const QString folder = QFileInfo(dir.path() + '/' + target->files.first()).absolutePath();
+    const QFileDevice::Permissions folderMode = QFile::permissions(folder);
+    const auto readOnlyMode = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (damage == Damage::ReadOnlyFile)
+        for (const QString& file : target->files)
+            QFile::setPermissions(dir.path() + '/' + file, readOnlyMode);
+    if (damage == Damage::ReadOnlyFolder)
+        QFile::setPermissions(folder, readOnlyMode | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                          | QFileDevice::ExeOther);
+    const QMap<QString, QByteArray> before = snapshot(dir.path());
+    const QByteArray database = fileBytes("Settings/gddb1.gdc");
+    const QByteArray recordsBefore = fileBytes("Settings/gd.rec");
+    const QByteArray optionsBefore = fileBytes("Settings/gd10.ini");
+    const QByteArray skinBefore = fileBytes("Settings/skin.ini");
+    const QByteArray languageBefore = fileBytes("Settings/lang.ini");
+
+    {
+        NoPermissionOverride guard;
+        binding = readOnly(damage) && guard.binding();
+        if (readOnly(damage) && !binding)
+            ADD_FAILURE() << "read-only files do not bind this process; the refusals are unchecked";
+
+        // The start: the splash (or, as the options say, the game at once).
+        platform::setRandomSequence({0.5});
+        subs::Main();
+        if (auto* s = ui::windowAs<splash>(ui::WindowId::Splash); s->isLoaded())
+            for (int tick = 1; tick <= 42; ++tick)
+                s->Timer1Tick();
+        flushDeletes();
+        auto* g = ui::windowAs<gdgame>(ui::WindowId::Game);
+        checkGame(g);
+        expectBoxes({}, true);
+        expectFace(g->newgame, 1, "newgame.bmp", 105, "SkinPictures");
+        QTest::mousePress(g->newgame, Qt::LeftButton, {}, QPoint(40, 10));
+        expectFace(g->newgame, 30, "newgame_down.bmp", 124, "SkinPictures");
+        QTest::mouseRelease(g->newgame, Qt::LeftButton, {}, QPoint(200, 10));
+
+        playGame(g);
+        if (HasFatalFailure())
+            return;
+        key(g->root, Qt::Key_F10);
+        ASSERT_TRUE(ui::window(ui::WindowId::Winners)->isLoaded());
+        ui::window(ui::WindowId::Winners)->widget()->close();
+        flushDeletes();
+        visitHelp(g, g->root);
+
+        key(g->root, Qt::Key_F4);
+        auto* ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
+        editCrossword(ed);
+        if (HasFatalFailure())
+            return;
+        visitHelp(ed, ed->root);
+
+        key(ed->root, Qt::Key_F5);
+        auto* o = ui::windowAs<gdopt>(ui::WindowId::Options);
+        chooseOptions(o);
+        if (HasFatalFailure())
+            return;
+
+        // Back to the game with whatever the options could write.
+        platform::setRandomSequence({0.5});
+        click(o->startgame);
+        checkGame(g);
+        expectBoxes({}, true);
+        platform::setRandomSequence({0.001});
+        key(g->root, Qt::Key_F2);
+        expectBoxes(subs::CountCrosswords() < 1
+                        ? QList<Shown>{box(Language::LangText(15), Language::LangText(13))}
+                        : QList<Shown>{});
+        ui::resetWindows();
+    }
+    if (damage == Damage::ReadOnlyFolder)
+        QFile::setPermissions(folder, folderMode);
+    if (damage == Damage::ReadOnlyFile)
+        for (const QString& file : target->files)
+            QFile::setPermissions(dir.path() + '/' + file, readOnlyMode | QFileDevice::WriteOwner);
+    EXPECT_EQ(ends, 0);
+
+    // Written on purpose, and then whole: the database grows by the one saved
+    // record, each rewritten file holds its full new content or its old one.
+    const QByteArray databaseAfter = fileBytes("Settings/gddb1.gdc");
+    ASSERT_TRUE(databaseAfter.startsWith(database));
+    const QByteArray added = databaseAfter.mid(database.size());
+    if (savedLine.isEmpty()) {
+        EXPECT_EQ(added, "");
+    } else {
+        EXPECT_TRUE(added.endsWith(savedLine));
+        const QByteArray ended = added.left(added.size() - savedLine.size());
+        EXPECT_TRUE(ended == "" || ended == "\r\n" || ended == "\n") << ended.toStdString();
+    }
+    auto wholeOrKept = [&](const char* file, const QByteArray& old, const QByteArray& wanted) {
+        const QByteArray now = fileBytes(file);
+        EXPECT_TRUE(now == old || now == wanted) << file;
+        if (!readOnly(damage))
+            EXPECT_EQ(now, wanted) << file;
+    };
+    wholeOrKept("Settings/gd10.ini", optionsBefore, platform::encode(subs::optionsText(optionsWritten)));
+    wholeOrKept("Settings/skin.ini", skinBefore, fileBytes("skins/Wood.inf"));
+    wholeOrKept("Settings/lang.ini", languageBefore, sourceBytes("data/Settings/lang.ini"));
+    const QByteArray records = fileBytes("Settings/gd.rec");
+    if (records != recordsBefore) {
+        const QList<QByteArray> lines = records.split('\n');
+        ASSERT_EQ(lines.size(), 11);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(lines[i].startsWith('"') && lines[i].endsWith('\r') && lines[i].count('"') == 2) << i;
+        EXPECT_TRUE(records.contains(platform::encode(QString::fromUtf8("\"Новичок\",2700,2\r\n"))));
+    }
+
+    // Byte for byte, every other file; and no new ones.
+    const QSet<QString> written{"Settings/gddb1.gdc", "Settings/gd.rec", "Settings/gd10.ini", "Settings/skin.ini",
+                                "Settings/lang.ini"};
+    const QMap<QString, QByteArray> after = snapshot(dir.path());
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (written.contains(it.key()))
+            continue;
+        ASSERT_TRUE(after.contains(it.key())) << it.key().toStdString() << " disappeared";
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString() << " changed";
+    }
+    for (auto it = after.begin(); it != after.end(); ++it)
+        EXPECT_TRUE(before.contains(it.key()) || written.contains(it.key())) << it.key().toStdString() << " appeared";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFiles, WindowsMeetBadFiles,
+    ::testing::Combine(::testing::Range(0, int(std::size(Targets))), ::testing::Range(0, int(std::size(Damages)))),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+        return std::string(Targets[std::get<0>(info.param)].name) + "_" + Damages[std::get<1>(info.param)].name;
+    });
+
+} // namespace

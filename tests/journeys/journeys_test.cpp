@@ -1,0 +1,568 @@
+// The whole program as a player and an author meet it: the real windows on a
+// copy of the shipped data, driven by key strokes and clicks on their
+// controls, with the user's side of every box scripted.
+#include "app/Program.h"
+#include "app/options.h"
+#include "app/splash.h"
+#include "custom/Language.h"
+#include "custom/Skins.h"
+#include "custom/gdopt.h"
+#include "editor/Gdeditor.h"
+#include "game/gdgame.h"
+#include "game/records.h"
+#include "game/winners.h"
+#include "journeys/JourneySupport.h"
+#include "platform/Random.h"
+#include "platform/SingleCopy.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/Faces.h"
+#include "ui/gdhelp.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace journey;
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Red(255, 0, 0);
+
+// A 10 x 10 heart on a stand: every line holds a clue, so X = Y = 10.
+const Picture Heart{{
+    ".##....##.",
+    "####..####",
+    "##########",
+    "##########",
+    ".########.",
+    "..######..",
+    "...####...",
+    "....##....",
+    "....##....",
+    "...####...",
+}};
+
+// A 4 x 3 frame, small enough to type into the editor.
+const Picture Frame{{
+    "####",
+    "#..#",
+    "####",
+}};
+
+constexpr ui::WindowId AllWindows[] = {ui::WindowId::Game,  ui::WindowId::Editor,  ui::WindowId::Options,
+                                       ui::WindowId::Help,  ui::WindowId::Winners, ui::WindowId::Splash};
+
+QString codePage(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Line n (from 1) of a shipped language file.
+QString languageLine(const QString& file, int n)
+{
+    return Language::languageLines("languages\\" + file).value(n - 1);
+}
+
+// A tip draw r shows tip rint(12 r); the tips are lines 69 to 80.
+QString tipLine(const QString& file, int tip)
+{
+    return languageLine(file, Language::FirstTipLine + tip - 1);
+}
+
+class Journey : public ::testing::Test {
+protected:
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    int ends = 0;
+    int shippedCrosswords = 0;
+
+    void SetUp() override
+    {
+        copyShippedData(dir);
+        shippedCrosswords = lineCount(fileBytes("Settings/gddb1.gdc"));
+        ui::resetWindows(); // no window object of an earlier test
+        subs::registerAllWindows();
+        ui::setEndProgram([this] { ++ends; });
+        platform::releaseSingleCopyLock();
+        platform::setToday(QDate(2003, 3, 5));
+    }
+    void TearDown() override
+    {
+        ui::resetWindows();
+        for (ui::WindowId id : AllWindows)
+            ui::registerWindow(id, nullptr);
+        ui::setEndProgram(nullptr);
+        platform::releaseSingleCopyLock();
+        platform::setRandomSequence({});
+        platform::setToday(QDate());
+        EXPECT_EQ(ends, 0);
+    }
+
+    template <class T> static T* the(ui::WindowId id) { return ui::windowAs<T>(id); }
+    static bool loaded(ui::WindowId id) { return ui::window(id) && ui::window(id)->isLoaded(); }
+    static bool visible(ui::WindowId id) { return loaded(id) && ui::window(id)->widget()->isVisible(); }
+
+    // The start as the shipped options have it: the splash, then the game.
+    // The tip that the game window shows on loading is drawn from tipDraw.
+    gdgame* startProgram(double tipDraw = 0.0)
+    {
+        platform::setRandomSequence({tipDraw});
+        subs::Main();
+        splash* s = the<splash>(ui::WindowId::Splash);
+        if (!s || !s->isLoaded())
+            return nullptr;
+        for (int tick = 1; tick <= 42; ++tick)
+            s->Timer1Tick();
+        flushDeletes();
+        return the<gdgame>(ui::WindowId::Game);
+    }
+
+    // The number of a crossword appended to the shipped database.
+    int addCrossword(const Picture& p, const QString& date, const QString& note)
+    {
+        EXPECT_TRUE(subs::appendRecord({date, note, p.code()}));
+        return subs::CountCrosswords();
+    }
+
+    static void clickBoard(gdgame* g, int column, int row)
+    {
+        clickCell(g->cells, gdgame::TochkaIndex(grid::boardIndex(column, row)));
+    }
+    static QColor boardBack(gdgame* g, int column, int row)
+    {
+        return g->cells->back(gdgame::TochkaIndex(grid::boardIndex(column, row)));
+    }
+
+    // The player fills the picture cell by cell; the check, ticking behind,
+    // stays silent until the last one. A few white cells are marked red on
+    // the way, which the check does not count.
+    void solve(gdgame* g, const Picture& p, int seconds)
+    {
+        for (int s = 0; s < seconds; ++s)
+            g->gametimeTick();
+        std::vector<std::pair<int, int>> cells;
+        for (int r = 0; r < p.height(); ++r)
+            for (int c = 0; c < p.width(); ++c)
+                if (p.filled(c, r))
+                    cells.push_back({c, r});
+                else if ((r + c) % 3 == 0) {
+                    clickBoard(g, c, r);
+                    clickBoard(g, c, r);
+                    ASSERT_EQ(boardBack(g, c, r), Red);
+                }
+        const qsizetype before = dialogs.shown.size();
+        for (const auto& [c, r] : cells) {
+            g->vinoprTick();
+            ASSERT_EQ(dialogs.shown.size(), before) << "won before the last cell";
+            clickBoard(g, c, r);
+            ASSERT_EQ(boardBack(g, c, r), ui::Navy);
+        }
+        ASSERT_TRUE(g->vinopr->isActive());
+        g->vinoprTick();
+    }
+
+    // The clue cells show the picture's clues, and only its lines are open.
+    static void expectLaidOut(gdgame* g, const Picture& p)
+    {
+        const auto clues = p.clues();
+        for (int i = 0; i < grid::ClueCells; ++i)
+            ASSERT_EQ(g->ctText(i), clues[i] ? QString::number(clues[i]) : QString()) << i;
+        EXPECT_EQ(g->X, p.width());
+        EXPECT_EQ(g->Y, p.height());
+        for (int r = 0; r < grid::Size; ++r)
+            for (int c = 0; c < grid::Size; ++c) {
+                const int cell = gdgame::TochkaIndex(grid::boardIndex(c, r));
+                const bool open = c < p.width() && r < p.height();
+                ASSERT_EQ(g->cells->isCellEnabled(cell), open) << c << "," << r;
+                ASSERT_EQ(g->cells->back(cell), open ? White : Red) << c << "," << r;
+            }
+        EXPECT_TRUE(g->vinopr->isActive());
+        EXPECT_TRUE(g->gametime->isActive());
+        EXPECT_EQ(g->timeingame, 0);
+    }
+
+    // The ten places as the record window shows them.
+    static QStringList shownTable(winners* w)
+    {
+        QStringList rows;
+        for (int k = 0; k < subs::RecordPlaces; ++k)
+            rows << w->rec[k][0]->text() + "|" + w->rec[k][1]->text() + "|" + w->rec[k][2]->text();
+        return rows;
+    }
+};
+
+QStringList table(const QStringList& top)
+{
+    QStringList rows = top;
+    while (rows.size() < subs::RecordPlaces)
+        rows << "|0|0";
+    return rows;
+}
+
+QByteArray recordFile(const QStringList& top)
+{
+    QByteArray text;
+    for (const QString& row : table(top)) {
+        const QStringList f = row.split('|');
+        text += platform::encode("\"" + f[0] + "\"," + f[1] + "," + f[2] + "\r\n");
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(Journey, TheSplashPlaysWithTheLockTakenAndHandsOverToTheGame)
+{
+    gdgame* g = nullptr;
+    platform::setRandomSequence({0.5}); // the tip of the game's loading: 6
+    subs::Main();
+
+    splash* s = the<splash>(ui::WindowId::Splash);
+    ASSERT_TRUE(s && s->isLoaded());
+    EXPECT_TRUE(s->widget()->isVisible());
+    EXPECT_TRUE(s->Timer1->isActive());
+    EXPECT_FALSE(loaded(ui::WindowId::Game));
+    // The single-copy lock is this copy's now: another start would be refused.
+    QLockFile other(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/gridelle.lock");
+    EXPECT_FALSE(other.tryLock(0));
+
+    for (int tick = 1; tick <= 41; ++tick) {
+        s->Timer1Tick();
+        ASSERT_FALSE(loaded(ui::WindowId::Game)) << tick;
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    s->Timer1Tick();
+    flushDeletes();
+
+    EXPECT_FALSE(s->isLoaded());
+    g = the<gdgame>(ui::WindowId::Game);
+    ASSERT_TRUE(g && g->isLoaded());
+    EXPECT_TRUE(g->root->isVisible());
+    // The shipped options: a tip, tool tips, the animated icon.
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.last().kind, Shown::Message);
+    EXPECT_EQ(dialogs.last().title, "Tip of the day");
+    EXPECT_EQ(dialogs.last().text, tipLine("English.lng", 6));
+    EXPECT_EQ(g->newgame->toolTip(), "New game");
+    EXPECT_EQ(g->exitgame->toolTip(), "Exit game");
+    EXPECT_TRUE(g->Timer1->isActive());
+    EXPECT_TRUE(g->root->hasBackgroundPicture());
+    EXPECT_EQ(g->root->windowTitle(), "Gridelle");
+    EXPECT_EQ(g->colcross, shippedCrosswords);
+    EXPECT_GT(g->colcross, 100);
+    EXPECT_EQ(imageOf(g->newgame->face()), imageOf(ui::builtinPicture(105)));
+    // Nothing laid out yet: a white board and a stopped clock.
+    for (int i = 0; i < grid::BoardCells; ++i)
+        ASSERT_EQ(g->cells->back(gdgame::TochkaIndex(i)), White);
+    EXPECT_FALSE(g->vinopr->isActive());
+    EXPECT_FALSE(g->gametime->isActive());
+
+    // The lock lasts as long as the program.
+    EXPECT_FALSE(other.tryLock(0));
+    EXPECT_FALSE(platform::anotherCopyRunning());
+}
+
+TEST_F(Journey, NewGameIsPlayedToTheRecordTable)
+{
+    const int heart = addCrossword(Heart, "11-27-2002", codePage("Мирела, художник"));
+    gdgame* g = startProgram();
+    ASSERT_TRUE(g);
+    dialogs.shown.clear();
+    EXPECT_EQ(g->colcross, heart);
+
+    // F2: the random pick lands on the heart (a draw in [0, 1000) for this count).
+    platform::setRandomSequence({(heart - 0.5) / 1000.0});
+    key(g->root, Qt::Key_F2);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(g->sozdan->text(), "11-27-2002");
+    EXPECT_EQ(g->autorinfo->text(), codePage("Мирела, художник"));
+    expectLaidOut(g, Heart);
+
+    // Two minutes on a 10 x 10 board: 100 / 120 x 1000 = 833.33, kept as 833.
+    dialogs.clickOk().type("Zoe");
+    solve(g, Heart, 120);
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].kind, Shown::Message);
+    EXPECT_EQ(dialogs.shown[0].text, "you vin");
+    EXPECT_EQ(dialogs.shown[0].title, "");
+    EXPECT_EQ(dialogs.shown[1].kind, Shown::Prompt);
+    EXPECT_EQ(dialogs.shown[1].text, codePage("Запиши свое имя. Пусть потомки тебя помнят!"));
+    EXPECT_EQ(dialogs.shown[1].title, "");
+    EXPECT_EQ(dialogs.shown[1].answer, "");
+    EXPECT_FALSE(g->vinopr->isActive());
+    EXPECT_FALSE(g->gametime->isActive());
+    EXPECT_EQ(g->timeingame, 120);
+
+    EXPECT_EQ(fileBytes("Settings/gd.rec"), recordFile({"Zoe|833|120"}));
+    winners* w = the<winners>(ui::WindowId::Winners);
+    ASSERT_TRUE(w && w->isLoaded());
+    EXPECT_TRUE(w->widget()->isVisible());
+    EXPECT_TRUE(g->root->isVisible()); // the game stays behind it
+    EXPECT_EQ(w->widget()->windowTitle(), "Recordsmens");
+    EXPECT_EQ(w->Label1->text(), "Names");
+    EXPECT_EQ(shownTable(w), table({"Zoe|833|120"}));
+
+    // The won board stays as it was and can still be marked; no second win.
+    clickBoard(g, 1, 0);
+    EXPECT_EQ(boardBack(g, 1, 0), Red);
+    EXPECT_FALSE(g->vinopr->isActive());
+
+    // A second game, slower: 100 / 300 x 1000 = 333.33, kept as 333, place 2.
+    dialogs.shown.clear();
+    key(g->root, Qt::Key_F2);
+    expectLaidOut(g, Heart);
+    dialogs.clickOk().type(codePage("Макс, второй"));
+    solve(g, Heart, 300);
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    const QStringList both{"Zoe|833|120", codePage("Макс, второй|333|300")};
+    EXPECT_EQ(fileBytes("Settings/gd.rec"), recordFile(both));
+    // The record window was open: it is only raised, and shows the new
+    // result once it has been closed and opened again.
+    EXPECT_EQ(shownTable(w), table({"Zoe|833|120"}));
+    w->widget()->close(); // its close box
+    flushDeletes();
+    EXPECT_FALSE(w->isLoaded());
+    key(g->root, Qt::Key_F10);
+    ASSERT_TRUE(w->isLoaded());
+    EXPECT_EQ(shownTable(w), table(both));
+    EXPECT_EQ(dialogs.shown.size(), 2);
+}
+
+TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
+{
+    gdgame* g = startProgram();
+    ASSERT_TRUE(g);
+    key(g->root, Qt::Key_F4);
+    EXPECT_FALSE(g->isLoaded());
+    Gdeditor* ed = the<Gdeditor>(ui::WindowId::Editor);
+    ASSERT_TRUE(ed && ed->isLoaded());
+    EXPECT_TRUE(ed->root->isVisible());
+    EXPECT_EQ(ed->root->windowTitle(), "Editor");
+    EXPECT_EQ(ed->a, shippedCrosswords);
+    dialogs.shown.clear();
+
+    const auto clues = Frame.clues();
+    auto type = [&](int cell, const QString& answer) {
+        dialogs.type(answer);
+        clickCell(ed->ct, cell);
+    };
+    // The column clues first: the sums differ, so saving is barred.
+    for (int i = 0; i < grid::RowClueBase; ++i)
+        if (clues[i])
+            type(i, QString::number(clues[i]));
+    EXPECT_FALSE(ed->save->isEnabled());
+    EXPECT_EQ(imageOf(ed->save->face()), imageOf(ui::LoadFace(10, 102)));
+    // Two slips, each told and undone.
+    const int slip = grid::rowClue(1, 0);
+    type(slip, "123");
+    EXPECT_EQ(dialogs.last().text, "Data may includ only 2 symbols");
+    EXPECT_EQ(dialogs.last().title, "Error");
+    type(slip, "36");
+    EXPECT_EQ(dialogs.last().text, "Maximym data content = 35");
+    EXPECT_EQ(ed->ct->text(slip), "");
+    // A row that fills all 35 cells turns green; it is taken out again.
+    const int full = grid::rowClue(20, 9);
+    type(full, "35");
+    EXPECT_EQ(ed->ct->back(full), QColor(0, 255, 0));
+    type(full, "0");
+    for (int i = grid::RowClueBase; i < grid::ClueCells; ++i)
+        if (clues[i])
+            type(i, QString::number(clues[i]));
+    // Equal sums: saving is allowed.
+    EXPECT_TRUE(ed->save->isEnabled());
+    EXPECT_EQ(imageOf(ed->save->face()), imageOf(ui::LoadFace(9, 101)));
+    EXPECT_EQ(ed->ct->back(full), QColor(192, 192, 255));
+
+    // F7: the question, the note, one more line in the database.
+    const QByteArray before = fileBytes("Settings/gddb1.gdc");
+    dialogs.shown.clear();
+    dialogs.clickOk().type("Ann, the author");
+    key(ed->root, Qt::Key_F7);
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].text, "Are you sure?");
+    EXPECT_EQ(dialogs.shown[0].title, "Saving crossword");
+    EXPECT_EQ(dialogs.shown[1].text, "Input info about crosswords autor");
+    EXPECT_EQ(dialogs.shown[1].title, "Autor info");
+    const int number = shippedCrosswords + 1;
+    EXPECT_EQ(ed->a, number);
+    EXPECT_EQ(fileBytes("Settings/gddb1.gdc"),
+              before + platform::encode(subs::recordText({"03-05-2003", "Ann, the author", Frame.code()})));
+
+    // F3: back to the game, which counts the new crossword.
+    key(ed->root, Qt::Key_F3);
+    EXPECT_FALSE(ed->isLoaded());
+    g = the<gdgame>(ui::WindowId::Game);
+    ASSERT_TRUE(g->isLoaded());
+    EXPECT_EQ(g->colcross, number);
+
+    // F3 in the game: its number.
+    dialogs.shown.clear();
+    dialogs.type(QString::number(number));
+    key(g->root, Qt::Key_F3);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.last().text, "Input number of crossword" + QString::number(number));
+    EXPECT_EQ(dialogs.last().title, "Opening crossword");
+    EXPECT_EQ(g->sozdan->text(), "03-05-2003");
+    EXPECT_EQ(g->autorinfo->text(), "Ann, the author");
+    expectLaidOut(g, Frame);
+
+    // 12 cells in 20 seconds: 0.6 x 900 = 540.
+    dialogs.shown.clear();
+    dialogs.clickOk().type("Ann");
+    solve(g, Frame, 20);
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].text, "you vin");
+    EXPECT_EQ(fileBytes("Settings/gd.rec"), recordFile({"Ann|540|20"}));
+    EXPECT_EQ(shownTable(the<winners>(ui::WindowId::Winners)), table({"Ann|540|20"}));
+}
+
+TEST_F(Journey, OptionsChosenShowInTheNextWindows)
+{
+    gdgame* g = startProgram();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->starteditor->toolTip(), "Start Editor");
+
+    // Tool tips off.
+    key(g->root, Qt::Key_F5);
+    EXPECT_FALSE(g->isLoaded());
+    gdopt* o = the<gdopt>(ui::WindowId::Options);
+    ASSERT_TRUE(o && o->isLoaded());
+    EXPECT_EQ(o->root->windowTitle(), "Optinos");
+    EXPECT_TRUE(o->sta->isVisible());
+    EXPECT_EQ(o->sta->text(), "Select Item");
+    click(o->startgeneral);
+    EXPECT_EQ(o->root->windowTitle(), "General options");
+    ASSERT_TRUE(o->StateTTT->isVisible());
+    EXPECT_EQ(o->StateTTT->checkState(), Qt::Checked);
+    QTest::mouseClick(o->StateTTT, Qt::LeftButton, {}, QPoint(6, o->StateTTT->height() / 2));
+    EXPECT_EQ(o->StateTTT->checkState(), Qt::Unchecked);
+    click(o->genapply);
+    EXPECT_EQ(fileBytes("Settings/gd10.ini"), platform::encode(subs::optionsText({1, 0, 1, 0, 0})));
+
+    platform::setRandomSequence({0.0}); // no tip this time
+    click(o->startgame);
+    EXPECT_FALSE(o->isLoaded());
+    g = the<gdgame>(ui::WindowId::Game);
+    ASSERT_TRUE(g->isLoaded());
+    for (ui::PictureButton* b : {g->newgame, g->gamenomer, g->starteditor, g->startopt, g->starthelp, g->exitgame})
+        EXPECT_EQ(b->toolTip(), "");
+    key(g->root, Qt::Key_F4);
+    Gdeditor* ed = the<Gdeditor>(ui::WindowId::Editor);
+    ASSERT_TRUE(ed->isLoaded());
+    for (ui::PictureButton* b : {ed->opencross, ed->save, ed->startgame, ed->startopt, ed->starthelp,
+                                 ed->editorexit, ed->Newcross})
+        EXPECT_EQ(b->toolTip(), "");
+
+    // Russian: the options window's own caption changes at the next page switch.
+    key(ed->root, Qt::Key_F5);
+    ASSERT_TRUE(o->isLoaded());
+    EXPECT_EQ(o->SkinBrowser->toolTip(), "");
+    click(o->startlangbrowser);
+    ASSERT_TRUE(pick(o->langlist, "Russian.lng"));
+    EXPECT_EQ(o->langinfo->text(), languageLine("Russian.lng", 1));
+    click(o->lbapply);
+    EXPECT_EQ(Language::LangText(999), languageLine("Russian.lng", 1));
+    EXPECT_EQ(o->root->windowTitle(), "Languages");
+    click(o->startgeneral);
+    EXPECT_EQ(o->root->windowTitle(), languageLine("Russian.lng", 31));
+
+    // Another skin: previewed, applied, and on this window's buttons only
+    // once each is pressed.
+    click(o->SkinBrowser);
+    ASSERT_TRUE(pick(o->skinlist, "Ocean.inf"));
+    const QImage oceanNewGame = imageOf(ui::loadPictureFile("skins\\Ocean\\newgame.bmp"));
+    ASSERT_FALSE(oceanNewGame.isNull());
+    EXPECT_EQ(imageOf(o->skinimage[0]->pixmap()), oceanNewGame);
+    click(o->sbapply);
+    EXPECT_EQ(Skins::SkinPicture(1), "skins\\Ocean\\newgame.bmp");
+    EXPECT_EQ(imageOf(o->SkinBrowser->face()), imageOf(ui::builtinPicture(112)));
+    QTest::mousePress(o->SkinBrowser, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(imageOf(o->SkinBrowser->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\skins_down.bmp")));
+    QTest::mouseRelease(o->SkinBrowser, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(imageOf(o->SkinBrowser->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\skins.bmp")));
+    EXPECT_EQ(imageOf(o->startgame->face()), imageOf(ui::builtinPicture(111))); // not pressed yet
+
+    // The game: a Russian tip, Russian prompts, the new faces.
+    dialogs.shown.clear();
+    platform::setRandomSequence({0.5});
+    click(o->startgame);
+    g = the<gdgame>(ui::WindowId::Game);
+    ASSERT_TRUE(g->isLoaded());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.last().title, languageLine("Russian.lng", 35));
+    EXPECT_EQ(dialogs.last().text, tipLine("Russian.lng", 6));
+    EXPECT_EQ(imageOf(g->newgame->face()), oceanNewGame);
+    QTest::mousePress(g->exitgame, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(imageOf(g->exitgame->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\quit_down.bmp")));
+    QTest::mouseRelease(g->exitgame, Qt::LeftButton, {}, QPoint(200, 10)); // let go off the button: no exit
+    EXPECT_EQ(imageOf(g->exitgame->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\quit.bmp")));
+    EXPECT_EQ(ends, 0);
+    key(g->root, Qt::Key_F3); // cancelled
+    EXPECT_EQ(dialogs.last().text, languageLine("Russian.lng", 12) + QString::number(shippedCrosswords));
+    EXPECT_EQ(dialogs.last().title, languageLine("Russian.lng", 13));
+    key(g->root, Qt::Key_F10);
+    EXPECT_EQ(the<winners>(ui::WindowId::Winners)->widget()->windowTitle(), languageLine("Russian.lng", 19));
+    key(g->root, Qt::Key_F4);
+    ed = the<Gdeditor>(ui::WindowId::Editor);
+    EXPECT_EQ(ed->root->windowTitle(), codePage("Редактор"));
+    EXPECT_EQ(imageOf(ed->save->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\save.bmp")));
+}
+
+TEST_F(Journey, HelpOpensOverEachWindowWhichStays)
+{
+    gdgame* g = startProgram();
+    ASSERT_TRUE(g);
+    gdhelp* help = the<gdhelp>(ui::WindowId::Help);
+    auto expectHelpOver = [&](ui::WindowId below) {
+        ASSERT_TRUE(help->isLoaded());
+        EXPECT_TRUE(help->widget()->isVisible());
+        EXPECT_EQ(help->widget()->windowTitle(), "Help");
+        EXPECT_TRUE(help->sta->isVisible());
+        EXPECT_TRUE(visible(below));
+    };
+
+    key(g->root, Qt::Key_F1);
+    expectHelpOver(ui::WindowId::Game);
+    // The show: the logo and the credits run; the game goes on beneath.
+    QTest::mouseClick(help->Gridelle, Qt::LeftButton, {}, QPoint(40, 15));
+    EXPECT_FALSE(help->sta->isVisible());
+    EXPECT_TRUE(help->Timer1->isActive());
+    EXPECT_TRUE(help->Timer3->isActive());
+    for (int t = 0; t < 5; ++t)
+        help->logoTick();
+    EXPECT_EQ(help->picthelp000, 204);
+    key(g->root, Qt::Key_F2);
+    EXPECT_TRUE(g->vinopr->isActive());
+    help->widget()->close(); // its close box
+    flushDeletes();
+    EXPECT_FALSE(help->isLoaded());
+    EXPECT_TRUE(visible(ui::WindowId::Game));
+
+    key(g->root, Qt::Key_F4);
+    Gdeditor* ed = the<Gdeditor>(ui::WindowId::Editor);
+    ASSERT_TRUE(ed->isLoaded());
+    dialogs.type("7");
+    clickCell(ed->ct, grid::columnClue(0, 9));
+    key(ed->root, Qt::Key_F1);
+    expectHelpOver(ui::WindowId::Editor);
+    EXPECT_EQ(ed->ct->text(grid::columnClue(0, 9)), "7"); // the clues stay
+    EXPECT_EQ(help->picthelp000, 204); // the logo goes on where it stopped
+    help->widget()->close();
+    flushDeletes();
+
+    key(ed->root, Qt::Key_F5);
+    gdopt* o = the<gdopt>(ui::WindowId::Options);
+    ASSERT_TRUE(o->isLoaded());
+    click(o->SkinBrowser);
+    // The options window takes no keys; its Help button opens help over it.
+    key(o->root, Qt::Key_F1);
+    EXPECT_FALSE(help->isLoaded());
+    click(o->starthelp);
+    expectHelpOver(ui::WindowId::Options);
+    EXPECT_TRUE(o->skinlist->isVisible()); // its page stays
+    EXPECT_TRUE(dialogs.shown.size() == 1 && dialogs.last().kind == Shown::Prompt); // only the clue typed
+}
