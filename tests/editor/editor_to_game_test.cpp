@@ -4,6 +4,7 @@
 #include "crossword/grid.h"
 #include "editor/Gdeditor.h"
 #include "game/gdgame.h"
+#include "journeys/JourneySupport.h"
 #include "platform/Random.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -19,32 +20,14 @@
 namespace {
 
 // A 6 by 4 picture; '#' is a filled cell.
-const char* const Picture[] = {
+const journey::Picture Drawn{{
     "######",
     "#..#.#",
     "#.##.#",
     "######",
-};
+}};
 constexpr int Width = 6;
 constexpr int Height = 4;
-
-// The runs of filled cells along a line, in order from the clue side.
-std::vector<int> runs(auto filled, int length)
-{
-    std::vector<int> r;
-    int run = 0;
-    for (int k = 0; k < length; ++k) {
-        if (filled(k)) {
-            ++run;
-        } else if (run) {
-            r.push_back(run);
-            run = 0;
-        }
-    }
-    if (run)
-        r.push_back(run);
-    return r;
-}
 
 void clickButton(ui::PictureButton* b)
 {
@@ -64,15 +47,7 @@ TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
     platform::setToday(QDate(2003, 3, 5));
 
     // The clues of the picture, runs next to the board (place 9 last).
-    std::array<int, grid::ClueCells> expected{};
-    auto put = [&](int firstCell, const std::vector<int>& line) {
-        for (size_t k = 0; k < line.size(); ++k)
-            expected[firstCell + grid::Places - int(line.size()) + int(k)] = line[k];
-    };
-    for (int c = 0; c < Width; ++c)
-        put(grid::columnClue(c, 0), runs([&](int r) { return Picture[r][c] == '#'; }, Height));
-    for (int r = 0; r < Height; ++r)
-        put(grid::rowClue(r, 0), runs([&](int c) { return Picture[r][c] == '#'; }, Width));
+    const std::array<int, grid::ClueCells> expected = Drawn.clues();
 
     ui::open(ui::WindowId::Editor);
     auto* ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
@@ -109,7 +84,7 @@ TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
     // Fill the picture; the check finds it solved only once it is complete.
     for (int r = 0; r < Height; ++r)
         for (int c = 0; c < Width; ++c)
-            if (Picture[r][c] == '#') {
+            if (Drawn.filled(c, r)) {
                 g->vinoprTick();
                 const QPoint at = g->cells->cellRect(gdgame::TochkaIndex(grid::boardIndex(c, r))).center();
                 QTest::mouseClick(g->cells, Qt::LeftButton, {}, at);

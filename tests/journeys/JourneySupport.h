@@ -1,22 +1,25 @@
 #pragma once
 // What the journeys through the real windows share: a working directory made
 // from the shipped data, known crosswords drawn as pictures, real gestures on
-// the windows' controls, and hashes of every file.
+// the windows' controls, and the program's state set up and cleared.
+#include "app/Program.h"
 #include "crossword/codec.h"
 #include "crossword/database.h"
 #include "crossword/grid.h"
 #include "platform/DataFiles.h"
+#include "platform/Random.h"
+#include "platform/SingleCopy.h"
 #include "support/TempDir.h"
 #include "ui/CellArray.h"
 #include "ui/PictureButton.h"
+#include "ui/Windows.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
-#include <QMap>
 #include <QTest>
 #include <array>
 #include <cstring>
@@ -146,21 +149,33 @@ inline QImage imageOf(const QPixmap& p)
     return p.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// ---- Every file of the working directory -------------------------------------
+// ---- The program's state around a test ----------------------------------------
 
-inline QMap<QString, QByteArray> snapshot(const QString& root)
+constexpr ui::WindowId AllWindows[] = {ui::WindowId::Game,  ui::WindowId::Editor,  ui::WindowId::Options,
+                                       ui::WindowId::Help,  ui::WindowId::Winners, ui::WindowId::Splash};
+
+// Every window registered anew, ending the program counted in ends instead,
+// the single-copy lock free, and today 5 March 2003.
+inline void freshProgram(int& ends)
 {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        QByteArray hash = "unreadable";
-        if (f.open(QIODevice::ReadOnly))
-            hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-        files.insert(QDir(root).relativeFilePath(path), hash);
-    }
-    return files;
+    ui::resetWindows(); // no window object of an earlier test
+    subs::registerAllWindows();
+    ui::setEndProgram([&ends] { ++ends; });
+    platform::releaseSingleCopyLock();
+    platform::setToday(QDate(2003, 3, 5));
+}
+
+// No window, factory, end handler, lock, scripted draw or fixed day left for
+// the next test.
+inline void clearProgram()
+{
+    ui::resetWindows();
+    for (ui::WindowId id : AllWindows)
+        ui::registerWindow(id, nullptr);
+    ui::setEndProgram(nullptr);
+    platform::releaseSingleCopyLock();
+    platform::setRandomSequence({});
+    platform::setToday(QDate());
 }
 
 } // namespace journey

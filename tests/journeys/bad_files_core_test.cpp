@@ -7,7 +7,9 @@
 #include "crossword/database.h"
 #include "custom/Language.h"
 #include "custom/Skins.h"
+#include "journeys/JourneySupport.h"
 #include "platform/DataFiles.h"
+#include "support/Damage.h"
 #include "support/TempDir.h"
 #include "ui/Chrome.h"
 #include "ui/Faces.h"
@@ -18,9 +20,6 @@
 #endif
 
 #include <QBuffer>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QMap>
@@ -29,123 +28,14 @@
 
 #include <cmath>
 #include <functional>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+
+using namespace badfiles;
+using journey::fileBytes;
 
 namespace {
 
-enum class Damage { Missing, Empty, CutMidLine, LongLine, Garbage, OtherCodePage, ReadOnlyFile, ReadOnlyFolder };
-
-struct DamageRow {
-    const char* name;
-    Damage kind;
-};
-
-const DamageRow Damages[] = {
-    {"Missing", Damage::Missing},
-    {"Empty", Damage::Empty},
-    {"CutMidLine", Damage::CutMidLine},
-    {"LongLine", Damage::LongLine},
-    {"Garbage", Damage::Garbage},
-    {"Utf8", Damage::OtherCodePage},
-    {"ReadOnlyFile", Damage::ReadOnlyFile},
-    {"ReadOnlyFolder", Damage::ReadOnlyFolder},
-};
-
-// ---- The damaged contents -------------------------------------------------
-
-constexpr qsizetype LongLineBytes = 10 * 1024 * 1024;
-
-// One line of 10 MB without a quote, comma or line end; made once.
-const QByteArray& longLine()
-{
-    static const QByteArray line(LongLineBytes, 'x');
-    return line;
-}
-QString longText()
-{
-    static const QString text = QString::fromLatin1(longLine());
-    return text;
-}
-
-// 4 KB of binary garbage on one line: every byte value but LF and the comma
-// (NUL, CR, double quotes, the code page's gap 0x98 ...), so that it is one
-// line and at most one field, which makes the neutral answers certain.
-const QByteArray& garbage()
-{
-    static const QByteArray bytes = [] {
-        QByteArray b;
-        quint32 state = 12345;
-        while (b.size() < 4096) {
-            state = state * 1103515245u + 12345u;
-            const char c = char(state >> 23);
-            if (c != '\n' && c != ',')
-                b.append(c);
-        }
-        return b;
-    }();
-    return bytes;
-}
-
-// Cut in the middle of the middle line (of a binary file: in the middle).
-QByteArray cutMidLine(const QByteArray& good, bool binary)
-{
-    if (binary)
-        return good.left(good.size() / 2);
-    QList<qsizetype> starts{0};
-    for (qsizetype i = 0; i < good.size(); ++i)
-        if (good[i] == '\n' && i + 1 < good.size())
-            starts.append(i + 1);
-    const qsizetype line = starts.size() / 2;
-    const qsizetype start = starts[line];
-    qsizetype end = good.indexOf('\n', start);
-    if (end < 0)
-        end = good.size();
-    if (end > start && good[end - 1] == '\r')
-        --end;
-    return good.left(start + (end - start) / 2);
-}
-
-// What the reader makes of UTF-8 bytes: it reads the code page it knows.
-QString asCodePage(const QString& text)
-{
-    return platform::decode(text.toUtf8());
-}
-
-// ---- Read-only, also for root ---------------------------------------------
-
-// Root writes anything; without the file-permission capabilities in effect
-// it meets the permission bits like anyone else. They stay permitted and come
-// back when the guard ends.
-class NoPermissionOverride {
-public:
-    NoPermissionOverride()
-    {
-        if (geteuid() != 0)
-            return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        if (syscall(SYS_capget, &header, data_) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {data_[0], data_[1]};
-        lowered[0].effective &= ~Mask;
-        dropped_ = syscall(SYS_capset, &header, lowered) == 0;
-    }
-    ~NoPermissionOverride()
-    {
-        if (!dropped_)
-            return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        syscall(SYS_capset, &header, data_);
-    }
-    // True when permission bits now bind this process.
-    bool binding() const { return geteuid() != 0 || dropped_; }
-
-private:
-    static constexpr quint32 Mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
-    __user_cap_data_struct data_[2]{};
-    bool dropped_ = false;
-};
+// The garbage these readers meet.
+constexpr quint32 GarbageSeed = 12345;
 
 // ---- Sound contents -------------------------------------------------------
 
@@ -220,8 +110,6 @@ QByteArray facePicture() { return picture("BMP", 82, 21, QColor(0, 0, 255)); }
 QByteArray iconFrame() { return picture("ICO", 32, 32, QColor(255, 255, 0)); }
 QByteArray backPicture() { return picture("BMP", 40, 30, QColor(0, 128, 0)); }
 
-const QString UnicodeNotPicture = QString::fromUtf8("Это не картинка, это текст.\r\n");
-
 // ---- The readers ----------------------------------------------------------
 
 struct Run {
@@ -243,27 +131,26 @@ bool damagedText(Damage d)
 {
     return d == Damage::Missing || d == Damage::Empty || d == Damage::CutMidLine || d == Damage::Garbage;
 }
-bool readOnly(Damage d) { return d == Damage::ReadOnlyFile || d == Damage::ReadOnlyFolder; }
 
-QByteArray fileBytes(const QString& relative)
+// A writer's outcome: the new content, or (refused) the old one, never a
+// mixture. A read-only folder that binds must refuse it; where nothing is
+// read-only it must be written.
+void expectRewrittenOrKept(const Run& r, const QString& file, const std::function<bool()>& write,
+                           const QByteArray& wanted)
 {
-    QFile f(QDir::current().filePath(relative));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A writer's outcome: the new content, or (refused) the old one, never a mixture.
-void expectWriteOrKept(bool wrote, const QString& file, const QByteArray& before,
-                       const QByteArray& wanted, bool mustRefuse, QSet<QString>* mayChange)
-{
+    const QByteArray before = fileBytes(file);
+    const bool wrote = write();
     const QByteArray after = fileBytes(file);
-    if (mustRefuse)
+    if (r.damage == Damage::ReadOnlyFolder && r.binding)
         EXPECT_FALSE(wrote) << file.toStdString();
     if (wrote) {
-        mayChange->insert(file);
+        r.mayChange->insert(file);
         EXPECT_EQ(after, wanted) << file.toStdString();
     } else {
         EXPECT_EQ(after, before) << file.toStdString();
     }
+    if (!readOnly(r.damage))
+        EXPECT_TRUE(wrote);
 }
 
 void checkDatabase(const Run& r)
@@ -306,7 +193,7 @@ void checkDatabase(const Run& r)
         break;
     case Damage::Garbage:
         EXPECT_EQ(count, 1);
-        EXPECT_TRUE(platform::decode(garbage()).contains(subs::readRecord(1).date));
+        EXPECT_TRUE(platform::decode(garbage(GarbageSeed)).contains(subs::readRecord(1).date));
         break;
     case Damage::OtherCodePage:
         EXPECT_EQ(count, 3);
@@ -354,14 +241,9 @@ void checkOptions(const Run& r)
             EXPECT_EQ(v.value, want[i]) << Keys[i];
         }
     }
-    const QString file = "Settings/gd10.ini";
-    const QByteArray before = fileBytes(file);
     const std::array<int, 5> next = {0, 1, 0, 0, 1};
-    const bool wrote = subs::writeOptions(next);
-    expectWriteOrKept(wrote, file, before, cp(subs::optionsText(next)),
-                      r.damage == Damage::ReadOnlyFolder && r.binding, r.mayChange);
-    if (!readOnly(r.damage))
-        EXPECT_TRUE(wrote);
+    expectRewrittenOrKept(r, "Settings/gd10.ini", [&] { return subs::writeOptions(next); },
+                          cp(subs::optionsText(next)));
 }
 
 void checkCatalogue(const Run& r)
@@ -394,13 +276,8 @@ void checkCatalogue(const Run& r)
         EXPECT_EQ(Language::LangText(n), "") << n;
     // Making a sound language current mends any of these, unless the folder
     // refuses the new file.
-    const QString file = "Settings/lang.ini";
-    const QByteArray before = fileBytes(file);
-    const bool wrote = Language::applyLanguage("languages\\Other.lng");
-    expectWriteOrKept(wrote, file, before, cp(quotedLines(languageLines("Other "))),
-                      r.damage == Damage::ReadOnlyFolder && r.binding, r.mayChange);
-    if (!readOnly(r.damage))
-        EXPECT_TRUE(wrote);
+    expectRewrittenOrKept(r, "Settings/lang.ini", [] { return Language::applyLanguage("languages\\Other.lng"); },
+                          cp(quotedLines(languageLines("Other "))));
 }
 
 void checkLanguageFile(const Run& r)
@@ -423,7 +300,7 @@ void checkLanguageFile(const Run& r)
         EXPECT_EQ(read.size(), 41);
         break;
     case Damage::Garbage:
-        EXPECT_TRUE(platform::decode(garbage()).contains(description));
+        EXPECT_TRUE(platform::decode(garbage(GarbageSeed)).contains(description));
         EXPECT_EQ(read.size(), 1);
         break;
     case Damage::LongLine:
@@ -459,68 +336,45 @@ void checkLanguageFile(const Run& r)
     }
 }
 
+// What a skin file read after the damage gives for entry k of the sound one.
+QString skinEntryAfter(Damage d, const QStringList& entries, int k)
+{
+    switch (d) {
+    case Damage::Missing:
+    case Damage::Empty:
+    case Damage::CutMidLine: // 21 entries left
+    case Damage::Garbage:
+        return "none";
+    case Damage::LongLine:
+        return k == 1 ? longText() : entries[k - 2];
+    case Damage::OtherCodePage:
+        return asCodePage(entries[k - 1]);
+    case Damage::ReadOnlyFile:
+    case Damage::ReadOnlyFolder:
+        return entries[k - 1];
+    }
+    return {};
+}
+
 void checkCurrentSkin(const Run& r)
 {
     const QStringList entries = skinEntries("Test");
     // Each call reads the whole file anew: a sample of indices keeps the 10 MB case quick.
-    for (int k : {1, 2, 5, 7, 24, 40, 41}) {
-        const QString p = Skins::SkinPicture(k);
-        switch (r.damage) {
-        case Damage::Missing:
-        case Damage::Empty:
-        case Damage::CutMidLine:
-        case Damage::Garbage:
-            EXPECT_EQ(p, "none") << k;
-            break;
-        case Damage::LongLine:
-            EXPECT_EQ(p, k == 1 ? longText() : entries[k - 2]) << k;
-            break;
-        case Damage::OtherCodePage:
-            EXPECT_EQ(p, asCodePage(entries[k - 1])) << k;
-            break;
-        case Damage::ReadOnlyFile:
-        case Damage::ReadOnlyFolder:
-            EXPECT_EQ(p, entries[k - 1]) << k;
-            break;
-        }
-    }
+    for (int k : {1, 2, 5, 7, 24, 40, 41})
+        EXPECT_EQ(Skins::SkinPicture(k), skinEntryAfter(r.damage, entries, k)) << k;
     if (!damagedText(r.damage))
         for (int k : {0, 42})
             EXPECT_EQ(Skins::SkinPicture(k), "") << k;
-    const QString file = "Settings/skin.ini";
-    const QByteArray before = fileBytes(file);
-    const bool wrote = Skins::applySkin("skins\\Other.inf");
-    expectWriteOrKept(wrote, file, before, cp(quotedLines(skinEntries("Other"))),
-                      r.damage == Damage::ReadOnlyFolder && r.binding, r.mayChange);
-    if (!readOnly(r.damage))
-        EXPECT_TRUE(wrote);
+    expectRewrittenOrKept(r, "Settings/skin.ini", [] { return Skins::applySkin("skins\\Other.inf"); },
+                          cp(quotedLines(skinEntries("Other"))));
 }
 
 void checkSkinFile(const Run& r)
 {
     const QString inf = "skins\\Test.inf";
     const QStringList entries = skinEntries("Test");
-    for (int k : {1, 2, 5, 7, 21, 22}) {
-        const QString p = Skins::SkinFilePicture(inf, k);
-        switch (r.damage) {
-        case Damage::Missing:
-        case Damage::Empty:
-        case Damage::CutMidLine: // 21 entries left
-        case Damage::Garbage:
-            EXPECT_EQ(p, "none") << k;
-            break;
-        case Damage::LongLine:
-            EXPECT_EQ(p, k == 1 ? longText() : entries[k - 2]) << k;
-            break;
-        case Damage::OtherCodePage:
-            EXPECT_EQ(p, asCodePage(entries[k - 1])) << k;
-            break;
-        case Damage::ReadOnlyFile:
-        case Damage::ReadOnlyFolder:
-            EXPECT_EQ(p, entries[k - 1]) << k;
-            break;
-        }
-    }
+    for (int k : {1, 2, 5, 7, 21, 22})
+        EXPECT_EQ(Skins::SkinFilePicture(inf, k), skinEntryAfter(r.damage, entries, k)) << k;
     const QString file = "Settings/skin.ini";
     const QByteArray before = fileBytes(file);
     const bool applied = Skins::applySkin(inf);
@@ -603,7 +457,7 @@ void checkRecordTable(const Run& r)
         EXPECT_EQ(table[0].name, longText());
         break;
     case Damage::Garbage:
-        EXPECT_TRUE(platform::decode(garbage()).contains(table[0].name));
+        EXPECT_TRUE(platform::decode(garbage(GarbageSeed)).contains(table[0].name));
         expectEmpty(2);
         break;
     case Damage::OtherCodePage:
@@ -712,30 +566,14 @@ const Reader Readers[] = {
      checkRecordTable},
 #endif
     {"SkinPicture", "skins/Test/face1.bmp", true,
-     [](bool u) { return u ? UnicodeNotPicture.toUtf8() : facePicture(); }, checkSkinPicture},
-    {"IconFrame", "icons/0", true, [](bool u) { return u ? UnicodeNotPicture.toUtf8() : iconFrame(); },
+     [](bool u) { return u ? textForPicture() : facePicture(); }, checkSkinPicture},
+    {"IconFrame", "icons/0", true, [](bool u) { return u ? textForPicture() : iconFrame(); },
      checkIconFrame},
     {"Background", "Settings/back.bmp", true,
-     [](bool u) { return u ? UnicodeNotPicture.toUtf8() : backPicture(); }, checkBackground},
+     [](bool u) { return u ? textForPicture() : backPicture(); }, checkBackground},
 };
 
 // ---- The run --------------------------------------------------------------
-
-// Every file below the working directory and its hash.
-QMap<QString, QByteArray> snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        QByteArray hash = "unreadable";
-        if (f.open(QIODevice::ReadOnly))
-            hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-        files.insert(QDir(root).relativeFilePath(path), hash);
-    }
-    return files;
-}
 
 // A sound working directory: every reader's file, and the two sound files
 // that the repairs apply.
@@ -771,13 +609,13 @@ TEST_P(BadFiles, ReadersGiveNeutralAnswersAndLoseNothing)
         written = "";
         break;
     case Damage::CutMidLine:
-        written = cutMidLine(reader.good(false), reader.binary);
+        written = cutMidLine(reader.good(false), reader.binary, CutCr::NotCounted);
         break;
     case Damage::LongLine:
         written = longLine() + "\r\n" + reader.good(false);
         break;
     case Damage::Garbage:
-        written = garbage();
+        written = garbage(GarbageSeed);
         break;
     case Damage::OtherCodePage:
         written = reader.good(true);
@@ -812,16 +650,7 @@ TEST_P(BadFiles, ReadersGiveNeutralAnswersAndLoseNothing)
         QFile::setPermissions(path, fileMode);
 
     // Byte for byte, every file the reader did not mean to write; and no new ones.
-    const QMap<QString, QByteArray> after = snapshot(dir.path());
-    for (auto it = before.begin(); it != before.end(); ++it) {
-        if (mayChange.contains(it.key()))
-            continue;
-        ASSERT_TRUE(after.contains(it.key())) << it.key().toStdString() << " disappeared";
-        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString() << " changed";
-    }
-    for (auto it = after.begin(); it != after.end(); ++it)
-        EXPECT_TRUE(before.contains(it.key()) || mayChange.contains(it.key()))
-            << it.key().toStdString() << " appeared";
+    expectUnchangedBut(before, snapshot(dir.path()), mayChange);
 }
 
 INSTANTIATE_TEST_SUITE_P(

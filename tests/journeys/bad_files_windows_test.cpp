@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/SingleCopy.h"
+#include "support/Damage.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Faces.h"
 #include "ui/gdhelp.h"
@@ -30,28 +31,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
 #include <optional>
-#include <sys/syscall.h>
-#include <unistd.h>
 
+using namespace badfiles;
 using namespace journey;
 
 namespace {
 
-enum class Damage { Missing, Empty, CutMidLine, LongLine, Garbage, OtherCodePage, ReadOnlyFile, ReadOnlyFolder };
-
-struct DamageRow {
-    const char* name;
-    Damage kind;
-};
-
-const DamageRow Damages[] = {
-    {"Missing", Damage::Missing},           {"Empty", Damage::Empty},
-    {"CutMidLine", Damage::CutMidLine},     {"LongLine", Damage::LongLine},
-    {"Garbage", Damage::Garbage},           {"Utf8", Damage::OtherCodePage},
-    {"ReadOnlyFile", Damage::ReadOnlyFile}, {"ReadOnlyFolder", Damage::ReadOnlyFolder},
-};
+// The garbage these windows meet.
+constexpr quint32 GarbageSeed = 2024;
 
 // The files a damage is done to, all alike, and the folder they share.
 struct Target {
@@ -76,57 +64,15 @@ const Target Targets[] = {
     {"Background", {"Settings/back.bmp"}, true},
 };
 
-// ---- The damaged contents -------------------------------------------------
-
-// One line of 10 MB without a quote, comma or line end; made once.
-const QByteArray& longLine()
-{
-    static const QByteArray line(10 * 1024 * 1024, 'x');
-    return line;
-}
-
-// 4 KB of binary garbage on one line (every byte but LF and the comma).
-const QByteArray& garbage()
-{
-    static const QByteArray bytes = [] {
-        QByteArray b;
-        quint32 state = 2024;
-        while (b.size() < 4096) {
-            state = state * 1103515245u + 12345u;
-            const char c = char(state >> 23);
-            if (c != '\n' && c != ',')
-                b.append(c);
-        }
-        return b;
-    }();
-    return bytes;
-}
-
-// Cut in the middle of the middle line (of a picture: in the middle).
-QByteArray cutMidLine(const QByteArray& good, bool binary)
-{
-    if (binary)
-        return good.left(good.size() / 2);
-    QList<qsizetype> starts{0};
-    for (qsizetype i = 0; i + 1 < good.size(); ++i)
-        if (good[i] == '\n')
-            starts.append(i + 1);
-    const qsizetype start = starts[starts.size() / 2];
-    qsizetype end = good.indexOf('\n', start);
-    if (end < 0)
-        end = good.size();
-    return good.left(start + (end - start) / 2);
-}
-
+// What a damage leaves of a file that was good.
 QByteArray damaged(Damage d, const QByteArray& good, bool binary)
 {
     switch (d) {
     case Damage::Empty: return {};
-    case Damage::CutMidLine: return cutMidLine(good, binary);
+    case Damage::CutMidLine: return cutMidLine(good, binary, CutCr::Counted);
     case Damage::LongLine: return longLine() + "\r\n" + good;
-    case Damage::Garbage: return garbage();
-    case Damage::OtherCodePage:
-        return binary ? QString::fromUtf8("Это не картинка, это текст.\r\n").toUtf8() : platform::decode(good).toUtf8();
+    case Damage::Garbage: return garbage(GarbageSeed);
+    case Damage::OtherCodePage: return binary ? textForPicture() : platform::decode(good).toUtf8();
     default: return good;
     }
 }
@@ -136,43 +82,6 @@ QByteArray sourceBytes(const QString& relative)
     QFile f(sourcePath(relative));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-bool readOnly(Damage d)
-{
-    return d == Damage::ReadOnlyFile || d == Damage::ReadOnlyFolder;
-}
-
-// ---- Read-only, also for root ---------------------------------------------
-
-// Root writes anything; without the file-permission capabilities in effect it
-// meets the permission bits like anyone else. They come back when the guard ends.
-class NoPermissionOverride {
-public:
-    NoPermissionOverride()
-    {
-        if (geteuid() != 0)
-            return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        if (syscall(SYS_capget, &header, data_) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {data_[0], data_[1]};
-        lowered[0].effective &= ~Mask;
-        dropped_ = syscall(SYS_capset, &header, lowered) == 0;
-    }
-    ~NoPermissionOverride()
-    {
-        if (!dropped_)
-            return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        syscall(SYS_capset, &header, data_);
-    }
-    bool binding() const { return geteuid() != 0 || dropped_; }
-
-private:
-    static constexpr quint32 Mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
-    __user_cap_data_struct data_[2]{};
-    bool dropped_ = false;
-};
 
 // ---- The sound working directory ------------------------------------------
 
@@ -208,9 +117,6 @@ void soundWorkingDirectory(const TempDir& dir)
 
 // ---- The tour -------------------------------------------------------------
 
-constexpr ui::WindowId AllWindows[] = {ui::WindowId::Game,  ui::WindowId::Editor,  ui::WindowId::Options,
-                                       ui::WindowId::Help,  ui::WindowId::Winners, ui::WindowId::Splash};
-
 Shown box(const QString& text, const QString& title, ui::Buttons b = ui::Buttons::Ok)
 {
     return {Shown::Message, text, title, b, {}};
@@ -243,22 +149,9 @@ protected:
         target = &Targets[std::get<0>(GetParam())];
         damage = Damages[std::get<1>(GetParam())].kind;
         soundWorkingDirectory(dir);
-        ui::resetWindows(); // no window object of an earlier test
-        subs::registerAllWindows();
-        ui::setEndProgram([this] { ++ends; });
-        platform::releaseSingleCopyLock();
-        platform::setToday(QDate(2003, 3, 5));
+        freshProgram(ends);
     }
-    void TearDown() override
-    {
-        ui::resetWindows();
-        for (ui::WindowId id : AllWindows)
-            ui::registerWindow(id, nullptr);
-        ui::setEndProgram(nullptr);
-        platform::releaseSingleCopyLock();
-        platform::setRandomSequence({});
-        platform::setToday(QDate());
-    }
+    void TearDown() override { clearProgram(); }
 
     bool hit(const char* name) const { return QLatin1String(target->name) == QLatin1String(name); }
     // The damaged pictures can no longer be read as pictures.
@@ -645,15 +538,7 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
     // Byte for byte, every other file; and no new ones.
     const QSet<QString> written{"Settings/gddb1.gdc", "Settings/gd.rec", "Settings/gd10.ini", "Settings/skin.ini",
                                 "Settings/lang.ini"};
-    const QMap<QString, QByteArray> after = snapshot(dir.path());
-    for (auto it = before.begin(); it != before.end(); ++it) {
-        if (written.contains(it.key()))
-            continue;
-        ASSERT_TRUE(after.contains(it.key())) << it.key().toStdString() << " disappeared";
-        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString() << " changed";
-    }
-    for (auto it = after.begin(); it != after.end(); ++it)
-        EXPECT_TRUE(before.contains(it.key()) || written.contains(it.key())) << it.key().toStdString() << " appeared";
+    expectUnchangedBut(before, snapshot(dir.path()), written);
 }
 
 INSTANTIATE_TEST_SUITE_P(

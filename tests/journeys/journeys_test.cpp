@@ -53,9 +53,6 @@ const Picture Frame{{
     "####",
 }};
 
-constexpr ui::WindowId AllWindows[] = {ui::WindowId::Game,  ui::WindowId::Editor,  ui::WindowId::Options,
-                                       ui::WindowId::Help,  ui::WindowId::Winners, ui::WindowId::Splash};
-
 QString codePage(const char* utf8)
 {
     return QString::fromUtf8(utf8);
@@ -84,21 +81,11 @@ protected:
     {
         copyShippedData(dir);
         shippedCrosswords = lineCount(fileBytes("Settings/gddb1.gdc"));
-        ui::resetWindows(); // no window object of an earlier test
-        subs::registerAllWindows();
-        ui::setEndProgram([this] { ++ends; });
-        platform::releaseSingleCopyLock();
-        platform::setToday(QDate(2003, 3, 5));
+        freshProgram(ends);
     }
     void TearDown() override
     {
-        ui::resetWindows();
-        for (ui::WindowId id : AllWindows)
-            ui::registerWindow(id, nullptr);
-        ui::setEndProgram(nullptr);
-        platform::releaseSingleCopyLock();
-        platform::setRandomSequence({});
-        platform::setToday(QDate());
+        clearProgram();
         EXPECT_EQ(ends, 0);
     }
 
