@@ -222,42 +222,34 @@ private:
     bool propagate(Grid& g, Mask rows, Mask cols)
     {
         while (rows | cols) {
-            while (rows) {
-                const int r = std::countr_zero(rows);
-                rows &= rows - 1;
-                const Line& line = clues_.rows[r];
-                Mask nb, nw;
-                if (!solveLineOf(r, line, width_, g.rowBlack[r], g.rowWhite[r], &nb, &nw))
-                    return false;
-                Mask addB = nb & ~g.rowBlack[r];
-                Mask addW = nw & ~g.rowWhite[r];
-                g.rowBlack[r] = nb;
-                g.rowWhite[r] = nw;
-                g.known += std::popcount(addB) + std::popcount(addW);
-                cols |= addB | addW;
-                for (; addB; addB &= addB - 1)
-                    g.colBlack[std::countr_zero(addB)] |= Mask(1) << r;
-                for (; addW; addW &= addW - 1)
-                    g.colWhite[std::countr_zero(addW)] |= Mask(1) << r;
-            }
-            while (cols) {
-                const int c = std::countr_zero(cols);
-                cols &= cols - 1;
-                const Line& line = clues_.columns[c];
-                Mask nb, nw;
-                if (!solveLineOf(MaxSide + c, line, height_, g.colBlack[c], g.colWhite[c], &nb, &nw))
-                    return false;
-                Mask addB = nb & ~g.colBlack[c];
-                Mask addW = nw & ~g.colWhite[c];
-                g.colBlack[c] = nb;
-                g.colWhite[c] = nw;
-                g.known += std::popcount(addB) + std::popcount(addW);
-                rows |= addB | addW;
-                for (; addB; addB &= addB - 1)
-                    g.rowBlack[std::countr_zero(addB)] |= Mask(1) << c;
-                for (; addW; addW &= addW - 1)
-                    g.rowWhite[std::countr_zero(addW)] |= Mask(1) << c;
-            }
+            // One sweep over the dirty lines of one direction; what it
+            // settles marks the crossing lines of the other direction dirty.
+            auto sweep = [&](Mask& dirty, Mask& crossDirty, const std::vector<Line>& lines, int length,
+                             int cacheBase, Mask* black, Mask* white, Mask* crossBlack, Mask* crossWhite) {
+                while (dirty) {
+                    const int i = std::countr_zero(dirty);
+                    dirty &= dirty - 1;
+                    Mask nb, nw;
+                    if (!solveLineOf(cacheBase + i, lines[i], length, black[i], white[i], &nb, &nw))
+                        return false;
+                    Mask addB = nb & ~black[i];
+                    Mask addW = nw & ~white[i];
+                    black[i] = nb;
+                    white[i] = nw;
+                    g.known += std::popcount(addB) + std::popcount(addW);
+                    crossDirty |= addB | addW;
+                    for (; addB; addB &= addB - 1)
+                        crossBlack[std::countr_zero(addB)] |= Mask(1) << i;
+                    for (; addW; addW &= addW - 1)
+                        crossWhite[std::countr_zero(addW)] |= Mask(1) << i;
+                }
+                return true;
+            };
+            if (!sweep(rows, cols, clues_.rows, width_, 0, g.rowBlack, g.rowWhite, g.colBlack, g.colWhite))
+                return false;
+            if (!sweep(cols, rows, clues_.columns, height_, MaxSide, g.colBlack, g.colWhite, g.rowBlack,
+                       g.rowWhite))
+                return false;
         }
         return true;
     }
