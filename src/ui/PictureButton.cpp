@@ -49,8 +49,10 @@ void PictureButton::mousePressEvent(QMouseEvent* event)
 
 void PictureButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double click presses the button again.
+    // The second press of a double click shows the pressed face, but a double
+    // click delivers only one click: its first.
     mousePressEvent(event);
+    primaryDown_ = false;
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)

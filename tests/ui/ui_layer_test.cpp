@@ -77,6 +77,17 @@ TEST(PictureButton, PressedFaceWhileHeldCommandOnlyOnPrimaryReleaseOver)
         EXPECT_EQ(clicked.size(), expected);
     }
 
+    // A double click delivers one click, its first; the second press still
+    // shows the pressed face until its release.
+    clicked.clear();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::mouseDClick(button, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(centre(button->face()), QColor(Qt::blue));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(centre(button->face()), QColor(Qt::red));
+    EXPECT_EQ(clicked.size(), 1);
+
     // A skin picture that cannot be read falls back to the built-in face;
     // an empty entry shows no picture.
     skin.replace("\"Settings\\red.bmp\"", "\"Settings\\missing.bmp\"");
