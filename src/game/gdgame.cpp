@@ -117,6 +117,7 @@ QWidget* gdgame::create()
         l->setObjectName(QLatin1String(name));
         l->setGeometry(place);
         l->setFont(labelFont());
+        l->setTextFormat(Qt::PlainText); // a note shows as typed, tags and all
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, White);

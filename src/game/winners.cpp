@@ -51,6 +51,7 @@ QLabel* whiteLabel(QWidget* parent, const QString& name, QRect place, const QFon
     l->setObjectName(name);
     l->setGeometry(place);
     l->setFont(font);
+    l->setTextFormat(Qt::PlainText); // a name shows as typed, tags and all
     l->setAlignment(alignment);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, QColor(255, 255, 255));

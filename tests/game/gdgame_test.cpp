@@ -267,6 +267,30 @@ TEST_F(Game, NewGameLaysOutARandomRecordAndBlocksUnusedLines)
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
+TEST_F(Game, TheNoteAndTheDateShowAsTypedEvenWhenTheyLookLikeMarkup)
+{
+    dir.write("Settings/gddb1.gdc", databaseLine("<i>12-21-2002</i>", "<b>Ann</b> &lt;3", clueCode(threeByOne())));
+    gdgame& g = game();
+    platform::setRandomSequence({0.005});
+    g.newgameClick();
+    for (QLabel* label : {g.autorinfo, g.sozdan}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        // Laid out as its characters, not as bold or italic text.
+        auto hint = [&](Qt::TextFormat format) {
+            QLabel l;
+            l.setFont(label->font());
+            l.setWordWrap(label->wordWrap());
+            l.setTextFormat(format);
+            l.setText(label->text());
+            return l.sizeHint();
+        };
+        ASSERT_NE(hint(Qt::PlainText), hint(Qt::RichText));
+        EXPECT_EQ(label->sizeHint(), hint(Qt::PlainText));
+    }
+    EXPECT_EQ(g.autorinfo->text(), "<b>Ann</b> &lt;3");
+    EXPECT_EQ(g.sozdan->text(), "<i>12-21-2002</i>");
+}
+
 TEST_F(Game, NewGameWithoutRecordsSaysSoAndChangesNothing)
 {
     for (const char* content : {static_cast<const char*>(nullptr), ""}) {

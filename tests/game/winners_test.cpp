@@ -105,3 +105,21 @@ TEST_F(Winners, ReadsTheTableWhenLoadedNotWhenBroughtToTheFront)
     open();
     EXPECT_EQ(w.rec[0][0]->text(), "second");
 }
+
+TEST_F(Winners, ANameShowsAsTypedEvenWhenItLooksLikeMarkup)
+{
+    dir.write("Settings/gd.rec", "\"<b>Ann</b> &lt;3\",500,60\r\n");
+    winners& w = open();
+    QLabel* name = w.rec[0][0];
+    ASSERT_EQ(name->text(), "<b>Ann</b> &lt;3");
+    // Laid out as its characters, not as bold "Ann <3".
+    auto hint = [&](Qt::TextFormat format) {
+        QLabel l;
+        l.setFont(name->font());
+        l.setTextFormat(format);
+        l.setText(name->text());
+        return l.sizeHint();
+    };
+    ASSERT_NE(hint(Qt::PlainText), hint(Qt::RichText));
+    EXPECT_EQ(name->sizeHint(), hint(Qt::PlainText));
+}
