@@ -6,10 +6,19 @@
 #include "editor/Gdeditor.h"
 #include "game/gdgame.h"
 #include "game/winners.h"
+#include "ui/Faces.h"
 #include "ui/Windows.h"
 #include "ui/gdhelp.h"
 
+#include <QGuiApplication>
+
 namespace subs {
+
+void setUpApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Gridelle"));
+    QGuiApplication::setWindowIcon(ui::programIcon());
+}
 
 void registerAllWindows()
 {

@@ -2,6 +2,10 @@
 
 namespace subs {
 
+// Names the program and gives it its icon. No display name is set apart
+// from the name: the platform would append it to every window's caption.
+void setUpApplication();
+
 // Registers the factories of all the program's windows.
 void registerAllWindows();
 

@@ -169,3 +169,16 @@ TEST_F(Startup, ASecondCopyIsRefusedUnlessAllowed)
     EXPECT_FALSE(loaded(ui::WindowId::Splash));
     EXPECT_EQ(ends, 1);
 }
+
+TEST(Application, CaptionsCarryNoDisplayNameOfTheProgram)
+{
+    const QString before = QCoreApplication::applicationName();
+    subs::setUpApplication();
+    EXPECT_EQ(QCoreApplication::applicationName(), "Gridelle");
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+    // A display name set of its own is appended by the platform to every
+    // caption ("Editor — Gridelle" in the task bar); unset, it follows the name.
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    QCoreApplication::setApplicationName(before);
+}
