@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace ui {
@@ -15,16 +16,20 @@ public:
                         buttons == Buttons::Ok ? QMessageBox::Ok
                                                : QMessageBox::Ok | QMessageBox::Cancel,
                         QApplication::activeWindow());
+        // Texts come from language files: shown as written, never as markup.
+        box.setTextFormat(Qt::PlainText);
         return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
     }
 
     QString prompt(const QString& text, const QString& title, const QString& answer) override
     {
-        bool ok = false;
-        const QString typed = QInputDialog::getText(QApplication::activeWindow(),
-                                                    title.isEmpty() ? programTitle() : title, text,
-                                                    QLineEdit::Normal, answer, &ok);
-        return ok ? typed : QString();
+        QInputDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(title.isEmpty() ? programTitle() : title);
+        dialog.setLabelText(text);
+        dialog.setTextValue(answer);
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            label->setTextFormat(Qt::PlainText);
+        return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
 };
 
