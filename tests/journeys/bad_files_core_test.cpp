@@ -280,6 +280,20 @@ void checkCatalogue(const Run& r)
                           cp(quotedLines(languageLines("Other "))));
 }
 
+// A damaged source is never applied and the current file stays as it was; a
+// sound one replaces it. True when the caller goes on to check the new file.
+bool appliedOnlyWhenSound(const Run& r, const QString& file, const QByteArray& before, bool applied)
+{
+    if (damagedText(r.damage)) {
+        EXPECT_FALSE(applied);
+        EXPECT_EQ(fileBytes(file), before);
+        return false;
+    }
+    EXPECT_TRUE(applied);
+    r.mayChange->insert(file);
+    return applied;
+}
+
 void checkLanguageFile(const Run& r)
 {
     const QString lng = "languages\\Russian.lng";
@@ -318,13 +332,8 @@ void checkLanguageFile(const Run& r)
         break;
     }
     // Only a language file of 80 lines is ever made current.
-    if (damagedText(r.damage)) {
-        EXPECT_FALSE(applied);
-        EXPECT_EQ(fileBytes(file), before);
+    if (!appliedOnlyWhenSound(r, file, before, applied))
         return;
-    }
-    ASSERT_TRUE(applied);
-    r.mayChange->insert(file);
     if (r.damage == Damage::LongLine) {
         EXPECT_EQ(Language::LangText(999), longText());
         EXPECT_EQ(Language::LangText(1), lines[0]);
@@ -378,13 +387,8 @@ void checkSkinFile(const Run& r)
     const QString file = "Settings/skin.ini";
     const QByteArray before = fileBytes(file);
     const bool applied = Skins::applySkin(inf);
-    if (damagedText(r.damage)) {
-        EXPECT_FALSE(applied);
-        EXPECT_EQ(fileBytes(file), before);
+    if (!appliedOnlyWhenSound(r, file, before, applied))
         return;
-    }
-    ASSERT_TRUE(applied);
-    r.mayChange->insert(file);
     if (r.damage == Damage::LongLine) {
         EXPECT_EQ(Skins::SkinPicture(1), longText());
         EXPECT_EQ(Skins::SkinPicture(41), entries[39]);
