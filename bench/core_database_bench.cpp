@@ -1,8 +1,8 @@
 // Counting the crossword database and reading its last record, each beside
 // the shell tool that does the same job on the same file (wc -l, tail -n 1),
 // so the ratio shows in one run.
-#include "crossword/codec.h"
-#include "crossword/database.h"
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
 
 #include <QDir>
 #include <QFile>

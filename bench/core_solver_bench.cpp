@@ -1,6 +1,6 @@
 // The crossword solver over the shipped database and over random pictures.
-#include "crossword/importers.h"
-#include "crossword/solver.h"
+#include "core/crossword/importers.h"
+#include "core/crossword/solver.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>

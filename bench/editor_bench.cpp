@@ -1,9 +1,9 @@
 // The editor's whole-grid check after one cell entry: the check alone, the
 // check with the recolouring of the 700 cells, and the whole step with the
 // save button's face loaded through the skin.
-#include "editor/Gdeditor.h"
-#include "editor/cluecheck.h"
-#include "ui/CellArray.h"
+#include "windows/EditorWindow.h"
+#include "windows/ClueCheck.h"
+#include "widgets/CellArray.h"
 
 #include <QApplication>
 #include <QBuffer>

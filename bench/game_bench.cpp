@@ -1,13 +1,13 @@
 // The game window: loading it, laying out a full crossword, one click, the
 // check tick, and the CPU the idle window takes with its icon animating.
 #include "app/Program.h"
-#include "app/options.h"
-#include "crossword/codec.h"
-#include "crossword/database.h"
-#include "game/gdgame.h"
-#include "platform/DataFiles.h"
-#include "ui/CellArray.h"
-#include "ui/Dialogs.h"
+#include "core/settings/Options.h"
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
+#include "windows/GameWindow.h"
+#include "core/platform/DataFiles.h"
+#include "widgets/CellArray.h"
+#include "widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>

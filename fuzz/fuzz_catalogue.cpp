@@ -2,9 +2,9 @@
 // file described and made current.
 #include "FuzzSupport.h"
 
-#include "custom/Language.h"
-#include "platform/DataFiles.h"
-#include "platform/Fields.h"
+#include "core/settings/Language.h"
+#include "core/platform/DataFiles.h"
+#include "core/platform/Fields.h"
 
 using namespace fuzz;
 

@@ -2,10 +2,10 @@
 // (real) number, decoding their clue codes, and appending one more.
 #include "FuzzSupport.h"
 
-#include "crossword/codec.h"
-#include "crossword/database.h"
-#include "platform/DataFiles.h"
-#include "platform/Fields.h"
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
+#include "core/platform/DataFiles.h"
+#include "core/platform/Fields.h"
 
 #include <cmath>
 #include <limits>

@@ -2,9 +2,9 @@
 // page and the leading-number conversion over arbitrary file contents.
 #include "FuzzSupport.h"
 
-#include "platform/DataFiles.h"
-#include "platform/Fields.h"
-#include "platform/Numbers.h"
+#include "core/platform/DataFiles.h"
+#include "core/platform/Fields.h"
+#include "core/platform/Numbers.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The general options over a fuzzed "settings\gd10.ini".
 #include "FuzzSupport.h"
 
-#include "app/options.h"
-#include "platform/DataFiles.h"
+#include "core/settings/Options.h"
+#include "core/platform/DataFiles.h"
 
 using namespace fuzz;
 

@@ -3,10 +3,10 @@
 // the input).
 #include "FuzzSupport.h"
 
-#include "game/records.h"
-#include "platform/DataFiles.h"
-#include "platform/Numbers.h"
-#include "ui/Dialogs.h"
+#include "windows/RecordTable.h"
+#include "core/platform/DataFiles.h"
+#include "core/platform/Numbers.h"
+#include "widgets/Dialogs.h"
 
 #include <cmath>
 

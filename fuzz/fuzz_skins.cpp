@@ -2,9 +2,9 @@
 // and made current.
 #include "FuzzSupport.h"
 
-#include "custom/Skins.h"
-#include "platform/DataFiles.h"
-#include "platform/Fields.h"
+#include "core/settings/Skins.h"
+#include "core/platform/DataFiles.h"
+#include "core/platform/Fields.h"
 
 using namespace fuzz;
 

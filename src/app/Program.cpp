@@ -1,14 +1,14 @@
 #include "app/Program.h"
 
-#include "app/options.h"
-#include "app/splash.h"
-#include "custom/gdopt.h"
-#include "editor/Gdeditor.h"
-#include "game/gdgame.h"
-#include "game/winners.h"
-#include "ui/Faces.h"
-#include "ui/Windows.h"
-#include "ui/gdhelp.h"
+#include "core/settings/Options.h"
+#include "windows/SplashWindow.h"
+#include "windows/OptionsWindow.h"
+#include "windows/EditorWindow.h"
+#include "windows/GameWindow.h"
+#include "windows/RecordsWindow.h"
+#include "widgets/Faces.h"
+#include "widgets/Windows.h"
+#include "windows/HelpWindow.h"
 
 #include <QGuiApplication>
 

@@ -1,11 +1,11 @@
 #include "app/Program.h"
-#include "app/options.h"
-#include "app/splash.h"
-#include "game/gdgame.h"
-#include "platform/SingleCopy.h"
+#include "core/settings/Options.h"
+#include "windows/SplashWindow.h"
+#include "windows/GameWindow.h"
+#include "core/platform/SingleCopy.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
-#include "ui/Faces.h"
+#include "widgets/Faces.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // The shipped working directory (data/) and the built-in pictures, read by
 // the program's own readers as the program reads them.
-#include "app/options.h"
-#include "custom/Language.h"
-#include "custom/Skins.h"
-#include "platform/DataFiles.h"
-#include "platform/Fields.h"
+#include "core/settings/Options.h"
+#include "core/settings/Language.h"
+#include "core/settings/Skins.h"
+#include "core/platform/DataFiles.h"
+#include "core/platform/Fields.h"
 #include "support/TempDir.h"
 
 #include <QDir>

@@ -3,16 +3,16 @@
 // from the shipped data, known crosswords drawn as pictures, real gestures on
 // the windows' controls, and the program's state set up and cleared.
 #include "app/Program.h"
-#include "crossword/codec.h"
-#include "crossword/database.h"
-#include "crossword/grid.h"
-#include "platform/DataFiles.h"
-#include "platform/Random.h"
-#include "platform/SingleCopy.h"
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
+#include "core/crossword/grid.h"
+#include "core/platform/DataFiles.h"
+#include "core/platform/Random.h"
+#include "core/platform/SingleCopy.h"
 #include "support/TempDir.h"
-#include "ui/CellArray.h"
-#include "ui/PictureButton.h"
-#include "ui/Windows.h"
+#include "widgets/CellArray.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Windows.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -2,19 +2,19 @@
 // its neutral answer (or reads what is there), nothing crashes or hangs, and
 // no file that a reader did not mean to write changes by a single byte.
 // One table of damages times one table of readers.
-#include "app/options.h"
-#include "crossword/codec.h"
-#include "crossword/database.h"
-#include "custom/Language.h"
-#include "custom/Skins.h"
+#include "core/settings/Options.h"
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
+#include "core/settings/Language.h"
+#include "core/settings/Skins.h"
 #include "journeys/JourneySupport.h"
-#include "platform/DataFiles.h"
+#include "core/platform/DataFiles.h"
 #include "support/Damage.h"
 #include "support/TempDir.h"
-#include "ui/Chrome.h"
-#include "ui/Faces.h"
-#if __has_include("game/records.h")
-#include "game/records.h"
+#include "widgets/Chrome.h"
+#include "widgets/Faces.h"
+#if __has_include("windows/RecordTable.h")
+#include "windows/RecordTable.h"
 #include "support/ScriptedDialogs.h"
 #define GRIDELLE_HAS_RECORDS 1
 #endif

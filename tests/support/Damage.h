@@ -2,7 +2,7 @@
 // Damaged data files for the tests that feed them to the program: the ways a
 // file is damaged, the damaged contents, read-only that binds root too, and
 // hashes of every file of a folder to show what changed.
-#include "platform/DataFiles.h"
+#include "core/platform/DataFiles.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #pragma once
 // The user's side of every message box and prompt, scripted: answers come
 // from a queue and everything shown is recorded.
-#include "ui/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "artwork.h"
 
-#include "app/options.h"
-#include "custom/Language.h"
-#include "platform/DataFiles.h"
+#include "core/settings/Options.h"
+#include "core/settings/Language.h"
+#include "core/platform/DataFiles.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,9 +1,9 @@
 // gridelle-crosswords: checks, imports, exports and builds crossword databases.
-#include "crossword/database.h"
-#include "crossword/importers.h"
-#include "crossword/solver.h"
-#include "custom/Language.h"
-#include "platform/DataFiles.h"
+#include "core/crossword/database.h"
+#include "core/crossword/importers.h"
+#include "core/crossword/solver.h"
+#include "core/settings/Language.h"
+#include "core/platform/DataFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

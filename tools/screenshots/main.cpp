@@ -7,19 +7,19 @@
 // Run it under xvfb-run (or on the offscreen platform); it writes game.png,
 // editor.png, options-skins.png and records.png.
 #include "app/Program.h"
-#include "app/options.h"
-#include "crossword/codec.h"
-#include "crossword/database.h"
-#include "crossword/grid.h"
-#include "crossword/solver.h"
-#include "custom/gdopt.h"
-#include "editor/Gdeditor.h"
-#include "game/gdgame.h"
-#include "game/winners.h"
-#include "platform/DataFiles.h"
-#include "ui/CellArray.h"
-#include "ui/Dialogs.h"
-#include "ui/Windows.h"
+#include "core/settings/Options.h"
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
+#include "core/crossword/grid.h"
+#include "core/crossword/solver.h"
+#include "windows/OptionsWindow.h"
+#include "windows/EditorWindow.h"
+#include "windows/GameWindow.h"
+#include "windows/RecordsWindow.h"
+#include "core/platform/DataFiles.h"
+#include "widgets/CellArray.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QDir>

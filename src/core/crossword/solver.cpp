@@ -1,0 +1,507 @@
+#include "core/crossword/solver.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <memory>
+
+namespace solver {
+
+namespace {
+
+using Mask = std::uint64_t;
+using Clock = std::chrono::steady_clock;
+
+// A line of n cells holds at most (n + 1) / 2 blocks.
+constexpr int MaxBlocks = (MaxSide + 1) / 2;
+
+Mask low(int n) { return n >= 64 ? ~Mask(0) : (Mask(1) << n) - 1; }
+
+bool fits(const Line& blocks, int n)
+{
+    int need = -1;
+    for (int b : blocks) {
+        if (b < 1 || b > n)
+            return false;
+        need += b + 1;
+    }
+    return need <= n;
+}
+
+// Cells 0..n-1 of a line in reverse order.
+Mask reversed(Mask m, int n)
+{
+    m = ((m >> 1) & 0x5555555555555555ull) | ((m & 0x5555555555555555ull) << 1);
+    m = ((m >> 2) & 0x3333333333333333ull) | ((m & 0x3333333333333333ull) << 2);
+    m = ((m >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((m & 0x0F0F0F0F0F0F0F0Full) << 4);
+    m = __builtin_bswap64(m);
+    return n == 0 ? 0 : m >> (64 - n);
+}
+
+// Positions reachable from the seeds by moving right over cells in `open`:
+// the carry of an addition runs along each stretch of open cells.
+Mask spread(Mask seeds, Mask open)
+{
+    return ((((seeds & open) + open) ^ open) | seeds);
+}
+
+// F[j], bit i: cells 0..i-1 can hold blocks 0..j-1 and nothing else.
+void prefixes(const int* b, int k, Mask notBlack, Mask notWhite, Mask* F)
+{
+    F[0] = spread(1, notBlack);
+    for (int j = 1; j <= k; ++j) {
+        const int len = b[j - 1];
+        Mask fits = notWhite; // bit s: cells s..s+len-1 may all be black
+        for (int t = 1; t < len; ++t)
+            fits &= notWhite >> t;
+        const Mask before = j == 1 ? F[0] : (F[j - 1] & notBlack) << 1;
+        F[j] = spread((before & fits) << len, notBlack);
+    }
+}
+
+// Exact line logic over bit masks. F[j] (bit i: cells 0..i-1 hold blocks
+// 0..j-1) from the left, G[j] (bit i: cells i..n-1 hold blocks j..k-1) from
+// the right, the same sweep on the mirrored line. A cell may be white where
+// some F[j] and G[j] meet across it, and black where a fitting placement of
+// a block covers it. About k * longest block word operations.
+bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlack, Mask* newWhite)
+{
+    const Mask all = low(n);
+    const Mask notBlack = ~black & all;
+    const Mask notWhite = ~white & all;
+    Mask F[MaxBlocks + 1];
+    prefixes(b, k, notBlack, notWhite, F);
+    if (!((F[k] >> n) & 1))
+        return false;
+    int mirrored[MaxBlocks] = {};
+    for (int j = 0; j < k; ++j)
+        mirrored[j] = b[k - 1 - j];
+    Mask R[MaxBlocks + 1];
+    prefixes(mirrored, k, reversed(notBlack, n), reversed(notWhite, n), R);
+    Mask G[MaxBlocks + 1];
+    for (int j = 0; j <= k; ++j)
+        G[j] = reversed(R[k - j], n + 1); // position p of the mirror is n - p here
+
+    Mask mayWhite = 0;
+    for (int j = 0; j <= k; ++j)
+        mayWhite |= F[j] & (G[j] >> 1);
+    mayWhite &= notBlack;
+    Mask mayBlack = 0;
+    for (int j = 0; j < k; ++j) {
+        const int len = b[j];
+        Mask fits = notWhite;
+        for (int t = 1; t < len; ++t)
+            fits &= notWhite >> t;
+        const Mask before = j == 0 ? F[0] : (F[j] & notBlack) << 1;
+        const Mask after = j == k - 1 ? G[k] : (G[j + 1] >> 1) & notBlack;
+        const Mask starts = before & fits & (after >> len);
+        for (int t = 0; t < len; ++t)
+            mayBlack |= starts << t;
+    }
+    mayBlack &= all;
+    *newBlack = ~mayWhite & all;
+    *newWhite = ~mayBlack & all;
+    return true;
+}
+
+struct Grid {
+    Mask rowBlack[MaxSide];
+    Mask rowWhite[MaxSide];
+    Mask colBlack[MaxSide];
+    Mask colWhite[MaxSide];
+    int known = 0;
+};
+
+class Search {
+public:
+    Search(const Clues& clues, const Options& options)
+        : clues_(clues), width_(clues.width), height_(clues.height), options_(options)
+    {
+        if (options.timeLimitMs > 0)
+            deadline_ = Clock::now() + std::chrono::milliseconds(options.timeLimitMs);
+    }
+
+    bool lineLogicOnly(Picture* cells)
+    {
+        auto root = std::make_unique<Grid>();
+        *root = Grid{};
+        const bool fine = propagate(*root, low(height_), low(width_));
+        *cells = picture(*root);
+        return fine;
+    }
+
+    Result run()
+    {
+        Result result;
+        auto root = std::make_unique<Grid>();
+        *root = Grid{};
+        const bool fine = propagate(*root, low(height_), low(width_));
+        result.lineLogic = picture(*root);
+        if (!fine)
+            return result;
+        if (solved(*root)) {
+            result.outcome = Outcome::Unique;
+            result.byLineLogic = true;
+            result.solution = result.lineLogic;
+            return result;
+        }
+        cache_.resize(std::size_t(1) << CacheBits);
+        search(*root);
+        result.nodes = nodes_;
+        if (found_.size() >= 2) {
+            result.outcome = Outcome::Several;
+            result.solution = found_[0];
+            result.other = found_[1];
+        } else if (timedOut_) {
+            result.outcome = Outcome::TimedOut;
+            if (!found_.empty())
+                result.solution = found_[0];
+        } else if (found_.size() == 1) {
+            result.outcome = Outcome::Unique;
+            result.solution = found_[0];
+        }
+        return result;
+    }
+
+private:
+    bool solved(const Grid& g) const { return g.known == width_ * height_; }
+
+    bool timeUp()
+    {
+        if (!timedOut_ && options_.timeLimitMs > 0 && Clock::now() >= deadline_)
+            timedOut_ = true;
+        return timedOut_;
+    }
+
+    static bool isKnown(const Grid& g, int r, int c)
+    {
+        return ((g.rowBlack[r] | g.rowWhite[r]) >> c) & 1;
+    }
+
+    static void set(Grid& g, int r, int c, bool black)
+    {
+        if (black) {
+            g.rowBlack[r] |= Mask(1) << c;
+            g.colBlack[c] |= Mask(1) << r;
+        } else {
+            g.rowWhite[r] |= Mask(1) << c;
+            g.colWhite[c] |= Mask(1) << r;
+        }
+        ++g.known;
+    }
+
+    // Probing meets the same line states over and over; a small table of
+    // recent answers saves most of the line solving.
+    struct Remembered {
+        Mask black = 0, white = 0, newBlack = 0, newWhite = 0;
+        int line = -1;
+        bool fits = false;
+    };
+    static constexpr int CacheBits = 16;
+    std::vector<Remembered> cache_; // filled in once a search begins
+
+    bool solveLineOf(int line, const Line& blocks, int n, Mask black, Mask white, Mask* nb, Mask* nw)
+    {
+        if (cache_.empty())
+            return lineMasks(blocks.data(), int(blocks.size()), n, black, white, nb, nw);
+        const std::uint64_t h = (black * 0x9E3779B97F4A7C15ull) ^ (white * 0xC2B2AE3D27D4EB4Full)
+            ^ (std::uint64_t(line + 1) * 0x165667B19E3779F9ull);
+        Remembered& slot = cache_[std::size_t(h >> (64 - CacheBits))];
+        if (slot.line == line && slot.black == black && slot.white == white) {
+            *nb = slot.newBlack;
+            *nw = slot.newWhite;
+            return slot.fits;
+        }
+        const bool fits = lineMasks(blocks.data(), int(blocks.size()), n, black, white, nb, nw);
+        slot = {black, white, fits ? *nb : 0, fits ? *nw : 0, line, fits};
+        return fits;
+    }
+
+    // Line logic over the dirty lines until nothing changes; false on a
+    // contradiction.
+    bool propagate(Grid& g, Mask rows, Mask cols)
+    {
+        while (rows | cols) {
+            // One sweep over the dirty lines of one direction; what it
+            // settles marks the crossing lines of the other direction dirty.
+            auto sweep = [&](Mask& dirty, Mask& crossDirty, const std::vector<Line>& lines, int length,
+                             int cacheBase, Mask* black, Mask* white, Mask* crossBlack, Mask* crossWhite) {
+                while (dirty) {
+                    const int i = std::countr_zero(dirty);
+                    dirty &= dirty - 1;
+                    Mask nb, nw;
+                    if (!solveLineOf(cacheBase + i, lines[i], length, black[i], white[i], &nb, &nw))
+                        return false;
+                    Mask addB = nb & ~black[i];
+                    Mask addW = nw & ~white[i];
+                    black[i] = nb;
+                    white[i] = nw;
+                    g.known += std::popcount(addB) + std::popcount(addW);
+                    crossDirty |= addB | addW;
+                    for (; addB; addB &= addB - 1)
+                        crossBlack[std::countr_zero(addB)] |= Mask(1) << i;
+                    for (; addW; addW &= addW - 1)
+                        crossWhite[std::countr_zero(addW)] |= Mask(1) << i;
+                }
+                return true;
+            };
+            if (!sweep(rows, cols, clues_.rows, width_, 0, g.rowBlack, g.rowWhite, g.colBlack, g.colWhite))
+                return false;
+            if (!sweep(cols, rows, clues_.columns, height_, MaxSide, g.colBlack, g.colWhite, g.rowBlack,
+                       g.rowWhite))
+                return false;
+        }
+        return true;
+    }
+
+    bool trySet(Grid& g, int r, int c, bool black)
+    {
+        set(g, r, c, black);
+        return propagate(g, Mask(1) << r, Mask(1) << c);
+    }
+
+    // A whole picture reached on the way counts as found; two different ones
+    // settle the question.
+    void record(const Grid& g)
+    {
+        Picture p = picture(g);
+        for (const Picture& f : found_)
+            if (f == p)
+                return;
+        found_.push_back(std::move(p));
+    }
+
+    // Tries open cells both ways: a colour that contradicts settles the cell
+    // the other way, and cells both tries agree on are settled too. Repeats
+    // until a pass settles nothing. Picks the cell whose weaker try settles
+    // most as the one to branch on. False on a contradiction.
+    bool probe(Grid& g, int* branchRow, int* branchCol)
+    {
+        auto a = std::make_unique<Grid>();
+        auto b = std::make_unique<Grid>();
+        for (;;) {
+            bool changed = false;
+            int best = -1;
+            for (int r = 0; r < height_; ++r) {
+                for (int c = 0; c < width_; ++c) {
+                    if (isKnown(g, r, c))
+                        continue;
+                    if (timeUp())
+                        return true;
+                    *a = g;
+                    *b = g;
+                    const bool okA = trySet(*a, r, c, true);
+                    const bool okB = trySet(*b, r, c, false);
+                    if (okA && solved(*a))
+                        record(*a);
+                    if (okB && solved(*b))
+                        record(*b);
+                    if (found_.size() >= 2)
+                        return true;
+                    if (!okA && !okB)
+                        return false;
+                    if (!okA || !okB) {
+                        g = okA ? *a : *b;
+                        changed = true;
+                        if (solved(g))
+                            return true;
+                        continue;
+                    }
+                    Mask rows = 0, cols = 0;
+                    for (int y = 0; y < height_; ++y) {
+                        Mask both = a->rowBlack[y] & b->rowBlack[y] & ~g.rowBlack[y];
+                        Mask none = a->rowWhite[y] & b->rowWhite[y] & ~g.rowWhite[y];
+                        if (both | none)
+                            rows |= Mask(1) << y;
+                        cols |= both | none;
+                        for (; both; both &= both - 1)
+                            set(g, y, std::countr_zero(both), true);
+                        for (; none; none &= none - 1)
+                            set(g, y, std::countr_zero(none), false);
+                    }
+                    if (rows) {
+                        if (!propagate(g, rows, cols))
+                            return false;
+                        changed = true;
+                        if (solved(g))
+                            return true;
+                    }
+                    const int score = std::min(a->known, b->known);
+                    if (score > best) {
+                        best = score;
+                        *branchRow = r;
+                        *branchCol = c;
+                    }
+                }
+            }
+            if (!changed)
+                return true;
+            if (solved(g))
+                return true;
+        }
+    }
+
+    // Any open cell in the line with fewest open cells.
+    void pickPlain(const Grid& g, int* branchRow, int* branchCol) const
+    {
+        int fewest = MaxSide + 1;
+        for (int r = 0; r < height_; ++r) {
+            const int open = width_ - std::popcount(g.rowBlack[r] | g.rowWhite[r]);
+            if (open > 0 && open < fewest) {
+                fewest = open;
+                *branchRow = r;
+                *branchCol = std::countr_zero(~(g.rowBlack[r] | g.rowWhite[r]));
+            }
+        }
+    }
+
+    void search(const Grid& start)
+    {
+        ++nodes_;
+        if (timeUp())
+            return;
+        auto g = std::make_unique<Grid>(start);
+        int r = -1, c = -1;
+        if (options_.probing) {
+            if (!probe(*g, &r, &c) || timedOut_ || found_.size() >= 2)
+                return;
+        }
+        if (solved(*g)) {
+            record(*g);
+            return;
+        }
+        if (r < 0 || isKnown(*g, r, c))
+            pickPlain(*g, &r, &c);
+        // Until a picture is found, the branch that settles more goes first:
+        // it is the smaller tree. After that, the branch that leaves the
+        // found picture behind: any picture there is a second one.
+        std::unique_ptr<Grid> branches[2] = {std::make_unique<Grid>(*g), std::make_unique<Grid>(*g)};
+        const bool fine[2] = {trySet(*branches[0], r, c, true), trySet(*branches[1], r, c, false)};
+        int first = fine[1] && (!fine[0] || branches[1]->known > branches[0]->known) ? 1 : 0;
+        if (found_.size() == 1)
+            first = found_[0][std::size_t(r) * width_ + c] == Black ? 1 : 0;
+        for (int i : {first, 1 - first}) {
+            if (!fine[i])
+                continue;
+            if (solved(*branches[i]))
+                record(*branches[i]);
+            else
+                search(*branches[i]);
+            if (found_.size() >= 2 || timedOut_)
+                return;
+        }
+    }
+
+    Picture picture(const Grid& g) const
+    {
+        Picture p(std::size_t(width_) * height_, Unknown);
+        for (int r = 0; r < height_; ++r)
+            for (int c = 0; c < width_; ++c) {
+                if ((g.rowBlack[r] >> c) & 1)
+                    p[std::size_t(r) * width_ + c] = Black;
+                else if ((g.rowWhite[r] >> c) & 1)
+                    p[std::size_t(r) * width_ + c] = White;
+            }
+        return p;
+    }
+
+    const Clues& clues_;
+    const int width_;
+    const int height_;
+    const Options options_;
+    Clock::time_point deadline_{};
+    bool timedOut_ = false;
+    long long nodes_ = 0;
+    std::vector<Picture> found_;
+};
+
+} // namespace
+
+namespace {
+bool wellFormed(const Clues& clues)
+{
+    return clues.width >= 1 && clues.height >= 1 && clues.width <= MaxSide
+        && clues.height <= MaxSide && int(clues.columns.size()) == clues.width
+        && int(clues.rows.size()) == clues.height
+        && std::all_of(clues.columns.begin(), clues.columns.end(),
+                       [&](const Line& l) { return fits(l, clues.height); })
+        && std::all_of(clues.rows.begin(), clues.rows.end(),
+                       [&](const Line& l) { return fits(l, clues.width); });
+}
+} // namespace
+
+Result solve(const Clues& clues, const Options& options)
+{
+    if (!wellFormed(clues))
+        return {};
+    return Search(clues, options).run();
+}
+
+bool lineLogic(const Clues& clues, Picture* cells)
+{
+    if (!wellFormed(clues)) {
+        cells->clear();
+        return false;
+    }
+    return Search(clues, {}).lineLogicOnly(cells);
+}
+
+bool solveLine(const Line& blocks, std::vector<signed char>& cells)
+{
+    const int n = int(cells.size());
+    if (n > MaxSide || !fits(blocks, n))
+        return false;
+    Mask black = 0, white = 0;
+    for (int i = 0; i < n; ++i) {
+        if (cells[i] == Black)
+            black |= Mask(1) << i;
+        else if (cells[i] == White)
+            white |= Mask(1) << i;
+    }
+    Mask nb, nw;
+    if (!lineMasks(blocks.data(), int(blocks.size()), n, black, white, &nb, &nw))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        if ((nb >> i) & 1)
+            cells[i] = Black;
+        else if ((nw >> i) & 1)
+            cells[i] = White;
+    }
+    return true;
+}
+
+Line lineClues(const signed char* cells, int length, int stride)
+{
+    Line blocks;
+    int run = 0;
+    for (int i = 0; i < length; ++i) {
+        if (cells[std::size_t(i) * stride] == Black) {
+            ++run;
+        } else if (run > 0) {
+            blocks.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0)
+        blocks.push_back(run);
+    return blocks;
+}
+
+Clues cluesOf(int width, int height, const Picture& cells)
+{
+    Clues clues;
+    clues.width = width;
+    clues.height = height;
+    for (int c = 0; c < width; ++c)
+        clues.columns.push_back(lineClues(cells.data() + c, height, width));
+    for (int r = 0; r < height; ++r)
+        clues.rows.push_back(lineClues(cells.data() + std::size_t(r) * width, width, 1));
+    return clues;
+}
+
+int undetermined(const Picture& cells)
+{
+    return int(std::count(cells.begin(), cells.end(), Unknown));
+}
+
+} // namespace solver

@@ -1,0 +1,227 @@
+#include "widgets/CellArray.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStaticText>
+
+namespace ui {
+
+CellArray::CellArray(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::NoFocus);
+    font_ = font();
+    font_.setPixelSize(9);
+}
+
+void CellArray::setCells(const QVector<QRect>& rects, const QColor& back, const QColor& fore)
+{
+    cells_.clear();
+    cells_.reserve(rects.size());
+    for (const QRect& r : rects)
+        cells_.append(Cell{r, {}, back, fore});
+    update();
+}
+
+void CellArray::setText(int i, const QString& text)
+{
+    Cell& c = cells_[i];
+    if (c.text == text)
+        return;
+    c.text = text;
+    update(c.rect);
+}
+
+void CellArray::setBack(int i, const QColor& colour)
+{
+    Cell& c = cells_[i];
+    if (c.back == colour)
+        return;
+    c.back = colour;
+    update(c.rect);
+}
+
+void CellArray::setFore(int i, const QColor& colour)
+{
+    Cell& c = cells_[i];
+    if (c.fore == colour)
+        return;
+    c.fore = colour;
+    update(c.rect);
+}
+
+void CellArray::setCellEnabled(int i, bool enabled)
+{
+    cells_[i].enabled = enabled;
+}
+
+void CellArray::setTransparent(int i, bool transparent)
+{
+    Cell& c = cells_[i];
+    if (c.transparent == transparent)
+        return;
+    c.transparent = transparent;
+    update(c.rect);
+}
+
+void CellArray::setCellFont(const QFont& font)
+{
+    font_ = font;
+    texts_.clear();
+    update();
+}
+
+void CellArray::setCellAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void CellArray::setGrid(QPoint origin)
+{
+    grid_ = true;
+    origin_ = origin;
+    update();
+}
+
+int CellArray::cellAt(QPoint p) const
+{
+    // Neighbours overlap by one pixel; the later cell is drawn on top.
+    for (int i = int(cells_.size()) - 1; i >= 0; --i)
+        if (cells_[i].rect.contains(p))
+            return i;
+    return -1;
+}
+
+void CellArray::paintGrid(QPainter& painter, const QRect& area) const
+{
+    const int step = 12;
+    auto fill = [&](const QRect& r) {
+        if (r.intersects(area))
+            painter.fillRect(r, Qt::black);
+    };
+    for (int k = 0; k <= 45; ++k) {
+        const int width = (k >= 10 && k % 5 == 0) ? 3 : (k == 0 ? 2 : 1);
+        const int hwidth = (k >= 10 && k % 5 == 0) || k == 0 ? 3 : 1;
+        const int start = (k >= 1 && k <= 9) ? 10 : 0;
+        // A thick line is centred on its grid position.
+        const int x = origin_.x() + step * k - (width == 3 ? 1 : 0);
+        fill(QRect(x, origin_.y() + step * start, width, step * (45 - start) + 1));
+        const int y = origin_.y() + step * k - (hwidth == 3 ? 1 : 0);
+        fill(QRect(origin_.x() + step * start, y, step * (45 - start) + 1, hwidth));
+    }
+}
+
+void CellArray::drawCellText(QPainter& painter, const Cell& c) const
+{
+    // Laying out the same few texts (clue numbers) for every cell of every
+    // repaint costs more than the rest of the painting: keep them laid out.
+    auto it = texts_.constFind(c.text);
+    if (it == texts_.constEnd()) {
+        if (texts_.size() > 4096)
+            texts_.clear();
+        QStaticText text(c.text);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font_);
+        it = texts_.insert(c.text, text);
+    }
+    const QSizeF size = it->size();
+    const QRectF r(c.rect);
+    qreal x = r.left();
+    if (alignment_ & Qt::AlignHCenter)
+        x = r.left() + (r.width() - size.width()) / 2;
+    else if (alignment_ & Qt::AlignRight)
+        x = r.right() + 1 - size.width();
+    qreal y = r.top();
+    if (alignment_ & Qt::AlignVCenter)
+        y = r.top() + (r.height() - size.height()) / 2;
+    else if (alignment_ & Qt::AlignBottom)
+        y = r.bottom() + 1 - size.height();
+    const bool fits = size.width() <= r.width() && size.height() <= r.height();
+    if (!fits)
+        painter.setClipRect(c.rect); // a text never spills into its neighbours
+    painter.drawStaticText(QPointF(qRound(x), qRound(y)), *it);
+    if (!fits)
+        painter.setClipping(false);
+}
+
+void CellArray::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.setFont(font_);
+    for (const Cell& c : cells_) {
+        if (!c.rect.intersects(area))
+            continue;
+        if (!c.transparent)
+            painter.fillRect(c.rect, c.back);
+        if (!c.text.isEmpty()) {
+            painter.setPen(c.fore);
+            drawCellText(painter, c);
+        }
+    }
+    // Each cell overlaps the grid line beside it: the lines go on top, or
+    // the board would show none of them.
+    if (grid_)
+        paintGrid(painter, area);
+}
+
+void CellArray::mousePressEvent(QMouseEvent* event)
+{
+    const int i = cellAt(event->position().toPoint());
+    if (i < 0 || !cells_[i].enabled) {
+        // Lines and the gaps between cells belong to the window's background.
+        event->ignore();
+        pressed_ = -1;
+        pressTaken_ = false;
+        return;
+    }
+    pressed_ = event->button() == Qt::LeftButton ? i : -1;
+    pressTaken_ = true;
+    event->accept();
+}
+
+void CellArray::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int i = cellAt(event->position().toPoint());
+    const int pressed = pressed_;
+    pressed_ = -1;
+    if (!pressTaken_ && !afterDouble_) {
+        // The press went to the background (a drag): so does its release.
+        event->ignore();
+        return;
+    }
+    pressTaken_ = false;
+    if (afterDouble_) {
+        afterDouble_ = false; // the release that ends a double click is no click
+        return;
+    }
+    if (event->button() == Qt::LeftButton && i >= 0 && i == pressed && cells_[i].enabled)
+        emit cellClicked(i);
+}
+
+void CellArray::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const int i = cellAt(event->position().toPoint());
+    if (i < 0 || !cells_[i].enabled) {
+        event->ignore();
+        pressTaken_ = false;
+        return;
+    }
+    pressTaken_ = true;
+    if (event->button() != Qt::LeftButton) {
+        event->accept(); // a press on a cell, though no click
+        return;
+    }
+    // A double click delivers its click first; some event sources send the
+    // double click before the first release.
+    const bool clickPending = pressed_ == i;
+    pressed_ = -1;
+    afterDouble_ = true;
+    if (clickPending)
+        emit cellClicked(i);
+    emit cellDoubleClicked(i);
+}
+
+} // namespace ui

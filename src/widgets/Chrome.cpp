@@ -1,0 +1,100 @@
+#include "widgets/Chrome.h"
+
+#include "core/settings/Options.h"
+#include "widgets/Faces.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace ui {
+
+ChromeWidget::ChromeWidget(DragState* drag, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), drag_(drag)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(false);
+}
+
+bool ChromeWidget::setBackgroundPicture(const QString& dataFile)
+{
+    background_ = loadPictureFile(dataFile);
+    update();
+    return !background_.isNull();
+}
+
+void ChromeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Navy);
+    if (!background_.isNull())
+        painter.drawPixmap(0, 0, background_);
+}
+
+void ChromeWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (!drag_)
+        return QWidget::mousePressEvent(event);
+    const QPoint p = event->position().toPoint();
+    drag_->dragging = true;
+    drag_->dragx = qint16(p.x());
+    drag_->dragy = qint16(p.y());
+}
+
+void ChromeWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!drag_ || !drag_->dragging)
+        return QWidget::mouseMoveEvent(event);
+    const QPoint p = event->position().toPoint();
+    move(x() + p.x() - drag_->dragx, y() + p.y() - drag_->dragy);
+}
+
+void ChromeWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!drag_)
+        return QWidget::mouseReleaseEvent(event);
+    drag_->dragging = false;
+}
+
+void ChromeWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return;
+    if (onKeyRelease)
+        onKeyRelease(event->key());
+}
+
+ChromeWidget* makeFramelessWindow(DragState* drag, int x, int y, int width, int height)
+{
+    auto* w = new ChromeWidget(drag, nullptr, Qt::Window | Qt::FramelessWindowHint);
+    w->setFixedSize(width, height);
+    w->move(x, y);
+    w->setWindowIcon(programIcon());
+    return w;
+}
+
+void iconTick(QWidget* window, int& namicon)
+{
+    const QPixmap frame = loadPictureFile(QStringLiteral("icons\\") + QString::number(namicon));
+    if (!frame.isNull())
+        window->setWindowIcon(QIcon(frame));
+    namicon = namicon + 1 >= 111 ? 0 : namicon + 1;
+    QString caption = window->windowTitle() + ' ';
+    if (caption.size() > 500)
+        caption.truncate(100);
+    window->setWindowTitle(caption);
+}
+
+void applyIconOption(QTimer* timer, QWidget* window)
+{
+    const subs::OptionValue aicon = subs::ReadOption(QStringLiteral("aicon"));
+    if (aicon == 1) {
+        timer->start();
+    } else if (aicon == 0) {
+        timer->stop();
+        window->setWindowIcon(programIcon());
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,70 @@
+#include "widgets/PictureButton.h"
+
+#include "widgets/Faces.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+PictureButton::PictureButton(QWidget* parent, int x, int y, int width, int height)
+    : QWidget(parent)
+{
+    setGeometry(x, y, width, height);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureButton::setFaces(FacePair normal, FacePair pressed)
+{
+    normal_ = normal;
+    pressed_ = pressed;
+}
+
+void PictureButton::showNormalFace()
+{
+    setFace(LoadFace(normal_.index, normal_.builtin));
+}
+
+void PictureButton::setFace(const QPixmap& face)
+{
+    face_ = face;
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    if (face_.isNull())
+        return;
+    QPainter painter(this);
+    // A skin picture of another size is fitted to the button.
+    painter.drawPixmap(rect(), face_);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event)
+{
+    primaryDown_ = event->button() == Qt::LeftButton;
+    setFace(LoadFace(pressed_.index, pressed_.builtin));
+    event->accept();
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click shows the pressed face, but a double
+    // click delivers only one click: its first.
+    mousePressEvent(event);
+    primaryDown_ = false;
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = primaryDown_ && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        primaryDown_ = false;
+    setFace(LoadFace(normal_.index, normal_.builtin));
+    event->accept();
+    if (click)
+        emit clicked(); // last: the command may close this window
+}
+
+} // namespace ui

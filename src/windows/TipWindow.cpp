@@ -1,0 +1,40 @@
+#include "windows/TipWindow.h"
+
+#include "core/settings/Language.h"
+#include "core/platform/DataFiles.h"
+#include "core/platform/Fields.h"
+#include "core/platform/Random.h"
+#include "widgets/Dialogs.h"
+
+#include <cmath>
+
+namespace Tips_of_the_Day {
+
+int tipNumber(double r)
+{
+    // rint rounds a half to the even neighbour in the default rounding mode.
+    return int(std::rint(r * Language::TipCount));
+}
+
+void ShowTip()
+{
+    QByteArray bytes;
+    if (!platform::readFile(QStringLiteral("settings\\lang.ini"), &bytes))
+        return;
+    platform::FieldReader reader(platform::decode(bytes));
+    QString skipped;
+    for (int line = 1; line < Language::FirstTipLine; ++line)
+        if (!reader.nextLine(&skipped))
+            return;
+    platform::stirRandom();
+    const int n = tipNumber(platform::random());
+    if (n == 0)
+        return;
+    QString tip;
+    for (int k = 1; k <= n; ++k)
+        if (!reader.next(&tip))
+            return;
+    ui::message(tip, Language::LangText(34), ui::Buttons::Ok);
+}
+
+} // namespace Tips_of_the_Day

@@ -1,0 +1,334 @@
+#include "core/crossword/codec.h"
+#include "core/crossword/grid.h"
+#include "core/crossword/importers.h"
+#include "core/platform/DataFiles.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fixture(const QString& name)
+{
+    QFile f(sourcePath(QStringLiteral("tests/core/crossword/fixtures/") + name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// The little house every format fixture describes.
+const solver::Clues House{5, 5, {{1}, {4}, {3, 1}, {4}, {1}}, {{1}, {3}, {5}, {1, 1}, {3}}};
+
+QString repeated(const QString& item, int times, const QString& separator)
+{
+    QStringList parts;
+    for (int i = 0; i < times; ++i)
+        parts << item;
+    return parts.join(separator);
+}
+
+bool refuses(const importers::Puzzle& puzzle, QString* reason)
+{
+    solver::Clues clues = puzzle.clues;
+    importers::trimEmptyBorder(&clues);
+    return !importers::accept(clues, {}, reason);
+}
+
+} // namespace
+
+TEST(Importers, EachFormatReadsTheSamePuzzle)
+{
+    for (const char* name : {"house.non", "house.xml", "house.id"}) {
+        const QByteArray bytes = fixture(QString::fromLatin1(name));
+        ASSERT_FALSE(bytes.isEmpty()) << name;
+        importers::Puzzle p;
+        QString reason;
+        ASSERT_TRUE(importers::parseAny(bytes, &p, &reason)) << name << ": " << reason.toStdString();
+        EXPECT_EQ(p.clues.width, 5) << name;
+        EXPECT_EQ(p.clues.height, 5) << name;
+        EXPECT_EQ(p.clues.columns, House.columns) << name;
+        EXPECT_EQ(p.clues.rows, House.rows) << name;
+        solver::Result result;
+        EXPECT_TRUE(importers::accept(p.clues, {}, &reason, &result)) << name << ": " << reason.toStdString();
+        EXPECT_EQ(result.outcome, solver::Outcome::Unique);
+    }
+}
+
+TEST(Importers, TextFormatKeepsTitleAuthorAndCopyright)
+{
+    importers::Puzzle non, xml;
+    QString reason;
+    ASSERT_TRUE(importers::parseNon(QString::fromUtf8(fixture("house.non")), &non, &reason));
+    EXPECT_EQ(non.title, "Little House");
+    EXPECT_EQ(non.author, "Fixture Maker");
+    EXPECT_EQ(non.copyright, "none");
+    ASSERT_TRUE(importers::parseXml(fixture("house.xml"), &xml, &reason)) << reason.toStdString();
+    EXPECT_EQ(xml.title, "Little House");
+    EXPECT_EQ(xml.author, "Fixture Maker");
+}
+
+// What the text format writes, it reads back.
+TEST(Importers, TextFormatRoundTrip)
+{
+    importers::Puzzle p;
+    p.clues = House;
+    p.clues.rows[1] = {}; // an empty line is written as 0
+    p.title = QStringLiteral("Say \"cheese\"");
+    importers::Puzzle back;
+    QString reason;
+    const QString text = importers::toNon(p);
+    ASSERT_TRUE(importers::parseNon(text, &back, &reason)) << reason.toStdString();
+    EXPECT_EQ(back.clues.rows, p.clues.rows);
+    EXPECT_EQ(back.clues.columns, p.clues.columns);
+    EXPECT_EQ(back.title, "Say 'cheese'");
+}
+
+TEST(Importers, RefusalsNameTheReason)
+{
+    const QString wideNon = QStringLiteral("width 36\nheight 1\nrows\n36\ncolumns\n") + repeated("1", 36, "\n");
+    const QString manyNon = QStringLiteral("width 21\nheight 2\nrows\n") + repeated("1", 11, ",")
+                            + QStringLiteral("\n21\ncolumns\n") + repeated("2\n1", 10, "\n") + QStringLiteral("\n2\n");
+    const QString tallXml = QStringLiteral("<puzzleset><puzzle><clues type=\"columns\"><line><count>36</count></line>"
+                                           "</clues><clues type=\"rows\">")
+                            + repeated("<line><count>1</count></line>", 36, "") + QStringLiteral("</clues></puzzle></puzzleset>");
+    const QString manyId = QStringLiteral("21x2:") + repeated("2/1", 10, "/") + QStringLiteral("/2/")
+                           + repeated("1", 11, ".") + QStringLiteral("/21");
+    struct Case {
+        const char* what;
+        QByteArray input;
+        const char* reason; // part of the reason given
+    } cases[] = {
+        {"non colour", fixture("colour.non"), "colour"},
+        {"non colour clue", "width 1\nheight 1\nrows\n1b\ncolumns\n1\n", "colour"},
+        {"non too wide", wideNon.toUtf8(), "36 columns wide"},
+        {"non too many blocks", manyNon.toUtf8(), "11 blocks"},
+        {"non line count", "width 2\nheight 2\nrows\n1\ncolumns\n1\n1\n", "height is 2 but 1 row"},
+        {"non no columns", "width 1\nheight 1\nrows\n1\n", "no columns"},
+        {"non bad number", "width 1\nheight 1\nrows\n1;2\ncolumns\n1\n", "is not a block length"},
+        {"non blocks outside", "width 1\nheight 1\n1\nrows\n1\ncolumns\n1\n", "holds blocks outside"},
+        {"non two solutions", fixture("diagonal.non"), "more than one solution"},
+        {"non no solution", "width 3\nheight 3\nrows\n1,1\n1\n1,1\ncolumns\n3\n1\n1\n", "no picture fits"},
+        {"non does not fit", "width 2\nheight 1\nrows\n3\ncolumns\n1\n1\n", "needs 3 cells"},
+        {"xml colour", fixture("colour.xml"), "colour"},
+        {"xml malformed", fixture("broken.xml"), "malformed XML"},
+        {"xml too tall", tallXml.toUtf8(), "36 rows tall"},
+        {"xml bad count", "<puzzleset><puzzle><clues type=\"columns\"><line><count>a</count></line></clues></puzzle></puzzleset>", "not a block length"},
+        {"xml two puzzles", "<puzzleset><puzzle/><puzzle/></puzzleset>", "more than one puzzle"},
+        {"xml no clues", "<puzzleset><puzzle/></puzzleset>", "no column clues"},
+        {"id line count", "2x2:1/1/1", "3 lines of clues"},
+        {"id bad block", "1x1:1/z", "not a block length"},
+        {"id too many blocks", manyId.toUtf8(), "11 blocks"},
+        {"id two solutions", "2x2:1/1/1/1", "more than one solution"},
+        {"id totals", "2x2:2/2/1/1", "columns hold 4 black cells and the rows 2"},
+        {"id interior empty line", "3x3:1.1/1.1/1.1/3/0/3", "row 2 is empty"},
+    };
+    for (const Case& c : cases) {
+        importers::Puzzle p;
+        QString reason;
+        const bool parsed = importers::parseAny(c.input, &p, &reason);
+        if (parsed)
+            EXPECT_TRUE(refuses(p, &reason)) << c.what;
+        EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << c.what << ": " << reason.toStdString();
+    }
+}
+
+TEST(Importers, SeveralSolutionsAcceptedWhenAllowed)
+{
+    importers::Puzzle p;
+    QString reason;
+    ASSERT_TRUE(importers::parseNon(QString::fromUtf8(fixture("diagonal.non")), &p, &reason));
+    solver::Result result;
+    importers::Acceptance rules;
+    rules.several = true;
+    EXPECT_TRUE(importers::accept(p.clues, rules, &reason, &result));
+    EXPECT_EQ(result.outcome, solver::Outcome::Several);
+}
+
+TEST(Importers, EmptyBorderLinesAreDropped)
+{
+    importers::Puzzle p;
+    QString reason;
+    ASSERT_TRUE(importers::parseGameId(QStringLiteral("4x3:0/2/1/0/0/2/1"), &p, &reason)) << reason.toStdString();
+    ASSERT_TRUE(importers::trimEmptyBorder(&p.clues));
+    EXPECT_EQ(p.clues.width, 2);
+    EXPECT_EQ(p.clues.height, 2);
+    EXPECT_EQ(p.clues.columns, (std::vector<solver::Line>{{2}, {1}}));
+    EXPECT_EQ(p.clues.rows, (std::vector<solver::Line>{{2}, {1}}));
+    EXPECT_TRUE(importers::accept(p.clues, {}, &reason)) << reason.toStdString();
+    EXPECT_FALSE(importers::trimEmptyBorder(&p.clues));
+}
+
+TEST(Records, CluesStandNextToTheBoard)
+{
+    solver::Clues clues{2, 8, {{3, 1, 2}, {8}}, {{2}, {2}, {2}, {1}, {2}, {1}, {2}, {2}}};
+    const auto values = importers::clueValues(clues);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(values[grid::columnClue(0, k)], 0) << k;
+    EXPECT_EQ(values[grid::columnClue(0, 7)], 3);
+    EXPECT_EQ(values[grid::columnClue(0, 8)], 1);
+    EXPECT_EQ(values[grid::columnClue(0, 9)], 2);
+    EXPECT_EQ(values[grid::columnClue(1, 9)], 8);
+    EXPECT_EQ(values[grid::rowClue(3, 9)], 1);
+    EXPECT_EQ(values[grid::rowClue(3, 8)], 0);
+    EXPECT_EQ(values[grid::columnClue(2, 9)], 0);
+
+    const subs::CrosswordRecord record = importers::recordFromClues(clues, "12-21-2026", "Gridelle team");
+    EXPECT_EQ(record.code.size(), 700);
+    EXPECT_EQ(record.code.mid(0, 10), QStringLiteral("       312"));
+    solver::Clues back;
+    ASSERT_TRUE(importers::cluesFromRecord(record, &back));
+    EXPECT_EQ(back.width, 2);
+    EXPECT_EQ(back.height, 8);
+    EXPECT_EQ(back.columns, clues.columns);
+    EXPECT_EQ(back.rows, clues.rows);
+}
+
+TEST(Records, LargestBoardRoundTrips)
+{
+    solver::Clues clues;
+    clues.width = clues.height = 35;
+    for (int i = 0; i < 35; ++i) {
+        clues.columns.push_back(i == 0 ? solver::Line{35} : solver::Line{1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+        clues.rows.push_back({35});
+    }
+    solver::Clues back;
+    ASSERT_TRUE(importers::cluesFromRecord(importers::recordFromClues(clues, "01-01-2026", "x"), &back));
+    EXPECT_EQ(back.width, 35);
+    EXPECT_EQ(back.columns, clues.columns);
+    EXPECT_EQ(back.rows, clues.rows);
+}
+
+TEST(Records, VerifyFindsEachFault)
+{
+    const subs::CrosswordRecord good = importers::recordFromClues(House, "12-21-2026", "Gridelle team");
+    ASSERT_TRUE(importers::verifyRecord(good, 7).isEmpty()) << importers::verifyRecord(good, 7).join("; ").toStdString();
+
+    auto withValue = [&](int cell, int value) {
+        std::array<double, 700> v{};
+        const auto current = codec::decodeAll(good.code);
+        std::copy(current.begin(), current.end(), v.begin());
+        v[cell] = value;
+        subs::CrosswordRecord r = good;
+        r.code = codec::CluesToCode(v);
+        return r;
+    };
+    auto changed = [&](auto change) {
+        subs::CrosswordRecord r = good;
+        change(r);
+        return r;
+    };
+    // Column 3 (blocks 3,1 at places 8,9) with a gap: 3 at place 7.
+    subs::CrosswordRecord gap = withValue(grid::columnClue(2, 8), 0);
+    gap = [&] {
+        std::array<double, 700> v{};
+        const auto current = codec::decodeAll(gap.code);
+        std::copy(current.begin(), current.end(), v.begin());
+        v[grid::columnClue(2, 7)] = 3;
+        subs::CrosswordRecord r = gap;
+        r.code = codec::CluesToCode(v);
+        return r;
+    }();
+    const solver::Clues fourByFour = solver::cluesOf(4, 4, {1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0});
+
+    struct Case {
+        const char* what;
+        subs::CrosswordRecord record;
+        const char* problem;
+    } cases[] = {
+        {"year first", changed([](auto& r) { r.date = "2026-12-21"; }), "is not month-day-year"},
+        {"no such day", changed([](auto& r) { r.date = "02-30-2026"; }), "is not month-day-year"},
+        {"no note", changed([](auto& r) { r.note = "  "; }), "author note is empty"},
+        {"short code", changed([](auto& r) { r.code.chop(1); }), "699 characters"},
+        {"foreign character", changed([](auto& r) { r.code[5] = 'P'; }), "character 6 ('P')"},
+        {"gap", gap, "column 3 has a gap"},
+        {"clues in an unused line", withValue(grid::rowClue(20, 3), 4), "row 21 holds clues but is unused"},
+        {"used line beyond the board", withValue(grid::columnClue(9, 9), 1), "column 10 holds clues but is beyond the board"},
+        {"does not fit", withValue(grid::rowClue(2, 9), 6), "row 3 needs 6 cells but the board has 5"},
+        {"totals", withValue(grid::rowClue(0, 9), 2), "add up to 14 and the row clues to 15"},
+        {"no solution", importers::recordFromClues({3, 3, {{3}, {1}, {1}}, {{1, 1}, {1}, {1, 1}}}, "12-21-2026", "x"), "no picture fits"},
+        {"two solutions", importers::recordFromClues({2, 2, {{1}, {1}}, {{1}, {1}}}, "12-21-2026", "x"), "more than one solution"},
+        {"beyond line logic", importers::recordFromClues(fourByFour, "12-21-2026", "x"), "line logic alone leaves 16 cells open"},
+        {"empty", changed([](auto& r) { r.code = QString(700, ' '); }), "no column is used"},
+    };
+    for (const Case& c : cases) {
+        const QStringList problems = importers::verifyRecord(c.record, 7);
+        ASSERT_FALSE(problems.isEmpty()) << c.what;
+        const QString all = problems.join('\n');
+        EXPECT_TRUE(all.contains(QLatin1String(c.problem))) << c.what << ": " << all.toStdString();
+        for (const QString& p : problems)
+            EXPECT_TRUE(p.startsWith(QLatin1String("record 7: "))) << c.what << ": " << p.toStdString();
+    }
+}
+
+TEST(Records, VerifyDatabaseNamesTheRecord)
+{
+    TempDir dir;
+    const QString good = subs::recordText(importers::recordFromClues(House, "12-21-2026", "Gridelle team"));
+    const QString extra = good.left(good.size() - 2) + QStringLiteral(",\"more\"\r\n");
+    dir.write("Settings/gddb1.gdc", platform::encode(good + extra + QStringLiteral("\r\n") + good.left(good.size() - 2)));
+    int records = 0;
+    const QStringList problems = importers::verifyDatabase(subs::DatabaseFile, &records);
+    EXPECT_EQ(records, 4);
+    const QString all = problems.join('\n');
+    EXPECT_TRUE(all.contains("record 2: 4 fields, not 3")) << all.toStdString();
+    EXPECT_TRUE(all.contains("record 3: 0 fields, not 3")) << all.toStdString();
+    EXPECT_TRUE(all.contains("last record does not end with CR LF")) << all.toStdString();
+    EXPECT_FALSE(all.contains("record 1:")) << all.toStdString();
+    EXPECT_FALSE(all.contains("record 4:")) << all.toStdString();
+
+    dir.write("Settings/gddb1.gdc", platform::encode(good + good));
+    EXPECT_TRUE(importers::verifyDatabase(subs::DatabaseFile, &records).isEmpty());
+    EXPECT_EQ(records, 2);
+}
+
+TEST(Drawings, ReadCheckAndShipInOrderOfSize)
+{
+    importers::Drawing big, small, broken;
+    QString reason;
+    ASSERT_TRUE(importers::parseDrawing("title: Plus\nnote: Gridelle team\n\n.#.\n###\n.#.\n", &small, &reason));
+    EXPECT_EQ(small.width, 3);
+    EXPECT_EQ(small.height, 3);
+    ASSERT_TRUE(importers::parseDrawing("title: Bar\r\nnote: Gridelle team\r\n####\r\n#..#\r\n####\r\n", &big, &reason));
+    EXPECT_TRUE(importers::drawingProblems(big).isEmpty());
+
+    EXPECT_FALSE(importers::parseDrawing("title: T\nnote: n\n##\n#\n", &broken, &reason));
+    EXPECT_TRUE(reason.contains("cells wide")) << reason.toStdString();
+    EXPECT_FALSE(importers::parseDrawing("title: T\nnote: n\n#x\n", &broken, &reason));
+    EXPECT_FALSE(importers::parseDrawing("note: n\n#\n", &broken, &reason));
+    EXPECT_TRUE(reason.contains("no title"));
+
+    struct Case {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"title: Gap\nnote: x\n#.#\n...\n###\n", "row 2 has no black cell"},
+        {"title: Twins\nnote: x\n#.\n.#\n", "more than one solution"},
+        {"title: Comb\nnote: x\n#.#.#.#.#.#.#.#.#.#.#\n#####################\n", "row 1 has 11 blocks"},
+        {"title: Cat\nnote: a cat by Mira\n#\n", "gives away \"Cat\""},
+        {"title: Hard\nnote: x\n#.#.\n.#.#\n.#..\n#...\n", "line logic alone leaves 16 cells open"},
+    };
+    for (const Case& c : cases) {
+        importers::Drawing d;
+        ASSERT_TRUE(importers::parseDrawing(QString::fromLatin1(c.text), &d, &reason)) << c.text;
+        const QString all = importers::drawingProblems(d).join('\n');
+        EXPECT_TRUE(all.contains(QLatin1String(c.problem))) << c.text << " -> " << all.toStdString();
+    }
+
+    QByteArray bytes;
+    QStringList problems;
+    ASSERT_TRUE(importers::shippedDatabase({big, small}, "12-21-2026", &bytes, &problems));
+    TempDir dir;
+    dir.write("Settings/gddb1.gdc", bytes);
+    EXPECT_EQ(subs::countRecords(subs::DatabaseFile), 2);
+    EXPECT_EQ(importers::verifyDatabase(subs::DatabaseFile).join('\n').toStdString(), "");
+    solver::Clues first;
+    ASSERT_TRUE(importers::cluesFromRecord(subs::readRecordFrom(subs::DatabaseFile, 1), &first));
+    EXPECT_EQ(first.width, 3); // the smaller board first
+
+    importers::Drawing twins;
+    ASSERT_TRUE(importers::parseDrawing("title: Twins\nnote: x\n#.\n.#\n", &twins, &reason));
+    EXPECT_FALSE(importers::shippedDatabase({big, twins}, "12-21-2026", &bytes, &problems));
+    ASSERT_FALSE(problems.isEmpty());
+    EXPECT_TRUE(problems[0].startsWith("Twins: ")) << problems[0].toStdString();
+}

@@ -1,0 +1,104 @@
+// A crossword typed and saved in the editor, then laid out by its number in
+// the game window: the same clues, and filling its picture wins.
+#include "app/Program.h"
+#include "core/crossword/grid.h"
+#include "windows/EditorWindow.h"
+#include "windows/GameWindow.h"
+#include "journeys/JourneySupport.h"
+#include "core/platform/Random.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "widgets/CellArray.h"
+#include "widgets/PictureButton.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 6 by 4 picture; '#' is a filled cell.
+const journey::Picture Drawn{{
+    "######",
+    "#..#.#",
+    "#.##.#",
+    "######",
+}};
+constexpr int Width = 6;
+constexpr int Height = 4;
+
+void clickButton(ui::PictureButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(40, 10));
+}
+
+} // namespace
+
+TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
+{
+    TempDir dir;
+    dir.mkdir("Settings");
+    ScriptedDialogs dialogs;
+    int ends = 0;
+    ui::setEndProgram([&] { ++ends; });
+    subs::registerAllWindows();
+    platform::setToday(QDate(2003, 3, 5));
+
+    // The clues of the picture, runs next to the board (place 9 last).
+    const std::array<int, grid::ClueCells> expected = Drawn.clues();
+
+    ui::open(ui::WindowId::Editor);
+    auto* ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
+    ASSERT_TRUE(ed && ed->isLoaded());
+    for (int i = 0; i < grid::ClueCells; ++i) {
+        if (!expected[i])
+            continue;
+        dialogs.type(QString::number(expected[i]));
+        QTest::mouseClick(ed->ct, Qt::LeftButton, {}, ed->ct->cellRect(i).center());
+    }
+    ASSERT_TRUE(ed->save->isEnabled());
+    dialogs.clickOk().type("Ann");
+    clickButton(ed->save);
+    ASSERT_EQ(ed->a, 1);
+
+    clickButton(ed->startgame);
+    EXPECT_FALSE(ed->isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* g = ui::windowAs<gdgame>(ui::WindowId::Game);
+    ASSERT_TRUE(g && g->isLoaded());
+    EXPECT_EQ(g->colcross, 1);
+
+    dialogs.shown.clear();
+    dialogs.type("1");
+    clickButton(g->gamenomer);
+    for (int i = 0; i < grid::ClueCells; ++i)
+        ASSERT_EQ(g->ctText(i), expected[i] ? QString::number(expected[i]) : QString()) << i;
+    EXPECT_EQ(g->X, Width);
+    EXPECT_EQ(g->Y, Height);
+    EXPECT_EQ(g->sozdan->text(), "03-05-2003");
+    EXPECT_EQ(g->autorinfo->text(), "Ann");
+    EXPECT_TRUE(g->vinopr->isActive());
+
+    // Fill the picture; the check finds it solved only once it is complete.
+    for (int r = 0; r < Height; ++r)
+        for (int c = 0; c < Width; ++c)
+            if (Drawn.filled(c, r)) {
+                g->vinoprTick();
+                const QPoint at = g->cells->cellRect(gdgame::TochkaIndex(grid::boardIndex(c, r))).center();
+                QTest::mouseClick(g->cells, Qt::LeftButton, {}, at);
+            }
+    EXPECT_FALSE(dialogs.texts().contains("you vin"));
+    g->vinoprTick();
+    EXPECT_TRUE(dialogs.texts().contains("you vin"));
+    EXPECT_FALSE(g->vinopr->isActive());
+
+    ui::resetWindows();
+    for (ui::WindowId id : {ui::WindowId::Game, ui::WindowId::Editor, ui::WindowId::Winners, ui::WindowId::Splash})
+        ui::registerWindow(id, nullptr);
+    ui::setEndProgram(nullptr);
+    platform::setToday(QDate());
+    EXPECT_EQ(ends, 0);
+}
+

@@ -1,0 +1,561 @@
+#include "app/Program.h"
+#include "core/settings/Options.h"
+#include "windows/GameFixtures.h"
+#include "windows/GameWindow.h"
+#include "windows/RecordsWindow.h"
+#include "core/platform/Numbers.h"
+#include "core/platform/Random.h"
+#include "support/Pictures.h"
+#include "support/Mouse.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "widgets/CellArray.h"
+#include "widgets/Faces.h"
+#include "widgets/PictureButton.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Navy(0, 0, 128);
+const QColor Red(255, 0, 0);
+
+struct StubWindow : ui::Window {
+    QWidget* create() override { return new QWidget; }
+};
+
+class Game : public ::testing::Test {
+protected:
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    int ends = 0;
+
+    void SetUp() override
+    {
+        dir.mkdir("Settings");
+        subs::registerAllWindows();
+        ui::setEndProgram([this] { ++ends; });
+    }
+    void TearDown() override
+    {
+        ui::resetWindows();
+        // Drop the stand-ins; the program's own windows come back.
+        for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help})
+            ui::registerWindow(id, nullptr);
+        subs::registerAllWindows();
+        ui::setEndProgram(nullptr);
+        platform::setRandomSequence({});
+    }
+
+    void database(const QList<Clues>& crosswords)
+    {
+        QByteArray text;
+        for (int k = 0; k < crosswords.size(); ++k)
+            text += databaseLine(QString("0%1-02-2003").arg(k + 1), QString("author %1, city").arg(k + 1),
+                                 clueCode(crosswords[k]));
+        dir.write("Settings/gddb1.gdc", text);
+    }
+    gdgame& game()
+    {
+        ui::open(ui::WindowId::Game);
+        return *ui::windowAs<gdgame>(ui::WindowId::Game);
+    }
+    static QPoint at(gdgame& g, int column, int row)
+    {
+        return g.cells->cellRect(gdgame::TochkaIndex(grid::boardIndex(column, row))).center();
+    }
+    static void click(gdgame& g, int column, int row)
+    {
+        QTest::mouseClick(g.cells, Qt::LeftButton, {}, at(g, column, row));
+    }
+    static QString text(gdgame& g, int column, int row) { return g.TochkaText(grid::boardIndex(column, row)); }
+    static QColor back(gdgame& g, int column, int row)
+    {
+        return g.cells->back(gdgame::TochkaIndex(grid::boardIndex(column, row)));
+    }
+    static bool enabled(gdgame& g, int column, int row)
+    {
+        return g.cells->isCellEnabled(gdgame::TochkaIndex(grid::boardIndex(column, row)));
+    }
+};
+
+} // namespace
+
+TEST_F(Game, LoadingSetsEveryControlAtItsPlace)
+{
+    dir.write("Settings/back.bmp", pictureBytes(Qt::green, QSize(40, 20)));
+    database({threeByOne(), threeByOne()});
+    gdgame& g = game();
+
+    QWidget* w = g.widget();
+    EXPECT_EQ(w->pos(), QPoint(168, 14));
+    EXPECT_EQ(w->size(), QSize(553, 586));
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->windowTitle(), "Gridelle");
+    EXPECT_EQ(g.colcross, 2);
+
+    const QImage shot = w->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(30, 5), QColor(Qt::green)); // the background picture, from the top left
+    EXPECT_EQ(shot.pixelColor(300, 580), Navy);
+
+    EXPECT_EQ(g.cells->cellRect(gdgame::TochkaIndex(0)), QRect(126, 153, 13, 13));
+    EXPECT_EQ(g.cells->cellRect(gdgame::TochkaIndex(1224)), QRect(534, 561, 13, 13));
+    EXPECT_EQ(g.cells->cellRect(gdgame::ctIndex(0)), QRect(126, 33, 13, 13));
+    EXPECT_EQ(g.cells->cellRect(gdgame::ctIndex(9)), QRect(126, 141, 13, 13));
+    EXPECT_EQ(g.cells->cellRect(gdgame::ctIndex(350)), QRect(6, 153, 13, 13));
+    for (int i = 0; i < grid::BoardCells; ++i) {
+        ASSERT_EQ(g.cells->back(gdgame::TochkaIndex(i)), White);
+        ASSERT_TRUE(g.cells->isCellEnabled(gdgame::TochkaIndex(i)));
+        ASSERT_EQ(g.TochkaText(i), "");
+    }
+    for (int i = 0; i < grid::ClueCells; ++i) {
+        ASSERT_EQ(g.cells->back(gdgame::ctIndex(i)), QColor(192, 192, 255));
+        ASSERT_EQ(g.ctText(i), "");
+    }
+
+    EXPECT_EQ(g.autorinfo->geometry(), QRect(9, 36, 115, 46));
+    EXPECT_TRUE(g.autorinfo->wordWrap());
+    EXPECT_EQ(g.sozdan->geometry(), QRect(6, 90, 118, 19));
+    EXPECT_EQ(g.autorinfo->text(), "");
+    EXPECT_EQ(g.autorinfo->palette().color(QPalette::WindowText), White);
+    EXPECT_FALSE(g.autorinfo->autoFillBackground());
+
+    struct Button { ui::PictureButton* b; int x; int normal; int pressed; } buttons[] = {
+        {g.newgame, 6, 105, 124},   {g.gamenomer, 87, 106, 125}, {g.starteditor, 168, 107, 126},
+        {g.startopt, 249, 108, 127}, {g.starthelp, 330, 109, 121}, {g.exitgame, 411, 110, 122},
+    };
+    for (const Button& b : buttons) {
+        EXPECT_EQ(b.b->geometry(), QRect(b.x, 9, 82, 21));
+        EXPECT_EQ(b.b->normalFace().builtin, b.normal);
+        EXPECT_EQ(b.b->pressedFace().builtin, b.pressed);
+        EXPECT_EQ(b.b->toolTip(), ""); // "ttt" absent
+        ASSERT_FALSE(b.b->face().isNull());
+        EXPECT_EQ(b.b->face().toImage(), ui::builtinPicture(b.normal).toImage());
+    }
+    EXPECT_EQ(g.Timer1->interval(), 50);
+    EXPECT_FALSE(g.Timer1->isActive()); // "aicon" absent
+    EXPECT_EQ(g.gametime->interval(), 1000);
+    EXPECT_EQ(g.vinopr->interval(), 1000);
+    EXPECT_FALSE(g.gametime->isActive());
+    EXPECT_FALSE(g.vinopr->isActive());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(Game, OptionsGiveToolTipsTheIconAndTheTip)
+{
+    subs::writeOptions({1, 0, 1, 1, 0});
+    QByteArray catalogue;
+    for (int line = 1; line <= 80; ++line)
+        catalogue += line == 35 ? "\"Tip title\"\r\n"
+                     : line == 69 ? "\"first tip, with a comma\"\r\n"
+                                  : "\"" + QByteArray::number(line - 1) + "\"\r\n";
+    dir.write("Settings/lang.ini", catalogue);
+    platform::setRandomSequence({1.0 / 12});
+    gdgame& g = game();
+
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.last().text, "first tip, with a comma");
+    EXPECT_EQ(dialogs.last().title, "Tip title");
+    EXPECT_TRUE(g.Timer1->isActive());
+    EXPECT_EQ(g.newgame->toolTip(), "40"); // the catalogue's texts 40 to 45
+    EXPECT_EQ(g.exitgame->toolTip(), "45");
+    EXPECT_EQ(g.widget()->windowTitle(), "26");
+}
+
+TEST_F(Game, ClicksCycleEmptyFilledMarkedAndADoubleClickStepsTwice)
+{
+    gdgame& g = game(); // no crossword yet: marking works all the same
+    struct Step { QString text; QColor colour; } steps[] = {{"1", Navy}, {"0", Red}, {"", White}};
+    for (const Step& s : steps) {
+        click(g, 3, 4);
+        EXPECT_EQ(text(g, 3, 4), s.text);
+        EXPECT_EQ(back(g, 3, 4), s.colour);
+        EXPECT_EQ(g.cells->fore(gdgame::TochkaIndex(grid::boardIndex(3, 4))), s.colour);
+    }
+    doubleClick(g.cells, at(g, 7, 7));
+    EXPECT_EQ(text(g, 7, 7), "0");
+    EXPECT_EQ(back(g, 7, 7), Red);
+    QTest::mouseClick(g.cells, Qt::RightButton, {}, at(g, 8, 8));
+    EXPECT_EQ(text(g, 8, 8), "");
+
+    // What the player sees: navy and red squares between the grid lines.
+    const QImage shot = g.widget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(at(g, 7, 7)), Red);
+    EXPECT_EQ(shot.pixelColor(at(g, 3, 4)), White);
+    // The lines lie over the cells: 1 pixel, 3 at every fifth board line.
+    const QColor black(0, 0, 0);
+    EXPECT_EQ(shot.pixelColor(138, 300), black);
+    EXPECT_EQ(shot.pixelColor(137, 300), White);
+    EXPECT_EQ(shot.pixelColor(139, 300), White);
+    for (int x : {185, 186, 187})
+        EXPECT_EQ(shot.pixelColor(x, 300), black) << x;
+    EXPECT_EQ(shot.pixelColor(184, 300), White);
+    EXPECT_EQ(shot.pixelColor(188, 300), White);
+    for (int y : {152, 153, 154}) // the board's top frame
+        EXPECT_EQ(shot.pixelColor(300, y), black) << y;
+}
+
+TEST_F(Game, NewGameLaysOutARandomRecordAndBlocksUnusedLines)
+{
+    Clues wide;
+    for (int c = 0; c < 20; ++c)
+        wide.columns.append(QList<int>{c % 3 + 1, 2});
+    for (int r = 0; r < 15; ++r)
+        wide.rows.append(QList<int>{5});
+    wide.columns.append(QList<int>{});                   // column 20 unused
+    wide.columns.append(QList<int>{4});                  // column 21 used again: X stays 20
+    wide.columns.append(QList<int>{3, 0});               // column 22: clues in places 0 to 8 only
+    database({threeByOne(), threeByOne(), wide});
+    gdgame& g = game();
+    click(g, 30, 30);
+
+    platform::setRandomSequence({0.025}); // 2.5 of 100: record 3
+    QTest::keyRelease(g.widget(), Qt::Key_F2);
+
+    EXPECT_EQ(g.autorinfo->text(), "author 3, city");
+    EXPECT_EQ(g.sozdan->text(), "03-02-2003");
+    EXPECT_EQ(g.ctText(grid::columnClue(0, 8)), "1");
+    EXPECT_EQ(g.ctText(grid::columnClue(2, 8)), "3");
+    EXPECT_EQ(g.ctText(grid::columnClue(0, 9)), "2");
+    EXPECT_EQ(g.ctText(grid::columnClue(22, 8)), "3");
+    EXPECT_EQ(g.ctText(grid::columnClue(22, 9)), "");
+    EXPECT_EQ(g.ctText(grid::rowClue(14, 9)), "5");
+    EXPECT_EQ(g.X, 20);
+    EXPECT_EQ(g.Y, 15);
+    EXPECT_EQ(text(g, 30, 30), ""); // the board was reset
+    for (int c = 0; c < 35; ++c)
+        for (int r = 0; r < 35; ++r) {
+            const bool used = (c < 20 || c == 21) && r < 15;
+            ASSERT_EQ(enabled(g, c, r), used) << c << "," << r;
+            ASSERT_EQ(back(g, c, r), used ? White : Red) << c << "," << r;
+        }
+    EXPECT_TRUE(g.vinopr->isActive());
+    EXPECT_TRUE(g.gametime->isActive());
+    EXPECT_EQ(g.timeingame, 0);
+
+    // Blocked cells take no clicks; used ones do.
+    click(g, 22, 3);
+    click(g, 5, 20);
+    doubleClick(g.cells, at(g, 25, 25));
+    EXPECT_EQ(text(g, 22, 3), "");
+    EXPECT_EQ(back(g, 22, 3), Red);
+    EXPECT_EQ(text(g, 25, 25), "");
+    click(g, 21, 3);
+    EXPECT_EQ(text(g, 21, 3), "1");
+
+    // F2 during a game: a new one, the clock from 0 again. A draw of exactly
+    // 0 lays out record 1.
+    g.gametimeTick();
+    g.gametimeTick();
+    EXPECT_EQ(g.timeingame, 2);
+    platform::setRandomSequence({0.0});
+    g.newgameClick();
+    EXPECT_EQ(g.autorinfo->text(), "author 1, city");
+    EXPECT_EQ(g.X, 3);
+    EXPECT_EQ(g.Y, 1);
+    EXPECT_EQ(g.timeingame, 0);
+    EXPECT_TRUE(enabled(g, 2, 0));
+    EXPECT_FALSE(enabled(g, 3, 0));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(Game, TheNoteAndTheDateShowAsTypedEvenWhenTheyLookLikeMarkup)
+{
+    dir.write("Settings/gddb1.gdc", databaseLine("<i>12-21-2002</i>", "<b>Ann</b> &lt;3", clueCode(threeByOne())));
+    gdgame& g = game();
+    platform::setRandomSequence({0.005});
+    g.newgameClick();
+    for (QLabel* label : {g.autorinfo, g.sozdan}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        // Laid out as its characters, not as bold or italic text.
+        auto hint = [&](Qt::TextFormat format) {
+            QLabel l;
+            l.setFont(label->font());
+            l.setWordWrap(label->wordWrap());
+            l.setTextFormat(format);
+            l.setText(label->text());
+            return l.sizeHint();
+        };
+        ASSERT_NE(hint(Qt::PlainText), hint(Qt::RichText));
+        EXPECT_EQ(label->sizeHint(), hint(Qt::PlainText));
+    }
+    EXPECT_EQ(g.autorinfo->text(), "<b>Ann</b> &lt;3");
+    EXPECT_EQ(g.sozdan->text(), "<i>12-21-2002</i>");
+}
+
+TEST_F(Game, NewGameWithoutRecordsSaysSoAndChangesNothing)
+{
+    for (const char* content : {static_cast<const char*>(nullptr), ""}) {
+        if (content)
+            dir.write("Settings/gddb1.gdc", content);
+        gdgame& g = game();
+        click(g, 1, 1);
+        dialogs.shown.clear();
+
+        g.newgameClick();
+
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.last().kind, Shown::Message);
+        EXPECT_EQ(dialogs.last().text, "Error data base reeding");
+        EXPECT_EQ(dialogs.last().title, "Opening error");
+        EXPECT_EQ(text(g, 1, 1), "1");
+        EXPECT_FALSE(g.vinopr->isActive());
+        EXPECT_FALSE(g.gametime->isActive());
+        g.close();
+    }
+}
+
+TEST_F(Game, GameNumber)
+{
+    Clues second = threeByOne();
+    second.columns.append(QList<int>{1});
+    second.rows = {{4}};
+    Clues third = {{{2}, {2}}, {{2}, {2}}};
+    database({threeByOne(), second, third});
+
+    struct Case {
+        const char* answer; // nullptr: cancelled
+        int record;         // 0: nothing happens; -1: the out-of-range message
+    } cases[] = {
+        {"2.5", 3}, {"  2", 2}, {"1abc", 1}, {"0", 0}, {"-1", 0}, {"abc", 0}, {"", 0}, {nullptr, 0}, {"4", -1},
+        {"3.01", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer ? c.answer : "(cancel)");
+        gdgame& g = game();
+        dialogs.type("1");
+        g.gamenomerClick(); // record 1 laid out
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        dialogs.shown.clear();
+        g.gametimeTick(); // a running game with a clock of 1
+        click(g, 0, 0);   // and a filled cell
+        if (c.answer)
+            dialogs.type(c.answer);
+        else
+            dialogs.clickCancel();
+
+        QTest::keyPress(g.widget(), Qt::Key_F3); // keys act on their release
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+        QTest::keyRelease(g.widget(), Qt::Key_F3);
+
+        ASSERT_GE(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].kind, Shown::Prompt);
+        EXPECT_EQ(dialogs.shown[0].text, "Input number of crossword3");
+        EXPECT_EQ(dialogs.shown[0].title, "Opening crossword");
+        EXPECT_EQ(dialogs.shown[0].answer, "");
+        if (c.record > 0) {
+            EXPECT_EQ(dialogs.shown.size(), 1);
+            EXPECT_EQ(g.autorinfo->text(), QString("author %1, city").arg(c.record));
+            EXPECT_EQ(text(g, 0, 0), "");
+            EXPECT_EQ(g.timeingame, 0);
+        } else if (c.record == 0) {
+            EXPECT_EQ(dialogs.shown.size(), 1);
+            EXPECT_EQ(text(g, 0, 0), "1"); // not even reset
+            EXPECT_EQ(g.autorinfo->text(), "author 1, city");
+            EXPECT_EQ(g.timeingame, 1);
+        } else {
+            ASSERT_EQ(dialogs.shown.size(), 2);
+            EXPECT_EQ(dialogs.shown[1].kind, Shown::Message);
+            EXPECT_EQ(dialogs.shown[1].text, "Input bad crossword number. Max number = 3");
+            EXPECT_EQ(dialogs.shown[1].title, "Opening error");
+            // The board is reset, blocked lines included; the rest stays.
+            for (int i = 0; i < grid::BoardCells; ++i) {
+                ASSERT_EQ(g.cells->back(gdgame::TochkaIndex(i)), White);
+                ASSERT_TRUE(g.cells->isCellEnabled(gdgame::TochkaIndex(i)));
+                ASSERT_EQ(g.TochkaText(i), "");
+            }
+            EXPECT_EQ(g.autorinfo->text(), "author 1, city");
+            EXPECT_EQ(g.ctText(grid::rowClue(0, 9)), "3");
+            EXPECT_EQ(g.X, 3);
+            EXPECT_TRUE(g.gametime->isActive());
+            EXPECT_EQ(g.timeingame, 1);
+        }
+        dialogs.shown.clear();
+        g.close();
+    }
+}
+
+TEST_F(Game, AWholeGameFromF2ToTheRecordWindow)
+{
+    database({threeByOne()});
+    dir.write("Settings/gd.rec", recordFile({900, 800, 700, 600, 500, 400, 300, 200, 100, 50}));
+    gdgame& g = game();
+    platform::setRandomSequence({0.5 / 100});
+    QTest::keyRelease(g.widget(), Qt::Key_F2);
+    ASSERT_EQ(g.ctText(grid::rowClue(0, 9)), "3");
+
+    click(g, 0, 0);
+    click(g, 1, 0);
+    g.vinoprTick(); // not yet
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    click(g, 2, 0);
+    for (int s = 0; s < 5; ++s)
+        g.gametimeTick();
+    dialogs.clickOk().type("Winner");
+    // The clock stands still behind the boxes.
+    dialogs.whileShown = [&](const Shown&) {
+        EXPECT_FALSE(g.gametime->isActive());
+        EXPECT_FALSE(g.vinopr->isActive());
+    };
+
+    g.vinoprTick();
+
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].kind, Shown::Message);
+    EXPECT_EQ(dialogs.shown[0].text, "you vin");
+    EXPECT_EQ(dialogs.shown[0].title, "");
+    EXPECT_EQ(dialogs.shown[1].kind, Shown::Prompt);
+    // 3 cells in 5 seconds: 0.6 x 900 = 540, place 5.
+    const QList<QByteArray> lines = dir.read("Settings/gd.rec").split('\n');
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[3], "\"p4\",600,103\r");
+    EXPECT_EQ(lines[4], "\"Winner\",540,5\r");
+    EXPECT_EQ(lines[9], "\"p9\",100,108\r");
+
+    auto* w = ui::windowAs<winners>(ui::WindowId::Winners);
+    ASSERT_TRUE(w->isLoaded());
+    EXPECT_TRUE(w->widget()->isVisible());
+    EXPECT_TRUE(g.isLoaded());
+    EXPECT_EQ(w->rec[4][0]->text(), "Winner");
+    EXPECT_EQ(w->rec[4][1]->text(), platform::localNumber(540));
+    EXPECT_EQ(w->rec[4][2]->text(), platform::localNumber(5));
+
+    // Solved: more clicks and ticks bring no second record.
+    dialogs.shown.clear();
+    for (int k = 0; k < 3; ++k)
+        click(g, 2, 0);
+    EXPECT_EQ(text(g, 2, 0), "1");
+    EXPECT_FALSE(g.vinopr->isActive());
+    EXPECT_FALSE(g.gametime->isActive());
+    EXPECT_EQ(g.timeingame, 5);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(Game, ASolveAtTheFirstCheckAndOneThatEarnsNoPlace)
+{
+    database({threeByOne()});
+    dir.write("Settings/gd.rec", recordFile({3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 2700}));
+    gdgame& g = game();
+    dialogs.type("1");
+    g.gamenomerClick();
+    click(g, 0, 0);
+    click(g, 1, 0);
+    click(g, 2, 0);
+    dialogs.shown.clear();
+
+    g.vinoprTick(); // before the clock's first tick: 0 seconds, scored as 1: 2700
+
+    EXPECT_EQ(dialogs.texts(), QStringList{"you vin"}); // a tie with place 10: no name asked
+    EXPECT_EQ(dir.read("Settings/gd.rec"),
+              recordFile({3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 2700}));
+    EXPECT_TRUE(ui::window(ui::WindowId::Winners)->isLoaded());
+}
+
+TEST_F(Game, KeysAndButtonsSwitchWindows)
+{
+    for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help})
+        ui::registerWindow(id, [] { return new StubWindow; });
+    struct Case { int key; ui::WindowId target; bool gameStays; } cases[] = {
+        {Qt::Key_F1, ui::WindowId::Help, true},
+        {Qt::Key_F10, ui::WindowId::Winners, true},
+        {Qt::Key_F4, ui::WindowId::Editor, false},
+        {Qt::Key_F5, ui::WindowId::Options, false},
+    };
+    for (const Case& c : cases) {
+        gdgame& g = game();
+        QTest::keyRelease(g.widget(), Qt::Key(c.key));
+        EXPECT_TRUE(ui::window(c.target)->isLoaded()) << c.key;
+        EXPECT_EQ(g.isLoaded(), c.gameStays) << c.key;
+        ui::window(c.target)->close();
+    }
+    struct ButtonCase { ui::PictureButton* gdgame::*button; ui::WindowId target; bool gameStays; } buttons[] = {
+        {&gdgame::starthelp, ui::WindowId::Help, true},
+        {&gdgame::starteditor, ui::WindowId::Editor, false},
+        {&gdgame::startopt, ui::WindowId::Options, false},
+    };
+    for (const ButtonCase& c : buttons) {
+        gdgame& g = game();
+        QTest::mouseClick(g.*c.button, Qt::LeftButton, {}, QPoint(40, 10));
+        EXPECT_TRUE(ui::window(c.target)->isLoaded());
+        EXPECT_EQ(g.isLoaded(), c.gameStays);
+        ui::window(c.target)->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    gdgame& g = game();
+    QTest::keyRelease(g.widget(), Qt::Key_F6); // not a key of this window
+    QTest::keyRelease(g.widget(), Qt::Key_F7);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(ends, 0);
+    QTest::mouseClick(g.exitgame, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Game, PressedFacesAndDraggingByTheBackground)
+{
+    dir.write("Settings/n.bmp", pictureBytes(Qt::darkRed));
+    dir.write("Settings/p.bmp", pictureBytes(Qt::red));
+    QByteArray skin;
+    for (int i = 1; i <= 41; ++i)
+        skin += (i >= 1 && i <= 6) ? "\"Settings\\n.bmp\"\r\n" : (i >= 30 && i <= 35) ? "\"Settings\\p.bmp\"\r\n"
+                                                                                   : "\"none\"\r\n";
+    dir.write("Settings/skin.ini", skin);
+    gdgame& g = game();
+    auto centre = [](const QPixmap& p) { return p.toImage().pixelColor(41, 10); };
+    for (ui::PictureButton* b : {g.newgame, g.gamenomer, g.starteditor, g.startopt, g.starthelp, g.exitgame}) {
+        EXPECT_EQ(centre(b->face()), QColor(Qt::darkRed));
+        QTest::mousePress(b, Qt::RightButton, {}, QPoint(40, 10));
+        EXPECT_EQ(centre(b->face()), QColor(Qt::red));
+        QTest::mouseRelease(b, Qt::RightButton, {}, QPoint(40, 10));
+        EXPECT_EQ(centre(b->face()), QColor(Qt::darkRed));
+    }
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    // The corner beside the labels is background, grid lines included.
+    QWidget* w = g.widget();
+    const QPoint start = w->pos();
+    const QPoint line(60, 120);
+    ASSERT_EQ(g.cells->cellAt(line), -1);
+    QTest::mousePress(g.cells, Qt::LeftButton, {}, line);
+    EXPECT_TRUE(g.drag.dragging);
+    EXPECT_EQ(g.drag.dragx, line.x());
+    QMouseEvent move(QEvent::MouseMove, QPointF(line + QPoint(100, 10)), w->mapToGlobal(QPointF(line)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(g.cells, &move);
+    EXPECT_EQ(w->pos(), start + QPoint(100, 10));
+    QTest::mouseRelease(g.cells, Qt::LeftButton, {}, line + QPoint(100, 10));
+    EXPECT_FALSE(g.drag.dragging);
+
+    // Cells and labels are controls: no drag.
+    for (QPoint p : {at(g, 0, 0), QPoint(20, 40), QPoint(126 + 6, 33 + 6)}) {
+        QWidget* target = g.widget()->childAt(p);
+        QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(w, p));
+        EXPECT_FALSE(g.drag.dragging) << p.x() << "," << p.y();
+        QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(w, p));
+    }
+}
+
+TEST_F(Game, TheCaptionGrowsAndIsCutAndTheIconFrameSurvivesClosing)
+{
+    gdgame& g = game();
+    ASSERT_EQ(g.widget()->windowTitle(), "Gridelle");
+    for (int tick = 0; tick < 492; ++tick)
+        g.Timer1Tick();
+    EXPECT_EQ(g.widget()->windowTitle().size(), 500);
+    g.Timer1Tick();
+    EXPECT_EQ(g.widget()->windowTitle(), "Gridelle" + QString(92, ' '));
+    EXPECT_EQ(g.namicon, 493 % 111);
+    g.close();
+    gdgame& again = game();
+    EXPECT_EQ(again.namicon, 493 % 111);
+    EXPECT_EQ(again.widget()->windowTitle(), "Gridelle");
+}

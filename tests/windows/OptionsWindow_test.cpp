@@ -1,0 +1,441 @@
+#include "app/Program.h"
+#include "core/settings/Language.h"
+#include "windows/OptionsWindow.h"
+#include "windows/OptionsView.h"
+#include "core/platform/DataFiles.h"
+#include "support/Pictures.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "widgets/Faces.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Windows.h"
+#include "windows/HelpWindow.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray optionsFile(const char* values) // five digits, aicon first
+{
+    const char* labels[5] = {"Animated icon = ", "To permit some starts = ", "Tips of the day = ", "Tool tips = ",
+                             "Don't Show Splash = "};
+    QByteArray text;
+    for (int i = 0; i < 5; ++i)
+        text += QByteArray(labels[i]) + ' ' + values[i] + "\r\n";
+    return text;
+}
+
+// A skin file of `count` entries, one a line; `pictures` names some of them.
+QByteArray skinFile(int count, const QMap<int, QString>& pictures = {})
+{
+    QString text;
+    for (int k = 1; k <= count; ++k)
+        text += pictures.value(k, QStringLiteral("none")) + QStringLiteral("\r\n");
+    return platform::encode(text);
+}
+
+// A language file: the description, then text n on line n + 1.
+QByteArray languageFile(const QString& description, int lines, const QString& prefix)
+{
+    QString text = description + QStringLiteral("\r\n");
+    for (int n = 1; n < lines; ++n)
+        text += prefix + QString::number(n) + QStringLiteral("\r\n");
+    return platform::encode(text);
+}
+
+struct StubWindow : ui::Window {
+    QWidget* create() override { return new QWidget; }
+};
+
+class OptionsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::setEndProgram([this] { ++ended; });
+        subs::registerAllWindows();
+        ui::registerWindow(ui::WindowId::Game, [] { return new StubWindow; });
+        ui::registerWindow(ui::WindowId::Editor, [] { return new StubWindow; });
+        dir.mkdir("settings");
+    }
+    void TearDown() override
+    {
+        ui::resetWindows();
+        ui::registerWindow(ui::WindowId::Game, nullptr);
+        ui::registerWindow(ui::WindowId::Editor, nullptr);
+        ui::setEndProgram(nullptr);
+    }
+    gdopt* open()
+    {
+        ui::open(ui::WindowId::Options);
+        return ui::windowAs<gdopt>(ui::WindowId::Options);
+    }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 8)); }
+    static void select(QListWidget* list, const QString& name)
+    {
+        const auto items = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        list->setCurrentItem(items.first()); // selects it, as a click or an arrow key does
+    }
+
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    int ended = 0;
+};
+
+} // namespace
+
+TEST(OptionsView, CheckBoxShowsEveryValue)
+{
+    EXPECT_EQ(optionsview::checkState({}), Qt::Unchecked); // absent
+    EXPECT_EQ(optionsview::checkState({0, true}), Qt::Unchecked);
+    EXPECT_EQ(optionsview::checkState({1, true}), Qt::Checked);
+    for (int v = 2; v <= 9; ++v)
+        EXPECT_EQ(optionsview::checkState({v, true}), Qt::PartiallyChecked) << v;
+    EXPECT_EQ(optionsview::optionValue(Qt::Unchecked), 0);
+    EXPECT_EQ(optionsview::optionValue(Qt::Checked), 1);
+    EXPECT_EQ(optionsview::optionValue(Qt::PartiallyChecked), 2);
+}
+
+TEST_F(OptionsWindow, LoadingShowsThePromptAndToolTipsOnlyWhenAsked)
+{
+    dir.write("skins/b.inf", skinFile(41));
+    dir.write("skins/A.INF", skinFile(41));
+    dir.write("skins/readme.txt", "x");
+    dir.write("languages/Russian.lng", languageFile("R", 80, "r"));
+    for (const char* ttt : {"0", "1"}) {
+        dir.write("settings/gd10.ini", optionsFile(ttt[0] == '1' ? "10217" : "01000"));
+        gdopt* o = open();
+        ASSERT_TRUE(o->isLoaded());
+        EXPECT_EQ(o->root->size(), QSize(gdopt::ClientWidth, gdopt::ClientHeight));
+        EXPECT_EQ(o->root->minimumSize(), o->root->maximumSize());
+        EXPECT_FALSE(o->root->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(o->root->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(o->root->windowTitle(), "Optinos");
+        EXPECT_TRUE(o->sta->isVisible());
+        EXPECT_EQ(o->sta->text(), "Select Item");
+        EXPECT_EQ(o->sta->geometry(), QRect(117, 90, 361, 82));
+        EXPECT_TRUE(o->langinfo->isVisible());
+        EXPECT_TRUE(o->langinfo->text().isEmpty());
+        EXPECT_TRUE(o->Line1->isVisible());
+        EXPECT_TRUE(o->Line2->isVisible());
+
+        const QList<ui::PictureButton*> shown = {o->SkinBrowser, o->startlangbrowser, o->startgeneral,
+                                                 o->startgame,   o->starteditor,      o->starthelp};
+        const QStringList tips = {"Skin Browser", "Language browser", "General settings",
+                                  "Open game window", "Start Editor", "Start help"};
+        for (int i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(shown[i]->isVisible()) << i;
+            EXPECT_EQ(shown[i]->toolTip(), ttt[0] == '1' ? tips[i] : QString()) << ttt << i;
+        }
+        for (QWidget* hidden : std::initializer_list<QWidget*>{o->genapply, o->sbapply, o->lbapply, o->aniicon,
+                                                              o->ShowSplash, o->skinlist, o->langlist,
+                                                              o->skinimage[0], o->skinimage[14]}) {
+            EXPECT_FALSE(hidden->isVisible());
+            EXPECT_TRUE(hidden->toolTip().isEmpty());
+        }
+        EXPECT_EQ(o->SkinBrowser->face().toImage(), ui::builtinPicture(112).toImage());
+        EXPECT_EQ(o->starthelp->geometry(), QRect(6, 282, 82, 21));
+        EXPECT_EQ(o->genapply->geometry(), QRect(396, 279, 82, 22));
+
+        // The boxes show the file: 1 ticked, 0 unticked, 2 and a hand-edited 7 grayed.
+        const Qt::CheckState expected[2][5] = {
+            {Qt::Unchecked, Qt::Checked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked},
+            {Qt::Checked, Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked, Qt::PartiallyChecked}};
+        const QCheckBox* boxes[5] = {o->aniicon, o->Manystarts, o->stateTips, o->StateTTT, o->ShowSplash};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(boxes[i]->checkState(), expected[ttt[0] - '0'][i]) << ttt << i;
+        EXPECT_EQ(o->aniicon->text(), "Animate icon");
+        EXPECT_EQ(o->ShowSplash->text(), "Don't Show Splash Screen");
+
+        ASSERT_EQ(o->skinlist->count(), 2);
+        EXPECT_EQ(o->skinlist->item(0)->text(), "A.INF");
+        EXPECT_EQ(o->skinlist->item(1)->text(), "b.inf");
+        ASSERT_EQ(o->langlist->count(), 1);
+        EXPECT_EQ(o->langlist->item(0)->text(), "Russian.lng");
+        o->close();
+    }
+}
+
+TEST_F(OptionsWindow, PagesKeepWhatTheyShowed)
+{
+    dir.write("skins/red.bmp", pictureBytes(Qt::red));
+    dir.write("skins/one.inf", skinFile(41, {{2, "skins\\red.bmp"}}));
+    dir.write("languages/Test.lng", languageFile("\"Test, with commas\"", 80, "t"));
+    gdopt* o = open();
+
+    click(o->startgeneral);
+    EXPECT_EQ(o->root->windowTitle(), "General options");
+    EXPECT_FALSE(o->sta->isVisible());
+    EXPECT_TRUE(o->aniicon->isVisible());
+    EXPECT_TRUE(o->genapply->isVisible());
+    EXPECT_FALSE(o->langinfo->isVisible());
+    QTest::mouseClick(o->stateTips, Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(o->stateTips->checkState(), Qt::Checked);
+
+    click(o->SkinBrowser);
+    EXPECT_EQ(o->root->windowTitle(), "Skin Browser");
+    EXPECT_FALSE(o->aniicon->isVisible());
+    EXPECT_TRUE(o->skinlist->isVisible());
+    EXPECT_TRUE(o->sbapply->isVisible());
+    EXPECT_TRUE(o->skinimage[7]->isVisible());
+    select(o->skinlist, "one.inf");
+    EXPECT_EQ(centre(o->skinimage[1]->pixmap()), QColor(Qt::red));
+
+    click(o->startlangbrowser);
+    EXPECT_EQ(o->root->windowTitle(), "Languages");
+    EXPECT_FALSE(o->skinlist->isVisible());
+    EXPECT_FALSE(o->skinimage[1]->isVisible());
+    EXPECT_TRUE(o->langinfo->isVisible());
+    select(o->langlist, "Test.lng");
+    EXPECT_EQ(o->langinfo->text(), "Test, with commas");
+
+    click(o->startgeneral);
+    EXPECT_EQ(o->stateTips->checkState(), Qt::Checked);
+    click(o->SkinBrowser);
+    EXPECT_EQ(o->skinlist->currentItem()->text(), "one.inf");
+    EXPECT_EQ(centre(o->skinimage[1]->pixmap()), QColor(Qt::red));
+    click(o->startlangbrowser);
+    EXPECT_EQ(o->langinfo->text(), "Test, with commas");
+    EXPECT_FALSE(o->sta->isVisible());
+}
+
+TEST_F(OptionsWindow, GeneralApplyWritesTheFiveLines)
+{
+    dir.write("settings/gd10.ini", optionsFile("01270"));
+    gdopt* o = open();
+    click(o->startgeneral);
+    // Unticked and ticked boxes turn over; a grayed one is ticked by a click,
+    // and a grayed one left alone stays grayed.
+    for (QCheckBox* box : {o->aniicon, o->Manystarts, o->stateTips})
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 6));
+    click(o->genapply);
+    EXPECT_EQ(dir.read("settings/gd10.ini"), QByteArray("Animated icon =  1\r\n"
+                                                        "To permit some starts =  0\r\n"
+                                                        "Tips of the day =  1\r\n"
+                                                        "Tool tips =  2\r\n" // the 7 read is neither on nor off
+                                                        "Don't Show Splash =  0\r\n"));
+    EXPECT_EQ(o->root->windowTitle(), "General options");
+
+    for (QCheckBox* box : {o->aniicon, o->Manystarts, o->stateTips, o->StateTTT, o->ShowSplash})
+        box->setCheckState(Qt::Checked);
+    click(o->genapply);
+    EXPECT_EQ(dir.read("settings/gd10.ini"), optionsFile("11111"));
+    for (const char* key : {"aicon", "mstarts", "tips", "ttt", "splash"})
+        EXPECT_EQ(subs::ReadOption(key), 1) << key;
+}
+
+TEST_F(OptionsWindow, GeneralApplyThatCannotWriteSaysSo)
+{
+    QDir(dir.path()).rmdir("settings");
+    gdopt* o = open();
+    click(o->startgeneral);
+    click(o->genapply);
+    EXPECT_FALSE(dir.exists("settings/gd10.ini"));
+    EXPECT_EQ(o->root->windowTitle(), "Error");
+    click(o->startgeneral);
+    EXPECT_EQ(o->root->windowTitle(), "General options");
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(OptionsWindow, PreviewFallsBackToTheSlotsOwnPictures)
+{
+    dir.write("skins/red.bmp", pictureBytes(Qt::red));
+    dir.write("skins/blue.bmp", pictureBytes(Qt::blue));
+    dir.write("skins/short.inf", skinFile(21, {{1, "skins\\red.bmp"}}));
+    dir.write("skins/first.inf", skinFile(22, {{2, "skins\\red.bmp"}, {3, "skins\\missing.bmp"},
+                                               {15, "skins\\blue.bmp"}, {16, "skins\\red.bmp"}}));
+    QFile::copy(dir.path() + "/skins/first.inf", dir.path() + "/skins/gone.inf");
+    dir.write("skins/blank.inf", "\"\"\r\n" + skinFile(21));
+    gdopt* o = open();
+    click(o->SkinBrowser);
+
+    struct Case { const char* file; QMap<int, QColor> pictures; QSet<int> blank; } cases[] = {
+        {"short.inf", {}, {}},                              // fewer than 22 entries: all fallbacks
+        {"first.inf", {{1, Qt::red}, {14, Qt::blue}}, {}}, // "none" in entry 1 shows 101; a picture
+                                                            // file that is missing, the fallback
+        {"blank.inf", {}, {0}},                             // an empty entry shows nothing
+        {"gone.inf", {}, {}},                               // deleted after the list was filled
+    };
+    QFile::remove(dir.path() + "/skins/gone.inf");
+    for (const Case& c : cases) {
+        select(o->skinlist, c.file);
+        for (int n = 0; n < optionsview::PreviewSlots; ++n) {
+            const QPixmap shown = o->skinimage[n]->pixmap();
+            if (c.blank.contains(n))
+                EXPECT_TRUE(shown.isNull()) << c.file << " slot " << n;
+            else if (c.pictures.contains(n))
+                EXPECT_EQ(centre(shown), c.pictures[n]) << c.file << " slot " << n;
+            else
+                EXPECT_EQ(shown.toImage(), ui::builtinPicture(std::min(101 + n, 114)).toImage())
+                    << c.file << " slot " << n;
+        }
+    }
+    EXPECT_EQ(o->skinimage[0]->geometry(), QRect(177, 42, 82, 21));
+    EXPECT_EQ(o->skinimage[1]->pos(), QPoint(420, 0));
+    EXPECT_EQ(o->skinimage[9]->pos(), QPoint(96, 42));
+    EXPECT_EQ(o->skinimage[14]->pos(), QPoint(420, 21));
+    // The counter itself: 101 upwards, never above 114.
+    const auto plan = optionsview::previewSlots("skins\\short.inf");
+    for (int n = 0; n < optionsview::PreviewSlots; ++n) {
+        EXPECT_EQ(plan[n].entry, "none");
+        EXPECT_EQ(plan[n].fallback, n < 14 ? 101 + n : 114) << n;
+    }
+    EXPECT_FALSE(dir.exists("settings/skin.ini"));
+}
+
+TEST_F(OptionsWindow, SkinApplyCopiesFortyOneEntriesAndButtonsTakeThemWhenNextPressed)
+{
+    dir.write("skins/green.bmp", pictureBytes(Qt::green));
+    dir.write("skins/blue.bmp", pictureBytes(Qt::blue));
+    dir.write("skins/red.bmp", pictureBytes(Qt::red));
+    QMap<int, QString> pictures = {{1, "skins\\red.bmp"},   {2, "\"skins\\a, b.bmp\""}, {15, "skins\\green.bmp"},
+                                   {30, "skins\\blue.bmp"}, {36, "skins\\blue.bmp"},    {42, "extra"}};
+    dir.write("skins/new.inf", skinFile(45, pictures));
+    dir.write("skins/short.inf", skinFile(40, {{1, "skins\\red.bmp"}}));
+    gdopt* o = open();
+    ui::PictureButton newgame(nullptr, 0, 0); // a face of the game window
+    newgame.setFaces({1, 105}, {30, 124});
+    newgame.showNormalFace();
+    const QImage gameFace = newgame.face().toImage();
+    const QImage skinsFace = o->SkinBrowser->face().toImage();
+
+    click(o->SkinBrowser);
+    click(o->sbapply); // nothing selected
+    EXPECT_FALSE(dir.exists("settings/skin.ini"));
+    EXPECT_TRUE(o->skinimage[0]->pixmap().isNull());
+
+    select(o->skinlist, "new.inf");
+    click(o->sbapply);
+    QByteArray expected;
+    for (int k = 1; k <= 41; ++k)
+        expected += (k == 2 ? QByteArray("\"skins\\a, b.bmp\"")
+                            : '"' + pictures.value(k, "none").toLatin1() + '"') + "\r\n";
+    EXPECT_EQ(dir.read("settings/skin.ini"), expected);
+    EXPECT_EQ(platform::splitLines(platform::decode(expected)).size(), 41);
+
+    // Nothing is redrawn: the new faces come with the next press and release.
+    EXPECT_EQ(o->SkinBrowser->face().toImage(), skinsFace);
+    EXPECT_EQ(newgame.face().toImage(), gameFace);
+    QTest::mousePress(&newgame, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(centre(newgame.face()), QColor(Qt::blue));
+    QTest::mouseRelease(&newgame, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(centre(newgame.face()), QColor(Qt::red));
+    QTest::mousePress(o->SkinBrowser, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(centre(o->SkinBrowser->face()), QColor(Qt::blue));
+    QTest::mouseRelease(o->SkinBrowser, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(centre(o->SkinBrowser->face()), QColor(Qt::green));
+
+    // A skin too short to apply leaves the current one as it was, and the
+    // preview says so.
+    select(o->skinlist, "short.inf");
+    EXPECT_EQ(centre(o->skinimage[0]->pixmap()), QColor(Qt::red));
+    click(o->sbapply);
+    EXPECT_EQ(dir.read("settings/skin.ini"), expected);
+    for (QLabel* slot : o->skinimage)
+        EXPECT_EQ(slot->pixmap().toImage(), ui::builtinPicture(113).toImage());
+
+    // So does a skin that cannot be written.
+    select(o->skinlist, "new.inf");
+    ASSERT_TRUE(QDir(dir.path()).rename("settings", "elsewhere"));
+    click(o->sbapply);
+    EXPECT_FALSE(dir.exists("settings"));
+    for (QLabel* slot : o->skinimage)
+        EXPECT_EQ(slot->pixmap().toImage(), ui::builtinPicture(113).toImage());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(OptionsWindow, LanguageApplyCopiesEightyLinesAndTheNextTextSpeaksIt)
+{
+    // The shipped Russian file, with lines beyond the 80th that are never copied.
+    QFile shipped(sourcePath("data/languages/Russian.lng"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray russian = shipped.readAll();
+    const QStringList lines = platform::splitLines(platform::decode(russian));
+    ASSERT_EQ(lines.size(), 80);
+    dir.write("languages/Russian.lng", russian + platform::encode(QStringLiteral("Лишняя строка\r\nЕщё одна\r\n")));
+    dir.write("languages/Quoted.lng", languageFile("\"English, British\"", 80, "e"));
+    dir.write("languages/Plain.lng", languageFile("Deutsch, Standard", 80, "d"));
+    dir.write("languages/Short.lng", languageFile("Short", 79, "s"));
+    dir.write("languages/Empty.lng", "");
+    dir.write("languages/Gone.lng", languageFile("Gone", 80, "g"));
+    gdopt* o = open();
+    QFile::remove(dir.path() + "/languages/Gone.lng");
+    click(o->startlangbrowser);
+
+    click(o->lbapply); // nothing selected
+    EXPECT_FALSE(dir.exists("settings/lang.ini"));
+    EXPECT_TRUE(o->langinfo->text().isEmpty());
+
+    select(o->langlist, "Quoted.lng");
+    EXPECT_EQ(o->langinfo->text(), "English, British");
+    select(o->langlist, "Plain.lng");
+    EXPECT_EQ(o->langinfo->text(), "Deutsch"); // up to the first comma
+    select(o->langlist, "Russian.lng");
+    EXPECT_EQ(o->langinfo->text(), lines[0]);
+    click(o->lbapply);
+    QString expected;
+    for (const QString& line : lines)
+        expected += '"' + line + QStringLiteral("\"\r\n");
+    EXPECT_EQ(dir.read("settings/lang.ini"), platform::encode(expected));
+    EXPECT_EQ(o->root->windowTitle(), "Languages"); // until the next page switch
+    click(o->startgeneral);
+    EXPECT_EQ(o->root->windowTitle(), lines[30]);
+    EXPECT_EQ(o->root->windowTitle(), QStringLiteral("Общие настройки"));
+    click(o->startlangbrowser);
+
+    // Files that cannot become the current language change nothing.
+    struct Case { const char* file; const char* description; } cases[] = {
+        {"Short.lng", "Short"}, {"Empty.lng", ""}, {"Gone.lng", ""}};
+    for (const Case& c : cases) {
+        select(o->langlist, c.file);
+        EXPECT_EQ(o->langinfo->text(), c.description) << c.file;
+        click(o->lbapply);
+        EXPECT_EQ(dir.read("settings/lang.ini"), platform::encode(expected)) << c.file;
+        EXPECT_EQ(o->langinfo->text(), QStringLiteral("Ошибка")) << c.file; // "Error" in the current language
+    }
+
+    // Nor does one that cannot be written (the texts are the built-in ones now).
+    select(o->langlist, "Quoted.lng");
+    ASSERT_TRUE(QDir(dir.path()).rename("settings", "elsewhere"));
+    click(o->lbapply);
+    EXPECT_FALSE(dir.exists("settings"));
+    EXPECT_EQ(o->langinfo->text(), "Error");
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(OptionsWindow, NavigationAndTheCloseBox)
+{
+    gdopt* o = open();
+    click(o->starthelp);
+    auto* help = ui::windowAs<gdhelp>(ui::WindowId::Help);
+    ASSERT_TRUE(help && help->isLoaded());
+    EXPECT_TRUE(help->root->isVisible());
+    EXPECT_TRUE(o->isLoaded());
+    help->close();
+
+    const ui::WindowId targets[] = {ui::WindowId::Game, ui::WindowId::Editor};
+    for (ui::WindowId target : targets) {
+        o = open();
+        click(target == ui::WindowId::Game ? o->startgame : o->starteditor);
+        EXPECT_TRUE(ui::window(target)->isLoaded());
+        EXPECT_FALSE(o->isLoaded());
+        ui::window(target)->close();
+    }
+
+    o = open();
+    click(o->startgeneral);
+    o->root->close(); // the title bar's close box
+    EXPECT_FALSE(o->isLoaded());
+    EXPECT_EQ(ended, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    o = open(); // loaded afresh
+    EXPECT_TRUE(o->sta->isVisible());
+    EXPECT_EQ(o->root->windowTitle(), "Optinos");
+}
