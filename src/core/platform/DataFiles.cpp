@@ -44,7 +44,21 @@ QString resolve(const QString& name)
 
 bool readFile(const QString& name, QByteArray* bytes)
 {
-    const QString path = resolve(name);
+    return readPath(resolve(name), bytes);
+}
+
+bool rewriteFile(const QString& name, const QByteArray& bytes)
+{
+    return rewritePath(resolve(name), bytes);
+}
+
+bool appendFile(const QString& name, const QByteArray& bytes)
+{
+    return appendPath(resolve(name), bytes);
+}
+
+bool readPath(const QString& path, QByteArray* bytes)
+{
     if (path.isEmpty())
         return false;
     QFile file(path);
@@ -54,9 +68,8 @@ bool readFile(const QString& name, QByteArray* bytes)
     return true;
 }
 
-bool rewriteFile(const QString& name, const QByteArray& bytes)
+bool rewritePath(const QString& path, const QByteArray& bytes)
 {
-    const QString path = resolve(name);
     const QFileInfo info(path);
     if (path.isEmpty() || info.isDir())
         return false;
@@ -76,9 +89,8 @@ bool rewriteFile(const QString& name, const QByteArray& bytes)
     return file.commit();
 }
 
-bool appendFile(const QString& name, const QByteArray& bytes)
+bool appendPath(const QString& path, const QByteArray& bytes)
 {
-    const QString path = resolve(name);
     if (path.isEmpty() || QFileInfo(path).isDir())
         return false;
     QFile file(path);

@@ -23,6 +23,12 @@ bool rewriteFile(const QString& name, const QByteArray& bytes);
 // part-way the file is cut back to its former length.
 bool appendFile(const QString& name, const QByteArray& bytes);
 
+// The same three on a path as the user typed it (absolute or relative to the
+// working directory), for the crosswords tool, which takes the author's paths.
+bool readPath(const QString& path, QByteArray* bytes);
+bool rewritePath(const QString& path, const QByteArray& bytes);
+bool appendPath(const QString& path, const QByteArray& bytes);
+
 // Code page 1251 at the boundary; a character it cannot hold becomes '?'.
 QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& text);
