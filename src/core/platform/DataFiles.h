@@ -13,15 +13,21 @@ namespace platform {
 // the way is missing (no folder is ever created).
 QString resolve(const QString& name);
 
-// The whole file, or false when it cannot be opened.
+// The whole file, or false when it cannot be opened. Only a regular file
+// is read: a FIFO, a device or a folder reads as a missing file.
 bool readFile(const QString& name, QByteArray* bytes);
 
-// Replaces the whole file at once (QSaveFile): a failed write keeps the old one.
+// Replaces the whole file at once: a failed or killed write keeps the old
+// one. A file in a folder that takes no new file is written in place.
 bool rewriteFile(const QString& name, const QByteArray& bytes);
 
-// Appends to the file, creating it in an existing folder. When the write fails
-// part-way the file is cut back to its former length.
+// Appends to the file, creating it in an existing folder: afterwards the
+// file holds the new bytes whole or not at all, and every earlier byte as
+// it was. (In place, when the folder takes no new file.)
 bool appendFile(const QString& name, const QByteArray& bytes);
+
+// Appends whole lines: a last line left without its line end is ended first.
+bool appendLines(const QString& name, const QByteArray& lines);
 
 // The same three on a path as the user typed it (absolute or relative to the
 // working directory), for the crosswords tool, which takes the author's paths.
