@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -210,6 +211,19 @@ private:
     bool finished_ = false;
     std::thread thread_;
 };
+
+// What a file below the working directory holds; something that is not a
+// regular file is never opened (a FIFO would wait for a writer) and shows as
+// this marker.
+inline QByteArray bytesOf(const QString& relative)
+{
+    const QString path = QDir::current().filePath(relative);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return "<not a regular file>";
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // ---- Writes that stop part-way ---------------------------------------------
 
