@@ -282,13 +282,19 @@ bool appendInPlace(const QByteArray& target, const QByteArray& bytes)
 }
 
 // Copies the first `size` bytes of `from` to `to` in the kernel where it can.
+// The disk starts on each piece while the next one is copied: the rename
+// would otherwise wait for all of it to be handed over at once.
 bool copyBytes(int from, int to, qint64 size)
 {
+    constexpr loff_t Piece = 8 << 20;
     loff_t in = 0;
     while (in < size) {
-        const ssize_t n = ::copy_file_range(from, &in, to, nullptr, size_t(size - in), 0);
-        if (n > 0)
+        const loff_t start = in;
+        const ssize_t n = ::copy_file_range(from, &in, to, nullptr, size_t(std::min<loff_t>(Piece, size - in)), 0);
+        if (n > 0) {
+            ::sync_file_range(to, start, n, SYNC_FILE_RANGE_WRITE);
             continue;
+        }
         if (n < 0 && errno == EINTR)
             continue;
         if (n == 0)
