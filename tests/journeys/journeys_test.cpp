@@ -10,7 +10,6 @@
 #include "windows/EditorWindow.h"
 #include "windows/GameWindow.h"
 #include "core/play/RecordTable.h"
-#include "windows/RecordEntry.h"
 #include "windows/RecordsWindow.h"
 #include "journeys/JourneySupport.h"
 #include "core/platform/Random.h"
