@@ -293,8 +293,11 @@ int import(Database db, const QStringList& args)
                     continue;
                 }
             }
+            if (platform::decode(platform::encode(text)) != text)
+                err(QStringLiteral("%1: the note \"%2\" holds characters the database cannot; they become '?'\n")
+                        .arg(label, text));
             if (!recordfile::appendRecord(db.path, record)) {
-                err(QStringLiteral("%1: %2 cannot be written; it is left as it was\n").arg(label, db.shown));
+                err(QStringLiteral("%1: cannot be written; it is left as it was, without %2\n").arg(db.shown, label));
                 return FileError;
             }
             known.appended(record.code);

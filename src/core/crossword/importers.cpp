@@ -760,7 +760,7 @@ bool verifyPath(const QString& path, const std::function<void(const QString&)>& 
     if (reader.failed())
         return false;
     if (count == 0)
-        report(QStringLiteral("%1 holds no records").arg(path));
+        report(QStringLiteral("the database holds no records"));
     else if (end != recordfile::LineReader::CrLf)
         report(QStringLiteral("the last record does not end with CR LF"));
     if (records)
