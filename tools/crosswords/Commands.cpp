@@ -431,6 +431,8 @@ bool looksDrawn(const QString& text)
     static const QRegularExpression row(QStringLiteral("^\\s*[#.]+\\s*$"), QRegularExpression::MultilineOption);
     static const QRegularExpression heading(QStringLiteral("^\\s*(title|note)\\s*:"),
                                             QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    if (text.trimmed().startsWith('<'))
+        return false; // an XML puzzle, whose solution image may hold such rows
     return row.match(text).hasMatch() || heading.match(text).hasMatch();
 }
 
