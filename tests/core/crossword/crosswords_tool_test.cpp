@@ -218,6 +218,14 @@ TEST(CrosswordsTool, ExportEveryFormatAndBack)
     const QByteArray cat = record(House, QStringLiteral("Кот Мурзик"));
     const Case cases[] = {
         {"id", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "id"}, 0, "5x5:1/4/3.1/4/1/1/3/5/1.1/3\n", ""}}},
+        // Each export read back is the same record: its clues are found in the database.
+        {"the same record from every format", {{"x.gdc", cat}},
+         {{{"--db", "../x.gdc", "export", "1", "--format", "id", "-o", "../one.id"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "../one.id"}, 1, "", "../one.id: refused: record 1 holds the same clues"},
+          {{"--db", "../x.gdc", "export", "1", "--format", "xml", "-o", "../one.xml"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "../one.xml"}, 1, "", "../one.xml: refused: record 1 holds the same clues"},
+          {{"--db", "../x.gdc", "export", "1", "-o", "../one.non"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "../one.non"}, 1, "", "../one.non: refused: record 1 holds the same clues"}}},
         {"non keeps the note", {{"x.gdc", cat}},
          {{{"--db", "../x.gdc", "export", "1", "-o", "../one.non"}, 0, "", "", {}, true},
           {{"--db", "../x.gdc", "import", "--duplicate", "../one.non"}, 0, "record 2", ""},
