@@ -287,7 +287,7 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
     Puzzle p;
     bool inPuzzle = false;
     bool columnsSeen = false, rowsSeen = false;
-    QString defaultColour, blackChar, whiteChar;
+    QString defaultColour, blackChar;
     QSet<QString> colours;
     QStringList goalRows;
     std::vector<solver::Line>* section = nullptr;
@@ -348,7 +348,6 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
             colours.clear();
             goalRows.clear();
             blackChar = QStringLiteral("X");
-            whiteChar = QStringLiteral(".");
             defaultColour = QStringLiteral("black");
             const QString type = attributes.value(QLatin1String("type")).toString();
             if (!type.isEmpty() && type != QLatin1String("grid"))
@@ -486,6 +485,8 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
     for (int n = 0; n < lines.size() && first < 0; ++n)
         if (!lines[n].trimmed().isEmpty())
             first = n;
+    if (first < 0)
+        return fail(reason, QStringLiteral("the file is empty")); // blanks of the code page only
     if (gameIdStart().match(lines[first].trimmed()).hasMatch()) {
         // Game IDs, one a line; a file of one names no line.
         const bool single = std::count_if(lines.begin(), lines.end(), [](const QString& l) { return !l.trimmed().isEmpty(); }) == 1;
