@@ -268,8 +268,11 @@ int import(Database db, const QStringList& args)
             const QString label = puzzle.where.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, puzzle.where);
             verdict::Naming naming;
             if (importers::trimEmptyBorder(&puzzle.clues, &naming))
-                err(QStringLiteral("%1: empty lines at the edge dropped; the board is now %2x%3\n")
-                        .arg(label).arg(puzzle.clues.width).arg(puzzle.clues.height));
+                err(QStringLiteral("%1: empty lines at the edge dropped; the board is now %2x%3, columns %4 to %5 "
+                                   "and rows %6 to %7 of the file\n")
+                        .arg(label).arg(puzzle.clues.width).arg(puzzle.clues.height)
+                        .arg(naming.firstColumn + 1).arg(naming.firstColumn + puzzle.clues.width)
+                        .arg(naming.firstRow + 1).arg(naming.firstRow + puzzle.clues.height));
             const verdict::Verdict v = verdict::judge(puzzle.clues, allowance, naming);
             if (!v.accepted) {
                 QString hint;

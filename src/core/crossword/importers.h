@@ -32,10 +32,10 @@ QString decodeText(const QByteArray& bytes);
 
 // Each parser fills the puzzle or gives the reason it cannot.
 // Text format: "width", "height", then "rows" and "columns" sections of one
-// line of comma-separated blocks per line ("0" for an empty line).
+// line of comma-separated blocks per line ("0" for an empty line). A "goal"
+// line of 0 and 1 (or an XML solution image) must give the clues; the reason
+// names the first line of the file that disagrees.
 bool parseNon(const QString& text, Puzzle* puzzle, QString* reason);
-// A "goal" line of 0 and 1 must give the clues; the reason names the first
-// line of the file that disagrees.
 // XML with <clues type="columns|rows"> of <line><count>n</count></line>;
 // parseXml takes a file of one puzzle, parseXmlAll every puzzle of a set.
 bool parseXml(const QByteArray& xml, Puzzle* puzzle, QString* reason);
