@@ -6,6 +6,7 @@
 #include "core/settings/Language.h"
 #include "core/settings/Options.h"
 #include "core/settings/TextNumbers.h"
+#include "widgets/Caption.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Faces.h"
@@ -73,6 +74,7 @@ QWidget* EditorWindow::create()
     Controls& c = controls;
     c.root = ui::makeFramelessWindow(&drag, Placement.x(), Placement.y(), Placement.width(), Placement.height());
     c.root->onKeyRelease = [this](int key) { keyReleased(key); };
+    ui::keepEmptyCaption(c.root); // a language may leave the caption empty
 
     // The cells lie under the buttons; presses off the cells reach the window.
     c.clueCells = new ui::CellArray(c.root);
