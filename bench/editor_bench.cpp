@@ -27,14 +27,14 @@ const QColor NormalBack(192, 192, 255);
 bool typeCrossword(EditorWindow& editor)
 {
     int columnSum = 0, rowSum = 0;
-    for (int n = 0; n < 70; ++n) {
-        if (n % 35 >= 30)
+    for (int n = 0; n < grid::Lines; ++n) {
+        if (n % grid::Size >= 30)
             continue;
-        const int base = 10 * n;
+        const int base = grid::Places * n;
         const int clues[] = {n % 3 ? 12 : 2, 1 + n % 4, 3 + n % 7};
         for (int k = 0; k < 3; ++k) {
             editor.setClue(base + 7 + k, QString::number(clues[k]));
-            (n < 35 ? columnSum : rowSum) += clues[k];
+            (grid::isColumnClue(base) ? columnSum : rowSum) += clues[k];
         }
     }
     return columnSum == rowSum;
@@ -71,7 +71,7 @@ struct Editor {
     QColor expectedBack() const { return flippedToLarge ? TooLongBack : NormalBack; }
     bool showsExpected() const
     {
-        return editor.controls.clueCells->back(10 * FlippedLine) == expectedBack()
+        return editor.controls.clueCells->back(grid::Places * FlippedLine) == expectedBack()
                && editor.controls.saveButton->isEnabled() == expectedAllowed();
     }
 };
@@ -106,7 +106,7 @@ void BM_EntryCheckWithoutFaceReload(benchmark::State& state)
         e.flip();
         const authoring::GridCheck result = e.editor.showLineLooks();
         wrong += result.allowed() != e.expectedAllowed()
-                 || e.editor.controls.clueCells->back(10 * FlippedLine) != e.expectedBack();
+                 || e.editor.controls.clueCells->back(grid::Places * FlippedLine) != e.expectedBack();
     }
     report(state, wrong);
 }

@@ -11,7 +11,6 @@
 #include "widgets/PictureButton.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
@@ -586,11 +585,11 @@ TEST_F(EditorWindowTest, ButtonsAndKeysSwitchWindows)
         std::optional<ui::WindowId> target;
         bool editorStays;
     } cases[] = {
-        {"starthelp", [](EditorWindowTest& t) { t.click(t.ed->controls.helpButton); }, ui::WindowId::Help, true},
+        {"help button", [](EditorWindowTest& t) { t.click(t.ed->controls.helpButton); }, ui::WindowId::Help, true},
         {"F1", [](EditorWindowTest& t) { t.key(Qt::Key_F1); }, ui::WindowId::Help, true},
-        {"startgame", [](EditorWindowTest& t) { t.click(t.ed->controls.gameButton); }, ui::WindowId::Game, false},
+        {"game button", [](EditorWindowTest& t) { t.click(t.ed->controls.gameButton); }, ui::WindowId::Game, false},
         {"F3", [](EditorWindowTest& t) { t.key(Qt::Key_F3); }, ui::WindowId::Game, false},
-        {"startopt", [](EditorWindowTest& t) { t.click(t.ed->controls.optionsButton); }, ui::WindowId::Options, false},
+        {"options button", [](EditorWindowTest& t) { t.click(t.ed->controls.optionsButton); }, ui::WindowId::Options, false},
         {"F5", [](EditorWindowTest& t) { t.key(Qt::Key_F5); }, ui::WindowId::Options, false},
         {"F4 does nothing", [](EditorWindowTest& t) { t.key(Qt::Key_F4); }, std::nullopt, true},
         {"F8 does nothing", [](EditorWindowTest& t) { t.key(Qt::Key_F8); }, std::nullopt, true},
