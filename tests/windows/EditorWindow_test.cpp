@@ -245,9 +245,12 @@ TEST_F(EditorWindowTest, CellPromptStoresTheAnswerAndRejectsLongOrLargeTexts)
         else
             dialogs.type(c.typed);
         bool transparentWhileAsked = false;
+        QStringList shownWithMessage; // a refused text stays in sight until answered
         dialogs.whileShown = [&](const Shown& s) {
             if (s.kind == Shown::Prompt)
                 transparentWhileAsked = ed->controls.clueCells->isTransparent(c.cell);
+            else
+                shownWithMessage.append(ed->controls.clueCells->text(c.cell));
         };
         clickCell(c.cell);
         dialogs.whileShown = nullptr;
@@ -270,6 +273,7 @@ TEST_F(EditorWindowTest, CellPromptStoresTheAnswerAndRejectsLongOrLargeTexts)
             messages.append(m.text);
         }
         EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(shownWithMessage, c.messages.isEmpty() ? QStringList() : QStringList{c.typed});
     }
     EXPECT_EQ(dialogs.pending(), 0);
 }
