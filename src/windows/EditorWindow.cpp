@@ -145,6 +145,8 @@ void EditorWindow::iconTick()
 
 void EditorWindow::setClue(int cell, const QString& text)
 {
+    if (!controls.clueCells)
+        return; // the clues live only while the window is loaded
     clues_.setText(cell, text);
     controls.clueCells->setText(cell, text);
 }

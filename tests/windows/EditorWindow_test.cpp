@@ -641,6 +641,28 @@ TEST_F(EditorWindowTest, ButtonsAndKeysSwitchWindows)
     EXPECT_TRUE(ed->isLoaded()); // ending closes nothing one by one
 }
 
+TEST_F(EditorWindowTest, AClosedEditorForgetsItsCluesForTheCheckAndTheSave)
+{
+    platform::setToday(QDate(2003, 3, 5));
+    openEditor();
+    type(9, "35");
+    type(359, "20");
+    ASSERT_FALSE(ed->controls.saveButton->isEnabled());
+    ed->close();
+    ed->setClue(19, "7"); // nothing to type into while closed
+
+    // The next loading checks and saves only what is typed into it.
+    openEditor();
+    dialogs.clickCancel();
+    clickCell(5);
+    EXPECT_EQ(lineColours(), QList<QColor>(70, Normal));
+    EXPECT_TRUE(ed->controls.saveButton->isEnabled());
+    EXPECT_EQ(cellTexts(), QStringList(700, QString()));
+    dialogs.clickOk().type("x");
+    key(Qt::Key_F7);
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), record("03-05-2003", "x", code({})));
+}
+
 TEST_F(EditorWindowTest, PressesOffTheCellsDragTheWindow)
 {
     openEditor();
