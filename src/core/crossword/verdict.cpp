@@ -1,21 +1,13 @@
 #include "core/crossword/verdict.h"
 
 #include "core/crossword/grid.h"
-
-#include <numeric>
+#include "core/crossword/lines.h"
 
 namespace verdict {
 
 namespace {
 
 constexpr int MaxBlocks = grid::Places;
-
-int need(const solver::Line& line)
-{
-    if (line.empty())
-        return 0;
-    return std::accumulate(line.begin(), line.end(), 0) + int(line.size()) - 1;
-}
 
 } // namespace
 
@@ -42,7 +34,7 @@ Verdict judge(const solver::Clues& clues, const Allowance& allowance, const Nami
         v.reasons << QStringLiteral("the clues do not match the board");
     if (!v.reasons.isEmpty())
         return v;
-    long columnTotal = 0, rowTotal = 0;
+    grid::ClueTotals<long> totals;
     for (int side = 0; side < 2; ++side) {
         const bool column = side == 0;
         const auto& lines = column ? clues.columns : clues.rows;
@@ -53,13 +45,13 @@ Verdict judge(const solver::Clues& clues, const Allowance& allowance, const Nami
                 v.reasons << QStringLiteral("%1 is empty; a crossword line needs a block").arg(name(column, i));
             else if (int(line.size()) > MaxBlocks)
                 v.reasons << QStringLiteral("%1 has %2 blocks; at most %3 fit").arg(name(column, i)).arg(line.size()).arg(MaxBlocks);
-            else if (need(line) > length)
-                v.reasons << QStringLiteral("%1 needs %2 cells but the board has %3").arg(name(column, i)).arg(need(line)).arg(length);
-            (column ? columnTotal : rowTotal) += std::accumulate(line.begin(), line.end(), 0L);
+            else if (grid::lineNeed(line) > length)
+                v.reasons << QStringLiteral("%1 needs %2 cells but the board has %3").arg(name(column, i)).arg(grid::lineNeed(line)).arg(length);
+            totals.add(column, line);
         }
     }
-    if (columnTotal != rowTotal)
-        v.reasons << QStringLiteral("the column clues add up to %1 and the row clues to %2").arg(columnTotal).arg(rowTotal);
+    if (!totals.agree())
+        v.reasons << QStringLiteral("the column clues add up to %1 and the row clues to %2").arg(totals.columns).arg(totals.rows);
     if (!v.reasons.isEmpty())
         return v;
 
