@@ -26,7 +26,7 @@ void registerAllWindows()
     ui::registerWindow(ui::WindowId::Game, [] { return new GameWindow; });
     ui::registerWindow(ui::WindowId::Winners, [] { return new RecordsWindow; });
     ui::registerWindow(ui::WindowId::Splash, [] { return new SplashWindow; });
-    ui::registerWindow(ui::WindowId::Editor, [] { return new Gdeditor; });
+    ui::registerWindow(ui::WindowId::Editor, [] { return new EditorWindow; });
     ui::registerWindow(ui::WindowId::Options, [] { return new gdopt; });
     ui::registerWindow(ui::WindowId::Help, [] { return new gdhelp; });
 }
