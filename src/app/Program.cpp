@@ -23,10 +23,10 @@ void setUpApplication()
 void registerAllWindows()
 {
     // Each window of the program adds its factory here.
-    ui::registerWindow(ui::WindowId::Game, [] { return new gdgame; });
-    ui::registerWindow(ui::WindowId::Winners, [] { return new winners; });
-    ui::registerWindow(ui::WindowId::Splash, [] { return new splash; });
-    ui::registerWindow(ui::WindowId::Editor, [] { return new Gdeditor; });
+    ui::registerWindow(ui::WindowId::Game, [] { return new GameWindow; });
+    ui::registerWindow(ui::WindowId::Winners, [] { return new RecordsWindow; });
+    ui::registerWindow(ui::WindowId::Splash, [] { return new SplashWindow; });
+    ui::registerWindow(ui::WindowId::Editor, [] { return new EditorWindow; });
     ui::registerWindow(ui::WindowId::Options, [] { return new gdopt; });
     ui::registerWindow(ui::WindowId::Help, [] { return new gdhelp; });
 }

@@ -13,8 +13,9 @@
 #include "support/TempDir.h"
 #include "widgets/Chrome.h"
 #include "widgets/Faces.h"
-#if __has_include("windows/RecordTable.h")
-#include "windows/RecordTable.h"
+#if __has_include("windows/RecordEntry.h")
+#include "core/play/RecordTable.h"
+#include "windows/RecordEntry.h"
 #include "support/ScriptedDialogs.h"
 #define GRIDELLE_HAS_RECORDS 1
 #endif
@@ -462,7 +463,7 @@ bool recordLines(const QByteArray& bytes)
 
 void checkRecordTable(const Run& r)
 {
-    const subs::RecordTable table = subs::readRecords();
+    const play::RecordTable table = play::readRecords();
     auto expectEmpty = [&](int from) {
         for (int p = from; p <= 10; ++p) {
             EXPECT_EQ(table[p - 1].name, "") << p;
@@ -471,12 +472,12 @@ void checkRecordTable(const Run& r)
         }
     };
     auto expectGood = [&](int place, bool utf8) {
-        const subs::Record& got = table[place - 1];
+        const play::Record& got = table[place - 1];
         EXPECT_EQ(got.name, utf8 ? asCodePage(recordName(place)) : recordName(place)) << place;
         EXPECT_EQ(got.score.value_or(-1), 1000 - 100 * place) << place;
         EXPECT_EQ(got.time.value_or(-1), 10 * place) << place;
     };
-    for (const subs::Record& record : table) {
+    for (const play::Record& record : table) {
         EXPECT_FALSE(record.name.contains('\n'));
         EXPECT_TRUE(!record.score || std::isfinite(*record.score));
     }
@@ -518,7 +519,7 @@ void checkRecordTable(const Run& r)
     const QByteArray before = bytesOf(file);
     ScriptedDialogs dialogs;
     dialogs.type(QString::fromUtf8("Новичок"));
-    EXPECT_EQ(subs::AddRecord(120, 100), 1);
+    records::enterSolve(120, 100);
     const QByteArray after = bytesOf(file);
     // A read-only folder around a writable table keeps the win's record.
     if (mustRefuse(r, file))
@@ -530,7 +531,7 @@ void checkRecordTable(const Run& r)
     r.mayChange->insert(file);
     EXPECT_TRUE(recordLines(after));
     bool entered = false;
-    for (const subs::Record& record : subs::readRecords())
+    for (const play::Record& record : play::readRecords())
         entered = entered || (record.name == QString::fromUtf8("Новичок") && record.score == 833.0 && record.time == 120.0);
     EXPECT_TRUE(entered);
 }

@@ -13,7 +13,8 @@
 #include "windows/OptionsView.h"
 #include "windows/EditorWindow.h"
 #include "windows/GameWindow.h"
-#include "windows/RecordTable.h"
+#include "core/play/RecordTable.h"
+#include "windows/RecordEntry.h"
 #include "windows/RecordsWindow.h"
 #include "journeys/JourneySupport.h"
 #include "core/platform/Numbers.h"
@@ -216,20 +217,20 @@ protected:
     }
 
     // The game window, loaded as the start leaves it or as a switch shows it.
-    void checkGame(gdgame* g)
+    void checkGame(GameWindow* g)
     {
         ASSERT_TRUE(g && g->isLoaded());
-        EXPECT_TRUE(g->root->isVisible());
-        EXPECT_EQ(g->root->windowTitle(), Language::LangText(26));
-        EXPECT_EQ(g->newgame->toolTip(), subs::ReadOption("ttt") == 1 ? Language::LangText(40) : QString());
-        EXPECT_EQ(g->colcross, subs::CountCrosswords());
+        EXPECT_TRUE(g->controls.root->isVisible());
+        EXPECT_EQ(g->controls.root->windowTitle(), Language::LangText(26));
+        EXPECT_EQ(g->controls.newGameButton->toolTip(), subs::ReadOption("ttt") == 1 ? Language::LangText(40) : QString());
+        EXPECT_EQ(g->crosswordCount, subs::CountCrosswords());
         if (picturesGone("Background"))
-            EXPECT_FALSE(g->root->hasBackgroundPicture());
+            EXPECT_FALSE(g->controls.root->hasBackgroundPicture());
         else if (damage != Damage::CutMidLine)
-            EXPECT_TRUE(g->root->hasBackgroundPicture());
+            EXPECT_TRUE(g->controls.root->hasBackgroundPicture());
         for (int t = 0; t < 4; ++t)
-            g->Timer1Tick();
-        EXPECT_FALSE(g->root->grab().isNull()); // drawn, texts and all
+            g->iconTick();
+        EXPECT_FALSE(g->controls.root->grab().isNull()); // drawn, texts and all
     }
 
     // The number of the known crossword in the database, 0 when it is not there.
@@ -242,26 +243,26 @@ protected:
         return 0;
     }
 
-    void playGame(gdgame* g)
+    void playGame(GameWindow* g)
     {
         // F2: the random pick lands on record 1 whatever the count.
         platform::setRandomSequence({0.001});
-        key(g->root, Qt::Key_F2);
+        key(g->controls.root, Qt::Key_F2);
         const int count = subs::CountCrosswords();
         if (count < 1) {
             expectBoxes({box(Language::LangText(15), Language::LangText(13))});
         } else {
             expectBoxes({});
             const subs::CrosswordRecord first = subs::readRecord(1);
-            EXPECT_EQ(g->sozdan->text(), first.date.left(g->sozdan->text().size()));
-            EXPECT_TRUE(g->vinopr->isActive());
+            EXPECT_EQ(g->controls.dateLabel->text(), first.date.left(g->controls.dateLabel->text().size()));
+            EXPECT_TRUE(g->controls.checkTimer->isActive());
         }
-        EXPECT_FALSE(g->root->grab().isNull()); // drawn, texts and all
+        EXPECT_FALSE(g->controls.root->grab().isNull()); // drawn, texts and all
 
         // F3 with the known crossword's number (1 where it is not there).
         const int known = knownNumber();
         dialogs.type(QString::number(std::max(known, 1)));
-        key(g->root, Qt::Key_F3);
+        key(g->controls.root, Qt::Key_F3);
         const QString countText = QString::number(count);
         if (count < 1)
             expectBoxes({ask(Language::LangText(11) + countText, Language::LangText(12)),
@@ -270,34 +271,34 @@ protected:
             expectBoxes({ask(Language::LangText(11) + countText, Language::LangText(12))});
         if (!known)
             return;
-        ASSERT_EQ(g->X, Known.width());
-        ASSERT_EQ(g->Y, Known.height());
+        ASSERT_EQ(g->board.usedColumns(), Known.width());
+        ASSERT_EQ(g->board.usedRows(), Known.height());
 
         // The win: 6 cells in 2 seconds, 2700 points, a place for sure.
-        const subs::RecordTable before = subs::readRecords();
+        const play::RecordTable before = play::readRecords();
         const bool place = 2700 > before[9].score.value_or(0);
         if (place)
             dialogs.clickOk().type(QString::fromUtf8("Новичок"));
-        g->gametimeTick();
-        g->gametimeTick();
+        g->clockTick();
+        g->clockTick();
         for (int r = 0; r < Known.height(); ++r)
             for (int c = 0; c < Known.width(); ++c)
                 if (Known.filled(c, r))
-                    clickCell(g->cells, gdgame::TochkaIndex(grid::boardIndex(c, r)));
-        g->vinoprTick();
+                    clickCell(g->controls.cells, GameWindow::boardCell(grid::boardIndex(c, r)));
+        g->checkTick();
         QList<Shown> want{box("you vin", "")};
         if (place)
-            want << ask(subs::namePrompt(), "");
+            want << ask(records::namePrompt(), "");
         expectBoxes(want);
-        EXPECT_FALSE(g->vinopr->isActive());
+        EXPECT_FALSE(g->controls.checkTimer->isActive());
         flushDeletes();
 
         // The record window shows the table as it now stands.
-        auto* w = ui::windowAs<winners>(ui::WindowId::Winners);
+        auto* w = ui::windowAs<RecordsWindow>(ui::WindowId::Winners);
         ASSERT_TRUE(w && w->isLoaded());
-        const subs::RecordTable now = subs::readRecords();
-        for (int k = 0; k < subs::RecordPlaces; ++k)
-            EXPECT_EQ(w->rec[k][0]->text(), now[k].name) << k;
+        const play::RecordTable now = play::readRecords();
+        for (int k = 0; k < play::RecordPlaces; ++k)
+            EXPECT_EQ(w->controls.places[k].name->text(), now[k].name) << k;
         EXPECT_EQ(w->widget()->windowTitle(), Language::LangText(18));
         EXPECT_FALSE(w->widget()->grab().isNull()); // drawn, texts and all
         w->widget()->close();
@@ -323,27 +324,27 @@ protected:
         expectBoxes({});
     }
 
-    void editCrossword(Gdeditor* ed)
+    void editCrossword(EditorWindow* ed)
     {
         ASSERT_TRUE(ed && ed->isLoaded());
-        EXPECT_EQ(ed->root->windowTitle(), Language::LangText(6));
-        EXPECT_EQ(ed->a, subs::CountCrosswords());
+        EXPECT_EQ(ed->controls.root->windowTitle(), Language::LangText(6));
+        EXPECT_EQ(ed->crosswordCount, subs::CountCrosswords());
         for (int t = 0; t < 4; ++t)
             ed->iconTick();
-        expectFace(ed->save, 9, "save.bmp", 101, "SkinPictures");
+        expectFace(ed->controls.saveButton, 9, "save.bmp", 101, "SkinPictures");
 
         const int cell = grid::columnClue(0, 9);
         dialogs.type("3");
-        clickCell(ed->ct, cell);
+        clickCell(ed->controls.clueCells, cell);
         expectBoxes({ask(Language::LangText(2) + "9", Language::LangText(1) + "9", " ")});
-        EXPECT_EQ(ed->ct->text(cell), "3");
-        expectFace(ed->save, 10, "nosave.bmp", 102, "SkinPictures"); // the sums differ now
+        EXPECT_EQ(ed->controls.clueCells->text(cell), "3");
+        expectFace(ed->controls.saveButton, 10, "nosave.bmp", 102, "SkinPictures"); // the sums differ now
 
         // F6: Open record 1.
         dialogs.type("1");
-        key(ed->root, Qt::Key_F6);
-        const QString a = QString::number(ed->a);
-        if (ed->a < 1)
+        key(ed->controls.root, Qt::Key_F6);
+        const QString a = QString::number(ed->crosswordCount);
+        if (ed->crosswordCount < 1)
             expectBoxes({ask(Language::LangText(11) + a, Language::LangText(12)),
                          box(Language::LangText(14) + a, Language::LangText(13))});
         else
@@ -352,22 +353,22 @@ protected:
         // F7: Save, which appends one whole line or tells that it could not.
         std::array<double, codec::ClueCount> values{};
         for (int i = 0; i < grid::ClueCells; ++i)
-            values[i] = platform::leadingNumber(ed->ct->text(i));
+            values[i] = platform::leadingNumber(ed->controls.clueCells->text(i));
         const QString note = QString::fromUtf8("Тест, автор");
-        const int before = ed->a;
+        const int before = ed->crosswordCount;
         dialogs.clickOk().type(note);
-        key(ed->root, Qt::Key_F7);
+        key(ed->controls.root, Qt::Key_F7);
         QList<Shown> want{box(Language::LangText(37), Language::LangText(38), ui::Buttons::OkCancel),
                           ask(Language::LangText(8), Language::LangText(7))};
         const bool refused = (hit("Database") && damage == Damage::ReadOnlyFile && binding) || refusedWrite("Database");
         if (refused)
             want << box(Language::LangText(9), Language::LangText(10));
         expectBoxes(want);
-        EXPECT_EQ(ed->a, refused ? before : before + 1);
+        EXPECT_EQ(ed->crosswordCount, refused ? before : before + 1);
         if (!refused)
             savedLine = platform::encode(subs::recordText({"03-05-2003", note, codec::CluesToCode(values)}));
-        EXPECT_EQ(subs::CountCrosswords(), ed->a);
-        EXPECT_FALSE(ed->root->grab().isNull()); // drawn, texts and all
+        EXPECT_EQ(subs::CountCrosswords(), ed->crosswordCount);
+        EXPECT_FALSE(ed->controls.root->grab().isNull()); // drawn, texts and all
     }
 
     void chooseOptions(gdopt* o)
@@ -471,35 +472,35 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         // The start: the splash (or, as the options say, the game at once).
         platform::setRandomSequence({0.5});
         subs::Main();
-        if (auto* s = ui::windowAs<splash>(ui::WindowId::Splash); s->isLoaded())
+        if (auto* s = ui::windowAs<SplashWindow>(ui::WindowId::Splash); s->isLoaded())
             for (int tick = 1; tick <= 42; ++tick)
-                s->Timer1Tick();
+                s->frameTick();
         flushDeletes();
-        auto* g = ui::windowAs<gdgame>(ui::WindowId::Game);
+        auto* g = ui::windowAs<GameWindow>(ui::WindowId::Game);
         checkGame(g);
         expectBoxes({}, true);
-        expectFace(g->newgame, 1, "newgame.bmp", 105, "SkinPictures");
-        QTest::mousePress(g->newgame, Qt::LeftButton, {}, QPoint(40, 10));
-        expectFace(g->newgame, 30, "newgame_down.bmp", 124, "SkinPictures");
-        QTest::mouseRelease(g->newgame, Qt::LeftButton, {}, QPoint(200, 10));
+        expectFace(g->controls.newGameButton, 1, "newgame.bmp", 105, "SkinPictures");
+        QTest::mousePress(g->controls.newGameButton, Qt::LeftButton, {}, QPoint(40, 10));
+        expectFace(g->controls.newGameButton, 30, "newgame_down.bmp", 124, "SkinPictures");
+        QTest::mouseRelease(g->controls.newGameButton, Qt::LeftButton, {}, QPoint(200, 10));
 
         playGame(g);
         if (HasFatalFailure())
             return;
-        key(g->root, Qt::Key_F10);
+        key(g->controls.root, Qt::Key_F10);
         ASSERT_TRUE(ui::window(ui::WindowId::Winners)->isLoaded());
         ui::window(ui::WindowId::Winners)->widget()->close();
         flushDeletes();
-        visitHelp(g, g->root);
+        visitHelp(g, g->controls.root);
 
-        key(g->root, Qt::Key_F4);
-        auto* ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
+        key(g->controls.root, Qt::Key_F4);
+        auto* ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
         editCrossword(ed);
         if (HasFatalFailure())
             return;
-        visitHelp(ed, ed->root);
+        visitHelp(ed, ed->controls.root);
 
-        key(ed->root, Qt::Key_F5);
+        key(ed->controls.root, Qt::Key_F5);
         auto* o = ui::windowAs<gdopt>(ui::WindowId::Options);
         chooseOptions(o);
         if (HasFatalFailure())
@@ -511,7 +512,7 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         checkGame(g);
         expectBoxes({}, true);
         platform::setRandomSequence({0.001});
-        key(g->root, Qt::Key_F2);
+        key(g->controls.root, Qt::Key_F2);
         expectBoxes(subs::CountCrosswords() < 1
                         ? QList<Shown>{box(Language::LangText(15), Language::LangText(13))}
                         : QList<Shown>{});
