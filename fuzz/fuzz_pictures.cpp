@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QWidget>
 
 using namespace fuzz;
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // Headers that promise pictures of hundreds of megabytes would set the
     // pace; 8 MB holds every picture the program ships many times over.
     QImageReader::setAllocationLimit(8);
+    // A refused picture is an answer here, not news.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
     return 0;
 }
 
