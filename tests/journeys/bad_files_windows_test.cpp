@@ -168,8 +168,9 @@ protected:
     {
         return damage == Damage::FullDisk || (hit(name) && notAFile(damage));
     }
-    // A write of this file may be refused; elsewhere it must succeed.
-    bool mayRefuse(const char* name) const { return readOnly(damage) || refusedWrite(name); }
+    // A write of this file may be refused; elsewhere it must succeed (a
+    // read-only folder around writable files takes every write in place).
+    bool mayRefuse(const char* name) const { return damage == Damage::ReadOnlyFile || refusedWrite(name); }
 
     // The boxes shown since the last check are exactly these; a tip of the day
     // may come first where a game window loaded with tips on.
@@ -554,6 +555,8 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
     const QByteArray records = bytesOf("Settings/gd.rec");
     if (refusedWrite("RecordTable"))
         EXPECT_EQ(records, recordsBefore);
+    if (damage == Damage::ReadOnlyFolder)
+        EXPECT_NE(records, recordsBefore); // the win's record is kept
     if (records != recordsBefore) {
         const QList<QByteArray> lines = records.split('\n');
         ASSERT_EQ(lines.size(), 11);
