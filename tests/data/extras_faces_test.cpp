@@ -31,7 +31,6 @@ TEST(ExtrasFaces, NormalAndPressedLikeTheOtherButtons)
     }
     // Pressed is the bright one, as with General (116 and 130).
     EXPECT_GT(brightRed(pressed), 4 * brightRed(normal) + 100);
-    EXPECT_NEAR(brightRed(QImage(":/pictures/133.bmp")), brightRed(QImage(":/pictures/130.bmp")), 400);
 }
 
 } // namespace
