@@ -1,9 +1,11 @@
 #include "core/extras/Verdict.h"
 
+#include "core/authoring/GridCheck.h"
 #include "core/extras/ClueLines.h"
 #include "core/settings/ExtrasTexts.h"
 
 #include <QMetaObject>
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -27,21 +29,12 @@ int verdictText(Verdict verdict)
 
 Verdict precheck(const grid::Values& values)
 {
-    // The editor's measure: the clues' sum and a gap after each one set in
-    // places 0..8.
-    for (int line = 0; line < grid::Lines; ++line) {
-        long need = 0;
-        for (int k = 0; k < grid::Places; ++k) {
-            const int v = values[grid::Places * line + k];
-            need += v + (k < grid::Places - 1 && v != 0 ? 1 : 0);
-        }
-        if (need > grid::Size)
-            return Verdict::LineTooLong;
-    }
-    long columns = 0, rows = 0;
-    for (int i = 0; i < grid::ClueCells; ++i)
-        (grid::isColumnClue(i) ? columns : rows) += values[i];
-    if (columns != rows)
+    authoring::Values typed{};
+    std::copy(values.begin(), values.end(), typed.begin());
+    const authoring::GridCheck editor = authoring::check(typed);
+    if (editor.tooLong)
+        return Verdict::LineTooLong;
+    if (editor.sumsDiffer)
         return Verdict::TotalsDiffer;
     bool anyUsed = false;
     for (int line = 0; line < grid::Lines; ++line) {

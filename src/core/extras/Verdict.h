@@ -27,14 +27,16 @@ enum class Verdict {
 // The extras text that shows a verdict.
 int verdictText(Verdict verdict);
 
-// The checks before any solving, the editor's own rules first: a line whose
-// clues need more than 35 cells, then column and row totals that differ,
+// The checks before any solving, the editor's own check first (a line whose
+// clues need more than 35 cells, then column and row totals that differ),
 // then no used line. A negative clue, or clues in a line the game would
 // block (its place 9 empty), allow no picture. Checking when only the
 // solver can tell.
 Verdict precheck(const grid::Values& values);
 
-// One finished solver run; a run that timed out is TooHard.
+// One finished solver run; a run that timed out is TooHard. (The importers'
+// judgement refuses a board with a blocked line inside it, which the game
+// plays as a white line, so the editor's verdict asks the solver itself.)
 Verdict verdictOf(const solver::Result& result);
 
 // The whole verdict, solving for at most timeLimitMs (0: no limit). For
