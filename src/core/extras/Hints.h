@@ -11,6 +11,9 @@
 
 namespace extras {
 
+constexpr int HintPenaltySeconds = 30; // added to the clock for each hint
+constexpr int HintFlashMs = 1000;      // how long the hinted cell flashes
+
 struct Hint {
     int cell = -1;                       // -1: nothing to hint
     CellState state = CellState::Empty;  // Filled, or Marked for a proven white
