@@ -7,6 +7,8 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <mutex>
+#include <utility>
+#include <vector>
 #include <thread>
 
 namespace extras {
@@ -82,11 +84,12 @@ Verdict verdictFor(const grid::Values& values, int timeLimitMs)
     return solveFor(boardClues(values), timeLimitMs);
 }
 
-// The workers' way back: cut when the check goes, so a late worker posts to
-// nothing.
+// The workers' way back: answers wait here under the mutex, and the link is
+// cut when the check goes, so a late worker posts to nothing.
 struct VerdictCheck::Link {
     std::mutex mutex;
     VerdictCheck* owner = nullptr;
+    std::vector<std::pair<unsigned long long, Verdict>> answers;
 };
 
 VerdictCheck::VerdictCheck(QObject* parent, int frameMs, int searchMs)
@@ -134,10 +137,22 @@ void VerdictCheck::startWorker()
                  limit = searchMs_] {
         const Verdict verdict = solveFor(clues, limit);
         std::lock_guard lock(link->mutex);
-        if (VerdictCheck* owner = link->owner)
-            QMetaObject::invokeMethod(owner, [owner, generation, verdict] { owner->workerDone(generation, verdict); },
-                                      Qt::QueuedConnection);
+        if (VerdictCheck* owner = link->owner) {
+            link->answers.emplace_back(generation, verdict);
+            QMetaObject::invokeMethod(owner, "collectAnswers", Qt::QueuedConnection);
+        }
     }).detach();
+}
+
+void VerdictCheck::collectAnswers()
+{
+    std::vector<std::pair<unsigned long long, Verdict>> answers;
+    {
+        std::lock_guard lock(link_->mutex);
+        answers.swap(link_->answers);
+    }
+    for (const auto& [generation, verdict] : answers)
+        workerDone(generation, verdict);
 }
 
 void VerdictCheck::workerDone(unsigned long long generation, Verdict verdict)

@@ -64,6 +64,10 @@ public:
 signals:
     void settled(extras::Verdict verdict);
 
+private slots:
+    // Queued by a worker once its answer lies in the link.
+    void collectAnswers();
+
 private:
     struct Link;
     void startWorker();

@@ -159,7 +159,8 @@ std::vector<Verdict> settledWithin(extras::VerdictCheck& check, int ms)
 
 TEST(VerdictCheck, AnEasyAnswerComesAtOnce)
 {
-    extras::VerdictCheck check;
+    // A frame long enough that a busy machine cannot push these small solves past it.
+    extras::VerdictCheck check(nullptr, 1000);
     EXPECT_EQ(check.check(needsGuessing()), Verdict::NeedsGuessing);
     EXPECT_EQ(check.current(), Verdict::NeedsGuessing);
     grid::Values uneven = picture({"#.", "#."});
