@@ -7,7 +7,8 @@
 #include "core/platform/Numbers.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Faces.h"
+#include "core/settings/WindowFiles.h"
+#include "windows/ChromeFiles.h"
 #include "widgets/PictureButton.h"
 
 #include <QFont>
@@ -52,11 +53,12 @@ QWidget* Gdeditor::create()
     font.setStretch(QFont::Condensed); // two digits in a 13-pixel cell
     ct->setCellFont(font);
     ct->setGrid(GridOrigin);
+    ct->setAccessibleName(QStringLiteral("Clues"));
     QObject::connect(ct, &ui::CellArray::cellClicked, ct, [this](int i) { enterCell(i); });
 
     auto button = [this](int x, int y, ui::FacePair normal, ui::FacePair pressed, void (Gdeditor::*command)()) {
         auto* b = new ui::PictureButton(root, x, y, 82, 21);
-        b->setFaces(normal, pressed);
+        b->setFaces(normal, pressed, &chromefiles::face);
         QObject::connect(b, &ui::PictureButton::clicked, b, [this, command] { (this->*command)(); });
         return b;
     };
@@ -78,17 +80,16 @@ QWidget* Gdeditor::create()
 
 void Gdeditor::onLoad()
 {
-    root->setBackgroundPicture(QStringLiteral("Settings\\back.bmp"));
-    ui::applyIconOption(Timer1, root);
-    if (subs::ReadOption(QStringLiteral("ttt")) == 1) {
-        opencross->setToolTip(LangText(46));
-        save->setToolTip(LangText(47));
-        startgame->setToolTip(LangText(48));
-        startopt->setToolTip(LangText(43));
-        starthelp->setToolTip(LangText(44));
-        editorexit->setToolTip(LangText(45));
-        Newcross->setToolTip(LangText(49));
-    }
+    chromefiles::showBackground(root, WindowFiles::EditorBackgroundFile);
+    chromefiles::applyIconOption(Timer1, root);
+    const bool tips = subs::ReadOption(QStringLiteral("ttt")) == 1;
+    opencross->setCommandText(LangText(46), tips);
+    save->setCommandText(LangText(47), tips);
+    startgame->setCommandText(LangText(48), tips);
+    startopt->setCommandText(LangText(43), tips);
+    starthelp->setCommandText(LangText(44), tips);
+    editorexit->setCommandText(LangText(45), tips);
+    Newcross->setCommandText(LangText(49), tips);
     ct->setCellAlignment(Qt::AlignCenter);
     root->setWindowTitle(LangText(6));
     for (ui::PictureButton* b : {save, Newcross, opencross, startopt, starthelp, editorexit, startgame})
@@ -107,7 +108,7 @@ void Gdeditor::onClose()
 void Gdeditor::iconTick()
 {
     if (root)
-        ui::iconTick(root, namicon);
+        chromefiles::iconTick(root, namicon);
 }
 
 void Gdeditor::enterCell(int i)
@@ -154,7 +155,7 @@ void Gdeditor::setSaveAllowed(bool allowed)
 {
     saveAllowed_ = allowed;
     const ui::FacePair face = allowed ? SaveAllowedFace : SaveBarredFace;
-    save->setFace(ui::LoadFace(face.index, face.builtin));
+    save->setFace(chromefiles::face(face));
     save->setEnabled(allowed);
 }
 

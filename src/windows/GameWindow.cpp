@@ -9,6 +9,8 @@
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
 #include "widgets/PictureButton.h"
+#include "core/settings/WindowFiles.h"
+#include "windows/ChromeFiles.h"
 #include "windows/TipWindow.h"
 
 #include <QLabel>
@@ -105,6 +107,7 @@ QWidget* gdgame::create()
         cells->setFore(TochkaIndex(i), White);
     }
     cells->setGrid(GridOrigin);
+    cells->setAccessibleName(QStringLiteral("Board"));
     QFont cellFont;
     cellFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     cellFont.setPixelSize(9);
@@ -133,7 +136,7 @@ QWidget* gdgame::create()
                          void (gdgame::*command)()) {
         auto* b = new ui::PictureButton(root, x, 9);
         b->setObjectName(QLatin1String(name));
-        b->setFaces(normal, pressed);
+        b->setFaces(normal, pressed, &chromefiles::face);
         QObject::connect(b, &ui::PictureButton::clicked, root, [this, command] { (this->*command)(); });
         return b;
     };
@@ -162,14 +165,14 @@ QWidget* gdgame::create()
 
 void gdgame::onLoad()
 {
-    root->setBackgroundPicture(QStringLiteral("settings\\back.bmp"));
-    ui::applyIconOption(Timer1, root);
+    chromefiles::showBackground(root, WindowFiles::GameBackgroundFile);
+    chromefiles::applyIconOption(Timer1, root);
     if (subs::ReadOption(QStringLiteral("tips")) == 1)
-        Tips_of_the_Day::ShowTip();
+        TipOfTheDay::showTip();
     const bool tips = subs::ReadOption(QStringLiteral("ttt")) == 1;
     ui::PictureButton* buttons[] = {newgame, gamenomer, starteditor, startopt, starthelp, exitgame};
     for (int k = 0; k < 6; ++k)
-        buttons[k]->setToolTip(tips ? Language::LangText(40 + k) : QString());
+        buttons[k]->setCommandText(Language::LangText(40 + k), tips);
     for (ui::PictureButton* b : buttons)
         b->showNormalFace();
     colcross = subs::CountCrosswords();
@@ -306,7 +309,7 @@ void gdgame::cellClick(int cell)
 
 void gdgame::Timer1Tick()
 {
-    ui::iconTick(root, namicon);
+    chromefiles::iconTick(root, namicon);
 }
 
 void gdgame::gametimeTick()

@@ -5,7 +5,9 @@
 namespace subs {
 
 namespace {
-const char* const Keys[5] = {"aicon", "mstarts", "tips", "ttt", "splash"};
+// In file order.
+const QString* const Keys[5] = {&OptionKey::AnimatedIcon, &OptionKey::ManyStarts, &OptionKey::Tips,
+                                &OptionKey::ToolTips, &OptionKey::NoSplash};
 const char* const Labels[5] = {"Animated icon = ", "To permit some starts = ",
                                "Tips of the day = ", "Tool tips = ", "Don't Show Splash = "};
 } // namespace
@@ -19,7 +21,7 @@ OptionValue ReadOption(const QString& key)
     if (lines.size() < 5)
         return {};
     for (int i = 0; i < 5; ++i) {
-        if (key == QLatin1String(Keys[i])) {
+        if (key == *Keys[i]) {
             const QString& line = lines[i];
             // Only the last character carries the value.
             const QChar last = line.isEmpty() ? QChar() : line.back();

@@ -7,6 +7,15 @@ namespace subs {
 
 inline const QString OptionsFile = QStringLiteral("settings\\gd10.ini");
 
+// The keys, exactly as ReadOption takes them.
+namespace OptionKey {
+inline const QString AnimatedIcon = QStringLiteral("aicon");
+inline const QString ManyStarts = QStringLiteral("mstarts");
+inline const QString Tips = QStringLiteral("tips");
+inline const QString ToolTips = QStringLiteral("ttt");
+inline const QString NoSplash = QStringLiteral("splash");
+} // namespace OptionKey
+
 // An option's digit, or the absent value, which compares equal to 0 and
 // unequal to 1.
 struct OptionValue {
