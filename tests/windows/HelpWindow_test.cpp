@@ -1,6 +1,8 @@
 #include "app/Program.h"
 #include "core/settings/Language.h"
 #include "core/platform/DataFiles.h"
+#include "support/Colours.h"
+#include "support/OptionsFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "widgets/Faces.h"
@@ -115,14 +117,28 @@ TEST_F(HelpWindowTest, OpensWithThePromptAndTheTextsOfTheCatalogue)
     EXPECT_EQ(h->creditLines[15], "T64");
 }
 
+TEST_F(HelpWindowTest, DrawsTheNavyGroundTheRedRuleAndThePrompt)
+{
+    HelpWindow* h = open();
+    const QImage shot = h->controls.root->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(60, 200), colours::Navy);
+    EXPECT_EQ(shot.pixelColor(105, 200), colours::Red);
+    EXPECT_EQ(shot.pixelColor(106, 7), colours::Red);
+    EXPECT_EQ(shot.pixelColor(104, 200), colours::Navy);
+    EXPECT_EQ(shot.pixelColor(116, 80), colours::Red); // the prompt's box
+    int purple = 0;
+    for (int y = 78; y < 139; ++y)
+        for (int x = 114; x < 421; ++x)
+            purple += shot.pixelColor(x, y) == colours::Purple;
+    EXPECT_GT(purple, 0); // "Select Item"
+}
+
 TEST_F(HelpWindowTest, IconTimerFollowsTheOption)
 {
     struct Case { const char* value; bool running; } cases[] = {{nullptr, false}, {"0", false}, {"1", true}, {"2", true}};
     for (const Case& c : cases) {
         if (c.value)
-            dir.write("settings/gd10.ini", QByteArray("Animated icon =  ") + c.value
-                                               + "\r\nTo permit some starts =  0\r\nTips of the day =  0\r\n"
-                                                 "Tool tips =  0\r\nDon't Show Splash =  0\r\n");
+            dir.write("settings/gd10.ini", optionsFile((std::string(c.value) + "0000").c_str()));
         HelpWindow* h = open();
         EXPECT_EQ(h->controls.iconTimer->isActive(), c.running) << (c.value ? c.value : "absent");
         h->close();

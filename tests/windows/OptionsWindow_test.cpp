@@ -3,8 +3,11 @@
 #include "windows/OptionsWindow.h"
 #include "windows/OptionsView.h"
 #include "core/platform/DataFiles.h"
+#include "support/Colours.h"
+#include "support/OptionsFiles.h"
 #include "support/Pictures.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StubWindow.h"
 #include "support/TempDir.h"
 #include "widgets/Faces.h"
 #include "widgets/PictureButton.h"
@@ -22,16 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray optionsFile(const char* values) // five digits, aicon first
-{
-    const char* labels[5] = {"Animated icon = ", "To permit some starts = ", "Tips of the day = ", "Tool tips = ",
-                             "Don't Show Splash = "};
-    QByteArray text;
-    for (int i = 0; i < 5; ++i)
-        text += QByteArray(labels[i]) + ' ' + values[i] + "\r\n";
-    return text;
-}
 
 // A skin file of `count` entries, one a line; `pictures` names some of them.
 QByteArray skinFile(int count, const QMap<int, QString>& pictures = {})
@@ -51,18 +44,13 @@ QByteArray languageFile(const QString& description, int lines, const QString& pr
     return platform::encode(text);
 }
 
-struct StubWindow : ui::Window {
-    QWidget* create() override { return new QWidget; }
-};
-
 class OptionsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ui::setEndProgram([this] { ++ended; });
         subs::registerAllWindows();
-        ui::registerWindow(ui::WindowId::Game, [] { return new StubWindow; });
-        ui::registerWindow(ui::WindowId::Editor, [] { return new StubWindow; });
+        registerStubs({ui::WindowId::Game, ui::WindowId::Editor});
         dir.mkdir("settings");
     }
     void TearDown() override
@@ -127,17 +115,20 @@ TEST_F(OptionsWindowTest, LoadingShowsThePromptAndToolTipsOnlyWhenAsked)
         EXPECT_TRUE(o->controls.columnRule->isVisible());
         EXPECT_TRUE(o->controls.navigationRule->isVisible());
 
-        const QList<ui::PictureButton*> shown = {o->controls.skinPageButton, o->controls.languagePageButton, o->controls.generalPageButton,
-                                                 o->controls.gameButton,   o->controls.editorButton,      o->controls.helpButton};
+        const OptionsWindow::Controls& c = o->controls;
+        const QList<ui::PictureButton*> shown = {c.skinPageButton, c.languagePageButton, c.generalPageButton,
+                                                 c.gameButton,     c.editorButton,       c.helpButton};
         const QStringList tips = {"Skin Browser", "Language browser", "General settings",
                                   "Open game window", "Start Editor", "Start help"};
         for (int i = 0; i < shown.size(); ++i) {
             EXPECT_TRUE(shown[i]->isVisible()) << i;
             EXPECT_EQ(shown[i]->toolTip(), ttt[0] == '1' ? tips[i] : QString()) << ttt << i;
+            // A screen reader names the button whatever the tool-tip option.
+            EXPECT_EQ(shown[i]->accessibleName(), tips[i]) << ttt << i;
         }
-        for (QWidget* hidden : std::initializer_list<QWidget*>{o->controls.generalApplyButton, o->controls.skinApplyButton, o->controls.languageApplyButton, o->controls.animatedIconBox,
-                                                              o->controls.noSplashBox, o->controls.skinList, o->controls.languageList,
-                                                              o->controls.skinPreview[0], o->controls.skinPreview[14]}) {
+        for (QWidget* hidden : std::initializer_list<QWidget*>{
+                 c.generalApplyButton, c.skinApplyButton, c.languageApplyButton, c.animatedIconBox, c.noSplashBox,
+                 c.skinList, c.languageList, c.skinPreview[0], c.skinPreview[14]}) {
             EXPECT_FALSE(hidden->isVisible());
             EXPECT_TRUE(hidden->toolTip().isEmpty());
         }
@@ -149,7 +140,7 @@ TEST_F(OptionsWindowTest, LoadingShowsThePromptAndToolTipsOnlyWhenAsked)
         const Qt::CheckState expected[2][5] = {
             {Qt::Unchecked, Qt::Checked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked},
             {Qt::Checked, Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked, Qt::PartiallyChecked}};
-        const QCheckBox* boxes[5] = {o->controls.animatedIconBox, o->controls.manyStartsBox, o->controls.tipsBox, o->controls.toolTipsBox, o->controls.noSplashBox};
+        const QCheckBox* boxes[5] = {c.animatedIconBox, c.manyStartsBox, c.tipsBox, c.toolTipsBox, c.noSplashBox};
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(boxes[i]->checkState(), expected[ttt[0] - '0'][i]) << ttt << i;
         EXPECT_EQ(o->controls.animatedIconBox->text(), "Animate icon");
@@ -161,6 +152,52 @@ TEST_F(OptionsWindowTest, LoadingShowsThePromptAndToolTipsOnlyWhenAsked)
         ASSERT_EQ(o->controls.languageList->count(), 1);
         EXPECT_EQ(o->controls.languageList->item(0)->text(), "Russian.lng");
         o->close();
+    }
+}
+
+namespace {
+// Whether any pixel of an area has a colour.
+bool anyPixel(const QImage& image, QRect area, QColor colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+} // namespace
+
+TEST_F(OptionsWindowTest, DrawsTheNavyGroundTheRedRulesAndThePrompt)
+{
+    OptionsWindow* o = open();
+    const QImage shot = o->controls.root->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(300, 250), colours::Navy);
+    EXPECT_EQ(shot.pixelColor(93, 150), colours::Red);  // between the buttons and the pages
+    EXPECT_EQ(shot.pixelColor(94, 10), colours::Red);
+    EXPECT_EQ(shot.pixelColor(50, 235), colours::Red);  // above the window buttons
+    EXPECT_EQ(shot.pixelColor(50, 237), colours::Navy);
+    const QRect prompt(117, 90, 361, 82);
+    EXPECT_EQ(shot.pixelColor(prompt.bottomRight() - QPoint(2, 2)), colours::Red);
+    EXPECT_TRUE(anyPixel(shot, prompt, colours::Purple)); // "Select Item"
+    o->showGeneralPage();
+    EXPECT_FALSE(anyPixel(o->controls.root->grab().toImage(), prompt, colours::Purple));
+}
+
+TEST_F(OptionsWindowTest, WithoutASkinEveryButtonShowsItsBuiltInFaces)
+{
+    OptionsWindow* o = open();
+    const auto& c = o->controls;
+    struct Row { ui::PictureButton* button; int normal; int pressed; } rows[] = {
+        {c.skinPageButton, 112, 128},     {c.languagePageButton, 115, 129}, {c.generalPageButton, 116, 130},
+        {c.gameButton, 111, 119},         {c.editorButton, 107, 126},       {c.helpButton, 109, 121},
+        {c.generalApplyButton, 114, 131}, {c.skinApplyButton, 114, 131},    {c.languageApplyButton, 114, 131},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.button->face().toImage(), ui::builtinPicture(r.normal).toImage()) << r.normal;
+        QTest::mousePress(r.button, Qt::RightButton, {}, QPoint(5, 5)); // no command, only the face
+        EXPECT_EQ(r.button->face().toImage(), ui::builtinPicture(r.pressed).toImage()) << r.pressed;
+        QTest::mouseRelease(r.button, Qt::RightButton, {}, QPoint(5, 5));
+        EXPECT_EQ(r.button->face().toImage(), ui::builtinPicture(r.normal).toImage()) << r.normal;
     }
 }
 
@@ -224,7 +261,8 @@ TEST_F(OptionsWindowTest, GeneralApplyWritesTheFiveLines)
                                                         "Don't Show Splash =  0\r\n"));
     EXPECT_EQ(o->controls.root->windowTitle(), "General options");
 
-    for (QCheckBox* box : {o->controls.animatedIconBox, o->controls.manyStartsBox, o->controls.tipsBox, o->controls.toolTipsBox, o->controls.noSplashBox})
+    const OptionsWindow::Controls& c = o->controls;
+    for (QCheckBox* box : {c.animatedIconBox, c.manyStartsBox, c.tipsBox, c.toolTipsBox, c.noSplashBox})
         box->setCheckState(Qt::Checked);
     click(o->controls.generalApplyButton);
     EXPECT_EQ(dir.read("settings/gd10.ini"), optionsFile("11111"));
