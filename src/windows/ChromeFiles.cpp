@@ -90,7 +90,7 @@ void iconTick(QWidget* window, int& iconFrame)
 
 void applyIconOption(QTimer* timer, QWidget* window)
 {
-    ui::applyIconOption(timer, window, subs::ReadOption(subs::OptionKey::AnimatedIcon).value);
+    ui::applyIconOption(timer, window, options::readOption(options::Key::AnimatedIcon).value);
 }
 
 } // namespace chromefiles

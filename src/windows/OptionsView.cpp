@@ -5,7 +5,7 @@
 
 namespace optionsview {
 
-Qt::CheckState checkState(subs::OptionValue value)
+Qt::CheckState checkState(options::OptionValue value)
 {
     if (value == 1)
         return Qt::Checked;

@@ -12,7 +12,7 @@ namespace optionsview {
 
 // 1 ticked, 0 or absent unticked, 2 grayed. A hand-edited 3 to 9 acts like 2
 // for every reader (they only tell 1 and 0 apart), so it shows grayed too.
-Qt::CheckState checkState(subs::OptionValue value);
+Qt::CheckState checkState(options::OptionValue value);
 // The value written for a check box: 0, 1, or 2 for grayed.
 int optionValue(Qt::CheckState state);
 

@@ -171,20 +171,20 @@ QWidget* OptionsWindow::create()
 void OptionsWindow::onLoad()
 {
     using optionsview::checkState;
-    using subs::ReadOption;
+    using options::readOption;
     Controls& c = controls;
     c.selectPrompt->setText(LangText(Text::SelectItem));
     c.toolTipsBox->setText(LangText(Text::ToolTipsOption));
-    c.toolTipsBox->setCheckState(checkState(ReadOption(subs::OptionKey::ToolTips)));
+    c.toolTipsBox->setCheckState(checkState(readOption(options::Key::ToolTips)));
     c.manyStartsBox->setText(LangText(Text::ManyStartsOption));
     c.tipsBox->setText(LangText(Text::TipsOption));
-    c.tipsBox->setCheckState(checkState(ReadOption(subs::OptionKey::Tips)));
-    c.manyStartsBox->setCheckState(checkState(ReadOption(subs::OptionKey::ManyStarts)));
-    c.animatedIconBox->setCheckState(checkState(ReadOption(subs::OptionKey::AnimatedIcon)));
+    c.tipsBox->setCheckState(checkState(readOption(options::Key::Tips)));
+    c.manyStartsBox->setCheckState(checkState(readOption(options::Key::ManyStarts)));
+    c.animatedIconBox->setCheckState(checkState(readOption(options::Key::AnimatedIcon)));
     c.animatedIconBox->setText(LangText(Text::AnimateIconOption));
     c.root->setWindowTitle(LangText(Text::OptionsCaption));
     c.noSplashBox->setText(LangText(Text::NoSplashOption));
-    c.noSplashBox->setCheckState(checkState(ReadOption(subs::OptionKey::NoSplash)));
+    c.noSplashBox->setCheckState(checkState(readOption(options::Key::NoSplash)));
 
     c.skinPageButton->showNormalFace();
     fill(c.skinList, Skins::SkinFolder, Skins::SkinPattern);
@@ -195,7 +195,7 @@ void OptionsWindow::onLoad()
 
     // The Apply buttons never get tool tips; the six others show theirs
     // only when asked, though a screen reader always hears them.
-    const bool toolTips = ReadOption(subs::OptionKey::ToolTips) == 1;
+    const bool toolTips = readOption(options::Key::ToolTips) == 1;
     c.skinPageButton->setCommandText(LangText(Text::SkinBrowserTip), toolTips);
     c.languagePageButton->setCommandText(LangText(Text::LanguageBrowserTip), toolTips);
     c.generalPageButton->setCommandText(LangText(Text::GeneralSettingsTip), toolTips);
@@ -248,7 +248,7 @@ void OptionsWindow::applyGeneral()
 {
     using optionsview::optionValue;
     const Controls& c = controls;
-    const bool written = subs::writeOptions({optionValue(c.animatedIconBox->checkState()),
+    const bool written = options::writeOptions({optionValue(c.animatedIconBox->checkState()),
                                              optionValue(c.manyStartsBox->checkState()),
                                              optionValue(c.tipsBox->checkState()),
                                              optionValue(c.toolTipsBox->checkState()),

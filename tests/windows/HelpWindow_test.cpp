@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ui::setEndProgram([this] { ++ended; });
-        subs::registerAllWindows();
+        program::registerAllWindows();
     }
     void TearDown() override
     {

@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         ui::setEndProgram([this] { ++ended; });
-        subs::registerAllWindows();
+        program::registerAllWindows();
         registerStubs({ui::WindowId::Game, ui::WindowId::Editor});
         dir.mkdir("settings");
     }
@@ -267,7 +267,7 @@ TEST_F(OptionsWindowTest, GeneralApplyWritesTheFiveLines)
     click(o->controls.generalApplyButton);
     EXPECT_EQ(dir.read("settings/gd10.ini"), optionsFile("11111"));
     for (const char* key : {"aicon", "mstarts", "tips", "ttt", "splash"})
-        EXPECT_EQ(subs::ReadOption(key), 1) << key;
+        EXPECT_EQ(options::readOption(key), 1) << key;
 }
 
 TEST_F(OptionsWindowTest, GeneralApplyThatCannotWriteSaysSo)

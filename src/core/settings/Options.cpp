@@ -2,17 +2,17 @@
 
 #include "core/platform/DataFiles.h"
 
-namespace subs {
+namespace options {
 
 namespace {
 // In file order.
-const QString* const Keys[5] = {&OptionKey::AnimatedIcon, &OptionKey::ManyStarts, &OptionKey::Tips,
-                                &OptionKey::ToolTips, &OptionKey::NoSplash};
+const QString* const Keys[5] = {&Key::AnimatedIcon, &Key::ManyStarts, &Key::Tips,
+                                &Key::ToolTips, &Key::NoSplash};
 const char* const Labels[5] = {"Animated icon = ", "To permit some starts = ",
                                "Tips of the day = ", "Tool tips = ", "Don't Show Splash = "};
 } // namespace
 
-OptionValue ReadOption(const QString& key)
+OptionValue readOption(const QString& key)
 {
     QByteArray bytes;
     if (!platform::readFile(OptionsFile, &bytes))
@@ -44,4 +44,4 @@ bool writeOptions(const std::array<int, 5>& values)
     return platform::rewriteFile(OptionsFile, platform::encode(optionsText(values)));
 }
 
-} // namespace subs
+} // namespace options
