@@ -26,7 +26,7 @@ void registerAllWindows()
     ui::registerWindow(ui::WindowId::Game, [] { return new gdgame; });
     ui::registerWindow(ui::WindowId::Records, [] { return new winners; });
     ui::registerWindow(ui::WindowId::Splash, [] { return new splash; });
-    ui::registerWindow(ui::WindowId::Editor, [] { return new Gdeditor; });
+    ui::registerWindow(ui::WindowId::Editor, [] { return new EditorWindow; });
     ui::registerWindow(ui::WindowId::Options, [] { return new OptionsWindow; });
     ui::registerWindow(ui::WindowId::Help, [] { return new HelpWindow; });
 }
