@@ -149,6 +149,30 @@ void BM_IdleGameWindowCpu(benchmark::State& state)
 }
 BENCHMARK(BM_IdleGameWindowCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
+// One tick of the game window's own icon timer on kept frames, with the
+// events it sends handled: what the idle window pays 20 times a second.
+void BM_GameWindowIconTick(benchmark::State& state)
+{
+    workdir();
+    ui::open(ui::WindowId::Game);
+    QApplication::processEvents();
+    auto* game = ui::windowAs<gdgame>(ui::WindowId::Game);
+    game->Timer1->stop(); // the ticks come from here alone
+    for (int i = 0; i < WindowFiles::IconFrameCount; ++i) // every frame decoded once
+        game->Timer1Tick();
+    int ticks = 0;
+    const int start = game->namicon;
+    for (auto _ : state) {
+        game->Timer1Tick();
+        QApplication::processEvents();
+        ++ticks;
+    }
+    if (game->namicon != (start + ticks) % WindowFiles::IconFrameCount || game->root->windowIcon().isNull())
+        state.SkipWithError("the icon did not run through its frames");
+    ui::resetWindows();
+}
+BENCHMARK(BM_GameWindowIconTick)->Unit(benchmark::kMicrosecond);
+
 // The floor under both: a window whose 50 ms timer does nothing. What the
 // idle windows take above it is the icon's own work.
 void BM_IdleBareTimerCpu(benchmark::State& state)
