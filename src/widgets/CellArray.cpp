@@ -156,7 +156,7 @@ void CellArray::drawCellText(QPainter& painter, const Cell& c) const
         painter.setClipRect(c.rect); // a text never spills into its neighbours
     if (narrowing < 1.0) {
         painter.save();
-        painter.translate(x, qRound(y));
+        painter.translate(qRound(x), qRound(y));
         painter.scale(narrowing, 1.0);
         painter.drawStaticText(QPointF(0, 0), *it);
         painter.restore();
