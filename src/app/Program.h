@@ -1,6 +1,6 @@
 #pragma once
 
-namespace subs {
+namespace program {
 
 // Names the program and gives it its icon. No display name is set apart
 // from the name: the platform would append it to every window's caption.
@@ -10,9 +10,17 @@ void setUpApplication();
 void registerAllWindows();
 
 // The start-up: opens the game window at once or the splash first.
-void Main();
+void start();
 
-// True when Main opened a window.
+// True when the start-up opened a window.
 bool anyWindowLoaded();
 
+} // namespace program
+
+// The former names, for the callers not yet moved over.
+namespace subs {
+using program::anyWindowLoaded;
+using program::registerAllWindows;
+using program::setUpApplication;
+inline void Main() { program::start(); }
 } // namespace subs

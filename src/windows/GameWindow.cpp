@@ -8,6 +8,8 @@
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
 #include "widgets/PictureButton.h"
+#include "core/settings/WindowFiles.h"
+#include "windows/ChromeFiles.h"
 #include "windows/RecordEntry.h"
 #include "windows/TipWindow.h"
 
@@ -111,6 +113,7 @@ QWidget* GameWindow::create()
     c.cells->setCells(rects, ClueBack, Qt::black);
     showBoard();
     c.cells->setGrid(GridOrigin);
+    c.cells->setAccessibleName(QStringLiteral("Board"));
     QFont cellFont;
     cellFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     cellFont.setPixelSize(9);
@@ -139,7 +142,7 @@ QWidget* GameWindow::create()
                              void (GameWindow::*command)()) {
         auto* b = new ui::PictureButton(c.root, x, 9);
         b->setObjectName(QLatin1String(name));
-        b->setFaces(normal, pressed);
+        b->setFaces(normal, pressed, &chromefiles::face);
         QObject::connect(b, &ui::PictureButton::clicked, c.root, [this, command] { (this->*command)(); });
         return b;
     };
@@ -169,10 +172,10 @@ QWidget* GameWindow::create()
 void GameWindow::onLoad()
 {
     Controls& c = controls;
-    c.root->setBackgroundPicture(QStringLiteral("settings\\back.bmp"));
-    ui::applyIconOption(c.iconTimer, c.root);
+    chromefiles::showBackground(c.root, WindowFiles::GameBackgroundFile);
+    chromefiles::applyIconOption(c.iconTimer, c.root);
     if (subs::ReadOption(QStringLiteral("tips")) == 1)
-        Tips_of_the_Day::ShowTip();
+        TipOfTheDay::showTip();
     const bool tips = subs::ReadOption(QStringLiteral("ttt")) == 1;
     const std::pair<ui::PictureButton*, Text::Number> buttons[] = {
         {c.newGameButton, Text::NewGameTip}, {c.numberButton, Text::GameNumberTip},
@@ -180,7 +183,7 @@ void GameWindow::onLoad()
         {c.helpButton, Text::HelpTip},       {c.exitButton, Text::ExitTip},
     };
     for (const auto& [button, tip] : buttons)
-        button->setToolTip(tips ? Language::LangText(tip) : QString());
+        button->setCommandText(Language::LangText(tip), tips);
     for (const auto& [button, tip] : buttons)
         button->showNormalFace();
     crosswordCount = subs::CountCrosswords();
@@ -282,7 +285,7 @@ void GameWindow::keyRelease(int key)
     case Qt::Key_F3: chooseCrossword(); break;
     case Qt::Key_F4: openEditor(); break;
     case Qt::Key_F5: openOptions(); break;
-    case Qt::Key_F10: ui::open(ui::WindowId::Winners); break;
+    case Qt::Key_F10: ui::open(ui::WindowId::Records); break;
     default: break;
     }
 }
@@ -300,7 +303,7 @@ void GameWindow::cellClick(int cell)
 
 void GameWindow::iconTick()
 {
-    ui::iconTick(controls.root, iconFrame);
+    chromefiles::iconTick(controls.root, iconFrame);
 }
 
 void GameWindow::clockTick()
@@ -322,5 +325,5 @@ void GameWindow::win()
     controls.clockTimer->stop();
     ui::message(QStringLiteral("you vin"), QString(), ui::Buttons::Ok);
     records::enterSolve(clock.seconds(), board.playableCells());
-    ui::open(ui::WindowId::Winners);
+    ui::open(ui::WindowId::Records);
 }

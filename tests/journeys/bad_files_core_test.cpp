@@ -13,6 +13,8 @@
 #include "support/TempDir.h"
 #include "widgets/Chrome.h"
 #include "widgets/Faces.h"
+#include "core/settings/WindowFiles.h"
+#include "windows/ChromeFiles.h"
 #if __has_include("windows/RecordEntry.h")
 #include "core/play/RecordTable.h"
 #include "windows/RecordEntry.h"
@@ -511,7 +513,7 @@ bool cutPicture(const QImage& got, const QByteArray& good)
 void checkSkinPicture(const Run& r)
 {
     // The current skin names this file for index 1 (newgame, built-in 105).
-    const QImage got = ui::LoadFace(1, 105).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage got = chromefiles::face({1, 105}).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage builtin = ui::builtinPicture(105).toImage().convertToFormat(QImage::Format_RGB32);
     if (readOnly(r.damage))
         EXPECT_EQ(got, image(facePicture()));
@@ -529,7 +531,7 @@ void checkIconFrame(const Run& r)
     window.setWindowIcon(ui::programIcon());
     const qint64 before = window.windowIcon().cacheKey();
     int namicon = 0;
-    ui::iconTick(&window, namicon);
+    chromefiles::iconTick(&window, namicon);
     EXPECT_EQ(namicon, 1);
     EXPECT_EQ(window.windowTitle(), "Gridelle ");
     const bool changed = window.windowIcon().cacheKey() != before;
@@ -542,7 +544,7 @@ void checkIconFrame(const Run& r)
 void checkBackground(const Run& r)
 {
     ui::ChromeWidget window(nullptr);
-    const bool loaded = window.setBackgroundPicture("Settings\\back.bmp");
+    const bool loaded = chromefiles::showBackground(&window, WindowFiles::EditorBackgroundFile);
     EXPECT_EQ(loaded, window.hasBackgroundPicture());
     if (readOnly(r.damage))
         EXPECT_TRUE(loaded);

@@ -418,7 +418,7 @@ TEST_F(Game, AWholeGameFromF2ToTheRecordWindow)
     EXPECT_EQ(lines[4], "\"Winner\",540,5\r");
     EXPECT_EQ(lines[9], "\"p9\",100,108\r");
 
-    auto* w = ui::windowAs<RecordsWindow>(ui::WindowId::Winners);
+    auto* w = ui::windowAs<RecordsWindow>(ui::WindowId::Records);
     ASSERT_TRUE(w->isLoaded());
     EXPECT_TRUE(w->widget()->isVisible());
     EXPECT_TRUE(g.isLoaded());
@@ -454,7 +454,7 @@ TEST_F(Game, ASolveAtTheFirstCheckAndOneThatEarnsNoPlace)
     EXPECT_EQ(dialogs.texts(), QStringList{"you vin"}); // a tie with place 10: no name asked
     EXPECT_EQ(dir.read("Settings/gd.rec"),
               recordFile({3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 2700}));
-    EXPECT_TRUE(ui::window(ui::WindowId::Winners)->isLoaded());
+    EXPECT_TRUE(ui::window(ui::WindowId::Records)->isLoaded());
 }
 
 TEST_F(Game, KeysAndButtonsSwitchWindows)
@@ -463,7 +463,7 @@ TEST_F(Game, KeysAndButtonsSwitchWindows)
         ui::registerWindow(id, [] { return new StubWindow; });
     struct Case { int key; ui::WindowId target; bool gameStays; } cases[] = {
         {Qt::Key_F1, ui::WindowId::Help, true},
-        {Qt::Key_F10, ui::WindowId::Winners, true},
+        {Qt::Key_F10, ui::WindowId::Records, true},
         {Qt::Key_F4, ui::WindowId::Editor, false},
         {Qt::Key_F5, ui::WindowId::Options, false},
     };

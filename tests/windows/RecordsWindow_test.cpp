@@ -22,8 +22,8 @@ protected:
     void TearDown() override { ui::resetWindows(); }
     RecordsWindow& open()
     {
-        ui::open(ui::WindowId::Winners);
-        return *ui::windowAs<RecordsWindow>(ui::WindowId::Winners);
+        ui::open(ui::WindowId::Records);
+        return *ui::windowAs<RecordsWindow>(ui::WindowId::Records);
     }
 };
 
