@@ -6,14 +6,14 @@ set(CPACK_PACKAGE_VENDOR "The Gridelle team")
 set(CPACK_PACKAGE_CONTACT "The Gridelle team <gridelle@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture-logic puzzle game with a crossword editor")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Gridelle is a game of picture-logic puzzles (nonograms). Every row and column of
-the board carries clue numbers, the lengths of its runs of filled cells; fill
-the cells until every line agrees with its clues, against the clock. A record
-table keeps the ten best scores.
+    "Gridelle is a game of picture-logic puzzles (nonograms). Every row and
+column of the board carries clue numbers, the lengths of its runs of filled
+cells; fill the cells until every line agrees with its clues, against the
+clock. A record table keeps the ten best scores.
 .
-A built-in editor checks new crosswords as their clues are typed and adds them
-to the game; skins change the buttons, and the game speaks English or Russian.
-The gridelle-crosswords tool checks, imports and exports crosswords.")
+A built-in editor checks new crosswords as their clues are typed and adds
+them to the game; skins change the buttons, and the game speaks English or
+Russian. The gridelle-crosswords tool checks, imports and exports crosswords.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/gridelle/gridelle)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
