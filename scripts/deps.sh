@@ -4,11 +4,13 @@
 #   deps.sh          building, testing and packaging: everything
 #   deps.sh --play   building and running the game only
 set -euo pipefail
+# The game names its windows on X11 through the X client library (xcb).
 play=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-      qt6-translations-l10n fonts-dejavu-core)
-# The test suite also runs the validators of what gets installed, and builds the .deb.
-develop=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream groff-base man-db
-         lintian file)
+      libxcb1-dev pkg-config qt6-translations-l10n fonts-dejavu-core)
+# Some window tests run on an X server; the install checks run the validators
+# of what gets installed and build the .deb.
+develop=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+         desktop-file-utils appstream groff-base man-db lintian file)
 packages=("${play[@]}")
 case "${1:-}" in
   --play) ;;

@@ -47,7 +47,7 @@ void registerAllWindows()
     ui::registerWindow(ui::WindowId::Game, [] { return new gdgame; });
     ui::registerWindow(ui::WindowId::Winners, [] { return new winners; });
     ui::registerWindow(ui::WindowId::Splash, [] { return new splash; });
-    ui::registerWindow(ui::WindowId::Editor, [] { return new Gdeditor; });
+    ui::registerWindow(ui::WindowId::Editor, [] { return new EditorWindow; });
     ui::registerWindow(ui::WindowId::Options, [] { return new gdopt; });
     ui::registerWindow(ui::WindowId::Help, [] { return new gdhelp; });
 }

@@ -313,27 +313,27 @@ protected:
         expectBoxes({});
     }
 
-    void editCrossword(Gdeditor* ed)
+    void editCrossword(EditorWindow* ed)
     {
         ASSERT_TRUE(ed && ed->isLoaded());
-        EXPECT_EQ(ed->root->windowTitle(), Language::LangText(6));
-        EXPECT_EQ(ed->a, subs::CountCrosswords());
+        EXPECT_EQ(ed->controls.root->windowTitle(), Language::LangText(6));
+        EXPECT_EQ(ed->crosswordCount, subs::CountCrosswords());
         for (int t = 0; t < 4; ++t)
             ed->iconTick();
-        expectFace(ed->save, 9, "save.bmp", 101, "SkinPictures");
+        expectFace(ed->controls.saveButton, 9, "save.bmp", 101, "SkinPictures");
 
         const int cell = grid::columnClue(0, 9);
         dialogs.type("3");
-        clickCell(ed->ct, cell);
+        clickCell(ed->controls.clueCells, cell);
         expectBoxes({ask(Language::LangText(2) + "9", Language::LangText(1) + "9", " ")});
-        EXPECT_EQ(ed->ct->text(cell), "3");
-        expectFace(ed->save, 10, "nosave.bmp", 102, "SkinPictures"); // the sums differ now
+        EXPECT_EQ(ed->controls.clueCells->text(cell), "3");
+        expectFace(ed->controls.saveButton, 10, "nosave.bmp", 102, "SkinPictures"); // the sums differ now
 
         // F6: Open record 1.
         dialogs.type("1");
-        key(ed->root, Qt::Key_F6);
-        const QString a = QString::number(ed->a);
-        if (ed->a < 1)
+        key(ed->controls.root, Qt::Key_F6);
+        const QString a = QString::number(ed->crosswordCount);
+        if (ed->crosswordCount < 1)
             expectBoxes({ask(Language::LangText(11) + a, Language::LangText(12)),
                          box(Language::LangText(14) + a, Language::LangText(13))});
         else
@@ -342,22 +342,22 @@ protected:
         // F7: Save, which appends one whole line or tells that it could not.
         std::array<double, codec::ClueCount> values{};
         for (int i = 0; i < grid::ClueCells; ++i)
-            values[i] = platform::leadingNumber(ed->ct->text(i));
+            values[i] = platform::leadingNumber(ed->controls.clueCells->text(i));
         const QString note = QString::fromUtf8("Тест, автор");
-        const int before = ed->a;
+        const int before = ed->crosswordCount;
         dialogs.clickOk().type(note);
-        key(ed->root, Qt::Key_F7);
+        key(ed->controls.root, Qt::Key_F7);
         QList<Shown> want{box(Language::LangText(37), Language::LangText(38), ui::Buttons::OkCancel),
                           ask(Language::LangText(8), Language::LangText(7))};
         const bool refused = hit("Database") && damage == Damage::ReadOnlyFile && binding;
         if (refused)
             want << box(Language::LangText(9), Language::LangText(10));
         expectBoxes(want);
-        EXPECT_EQ(ed->a, refused ? before : before + 1);
+        EXPECT_EQ(ed->crosswordCount, refused ? before : before + 1);
         if (!refused)
             savedLine = platform::encode(subs::recordText({"03-05-2003", note, codec::CluesToCode(values)}));
-        EXPECT_EQ(subs::CountCrosswords(), ed->a);
-        EXPECT_FALSE(ed->root->grab().isNull()); // drawn, texts and all
+        EXPECT_EQ(subs::CountCrosswords(), ed->crosswordCount);
+        EXPECT_FALSE(ed->controls.root->grab().isNull()); // drawn, texts and all
     }
 
     void chooseOptions(gdopt* o)
@@ -474,13 +474,13 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         visitHelp(g, g->root);
 
         key(g->root, Qt::Key_F4);
-        auto* ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
+        auto* ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
         editCrossword(ed);
         if (HasFatalFailure())
             return;
-        visitHelp(ed, ed->root);
+        visitHelp(ed, ed->controls.root);
 
-        key(ed->root, Qt::Key_F5);
+        key(ed->controls.root, Qt::Key_F5);
         auto* o = ui::windowAs<gdopt>(ui::WindowId::Options);
         chooseOptions(o);
         if (HasFatalFailure())

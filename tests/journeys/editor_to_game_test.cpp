@@ -50,20 +50,20 @@ TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
     const std::array<int, grid::ClueCells> expected = Drawn.clues();
 
     ui::open(ui::WindowId::Editor);
-    auto* ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
+    auto* ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
     ASSERT_TRUE(ed && ed->isLoaded());
     for (int i = 0; i < grid::ClueCells; ++i) {
         if (!expected[i])
             continue;
         dialogs.type(QString::number(expected[i]));
-        QTest::mouseClick(ed->ct, Qt::LeftButton, {}, ed->ct->cellRect(i).center());
+        QTest::mouseClick(ed->controls.clueCells, Qt::LeftButton, {}, ed->controls.clueCells->cellRect(i).center());
     }
-    ASSERT_TRUE(ed->save->isEnabled());
+    ASSERT_TRUE(ed->controls.saveButton->isEnabled());
     dialogs.clickOk().type("Ann");
-    clickButton(ed->save);
-    ASSERT_EQ(ed->a, 1);
+    clickButton(ed->controls.saveButton);
+    ASSERT_EQ(ed->crosswordCount, 1);
 
-    clickButton(ed->startgame);
+    clickButton(ed->controls.gameButton);
     EXPECT_FALSE(ed->isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* g = ui::windowAs<gdgame>(ui::WindowId::Game);

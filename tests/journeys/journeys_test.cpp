@@ -325,24 +325,24 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
     ASSERT_TRUE(g);
     key(g->root, Qt::Key_F4);
     EXPECT_FALSE(g->isLoaded());
-    Gdeditor* ed = the<Gdeditor>(ui::WindowId::Editor);
+    EditorWindow* ed = the<EditorWindow>(ui::WindowId::Editor);
     ASSERT_TRUE(ed && ed->isLoaded());
-    EXPECT_TRUE(ed->root->isVisible());
-    EXPECT_EQ(ed->root->windowTitle(), "Editor");
-    EXPECT_EQ(ed->a, shippedCrosswords);
+    EXPECT_TRUE(ed->controls.root->isVisible());
+    EXPECT_EQ(ed->controls.root->windowTitle(), "Editor");
+    EXPECT_EQ(ed->crosswordCount, shippedCrosswords);
     dialogs.shown.clear();
 
     const auto clues = Frame.clues();
     auto type = [&](int cell, const QString& answer) {
         dialogs.type(answer);
-        clickCell(ed->ct, cell);
+        clickCell(ed->controls.clueCells, cell);
     };
     // The column clues first: the sums differ, so saving is barred.
     for (int i = 0; i < grid::RowClueBase; ++i)
         if (clues[i])
             type(i, QString::number(clues[i]));
-    EXPECT_FALSE(ed->save->isEnabled());
-    EXPECT_EQ(imageOf(ed->save->face()), imageOf(ui::LoadFace(10, 102)));
+    EXPECT_FALSE(ed->controls.saveButton->isEnabled());
+    EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(ui::LoadFace(10, 102)));
     // Two slips, each told and undone.
     const int slip = grid::rowClue(1, 0);
     type(slip, "123");
@@ -350,37 +350,37 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
     EXPECT_EQ(dialogs.last().title, "Error");
     type(slip, "36");
     EXPECT_EQ(dialogs.last().text, "Maximym data content = 35");
-    EXPECT_EQ(ed->ct->text(slip), "");
+    EXPECT_EQ(ed->controls.clueCells->text(slip), "");
     // A row that fills all 35 cells turns green; it is taken out again.
     const int full = grid::rowClue(20, 9);
     type(full, "35");
-    EXPECT_EQ(ed->ct->back(full), QColor(0, 255, 0));
+    EXPECT_EQ(ed->controls.clueCells->back(full), QColor(0, 255, 0));
     type(full, "0");
     for (int i = grid::RowClueBase; i < grid::ClueCells; ++i)
         if (clues[i])
             type(i, QString::number(clues[i]));
     // Equal sums: saving is allowed.
-    EXPECT_TRUE(ed->save->isEnabled());
-    EXPECT_EQ(imageOf(ed->save->face()), imageOf(ui::LoadFace(9, 101)));
-    EXPECT_EQ(ed->ct->back(full), QColor(192, 192, 255));
+    EXPECT_TRUE(ed->controls.saveButton->isEnabled());
+    EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(ui::LoadFace(9, 101)));
+    EXPECT_EQ(ed->controls.clueCells->back(full), QColor(192, 192, 255));
 
     // F7: the question, the note, one more line in the database.
     const QByteArray before = fileBytes("Settings/gddb1.gdc");
     dialogs.shown.clear();
     dialogs.clickOk().type("Ann, the author");
-    key(ed->root, Qt::Key_F7);
+    key(ed->controls.root, Qt::Key_F7);
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].text, "Are you sure?");
     EXPECT_EQ(dialogs.shown[0].title, "Saving crossword");
     EXPECT_EQ(dialogs.shown[1].text, "Input info about crosswords autor");
     EXPECT_EQ(dialogs.shown[1].title, "Autor info");
     const int number = shippedCrosswords + 1;
-    EXPECT_EQ(ed->a, number);
+    EXPECT_EQ(ed->crosswordCount, number);
     EXPECT_EQ(fileBytes("Settings/gddb1.gdc"),
               before + platform::encode(subs::recordText({"03-05-2003", "Ann, the author", Frame.code()})));
 
     // F3: back to the game, which counts the new crossword.
-    key(ed->root, Qt::Key_F3);
+    key(ed->controls.root, Qt::Key_F3);
     EXPECT_FALSE(ed->isLoaded());
     g = the<gdgame>(ui::WindowId::Game);
     ASSERT_TRUE(g->isLoaded());
@@ -438,14 +438,14 @@ TEST_F(Journey, OptionsChosenShowInTheNextWindows)
     for (ui::PictureButton* b : {g->newgame, g->gamenomer, g->starteditor, g->startopt, g->starthelp, g->exitgame})
         EXPECT_EQ(b->toolTip(), "");
     key(g->root, Qt::Key_F4);
-    Gdeditor* ed = the<Gdeditor>(ui::WindowId::Editor);
+    EditorWindow* ed = the<EditorWindow>(ui::WindowId::Editor);
     ASSERT_TRUE(ed->isLoaded());
-    for (ui::PictureButton* b : {ed->opencross, ed->save, ed->startgame, ed->startopt, ed->starthelp,
-                                 ed->editorexit, ed->Newcross})
+    for (ui::PictureButton* b : {ed->controls.openButton, ed->controls.saveButton, ed->controls.gameButton, ed->controls.optionsButton, ed->controls.helpButton,
+                                 ed->controls.exitButton, ed->controls.newButton})
         EXPECT_EQ(b->toolTip(), "");
 
     // Russian: the options window's own caption changes at the next page switch.
-    key(ed->root, Qt::Key_F5);
+    key(ed->controls.root, Qt::Key_F5);
     ASSERT_TRUE(o->isLoaded());
     EXPECT_EQ(o->SkinBrowser->toolTip(), "");
     click(o->startlangbrowser);
@@ -494,9 +494,9 @@ TEST_F(Journey, OptionsChosenShowInTheNextWindows)
     key(g->root, Qt::Key_F10);
     EXPECT_EQ(the<winners>(ui::WindowId::Winners)->widget()->windowTitle(), languageLine("Russian.lng", 19));
     key(g->root, Qt::Key_F4);
-    ed = the<Gdeditor>(ui::WindowId::Editor);
-    EXPECT_EQ(ed->root->windowTitle(), codePage("Редактор"));
-    EXPECT_EQ(imageOf(ed->save->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\save.bmp")));
+    ed = the<EditorWindow>(ui::WindowId::Editor);
+    EXPECT_EQ(ed->controls.root->windowTitle(), codePage("Редактор"));
+    EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\save.bmp")));
 }
 
 TEST_F(Journey, HelpOpensOverEachWindowWhichStays)
@@ -530,18 +530,18 @@ TEST_F(Journey, HelpOpensOverEachWindowWhichStays)
     EXPECT_TRUE(visible(ui::WindowId::Game));
 
     key(g->root, Qt::Key_F4);
-    Gdeditor* ed = the<Gdeditor>(ui::WindowId::Editor);
+    EditorWindow* ed = the<EditorWindow>(ui::WindowId::Editor);
     ASSERT_TRUE(ed->isLoaded());
     dialogs.type("7");
-    clickCell(ed->ct, grid::columnClue(0, 9));
-    key(ed->root, Qt::Key_F1);
+    clickCell(ed->controls.clueCells, grid::columnClue(0, 9));
+    key(ed->controls.root, Qt::Key_F1);
     expectHelpOver(ui::WindowId::Editor);
-    EXPECT_EQ(ed->ct->text(grid::columnClue(0, 9)), "7"); // the clues stay
+    EXPECT_EQ(ed->controls.clueCells->text(grid::columnClue(0, 9)), "7"); // the clues stay
     EXPECT_EQ(help->picthelp000, 204); // the logo goes on where it stopped
     help->widget()->close();
     flushDeletes();
 
-    key(ed->root, Qt::Key_F5);
+    key(ed->controls.root, Qt::Key_F5);
     gdopt* o = the<gdopt>(ui::WindowId::Options);
     ASSERT_TRUE(o->isLoaded());
     click(o->SkinBrowser);

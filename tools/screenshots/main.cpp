@@ -114,7 +114,7 @@ bool gameInPlay(gdgame* g, int record)
 
 // Some clues typed: full lines green, one that cannot fit light red, and
 // sums that differ, so saving is barred.
-void editorWithColours(Gdeditor* ed, Answers& answers)
+void editorWithColours(EditorWindow* ed, Answers& answers)
 {
     const struct {
         int cell;
@@ -192,9 +192,9 @@ int main(int argc, char** argv)
     ok = save(g->root, output + "/game.png") && ok;
 
     ui::switchTo(ui::WindowId::Editor, g);
-    auto* ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
+    auto* ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
     editorWithColours(ed, answers);
-    ok = save(ed->root, output + "/editor.png") && ok;
+    ok = save(ed->controls.root, output + "/editor.png") && ok;
 
     ui::switchTo(ui::WindowId::Options, ed);
     auto* o = ui::windowAs<gdopt>(ui::WindowId::Options);
