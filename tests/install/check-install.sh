@@ -125,6 +125,23 @@ for page in gridelle gridelle-crosswords; do
         silent "$page.6 (man)" env LC_ALL=C.UTF-8 MANWIDTH=80 sh -c 'man --warnings -E UTF-8 -l "$1" >/dev/null' sh "$installed"
     fi
 done
+# The tool's man page follows the tool: every command it lists and every long
+# option of its help texts is in the page.
+tool="$prefix/$bindir/gridelle-crosswords"
+if [ -x "$tool" ]; then
+    [ "$("$tool" --version)" = "gridelle-crosswords $version" ] ||
+        fail "gridelle-crosswords --version does not say gridelle-crosswords $version"
+    page="$source/packaging/man/gridelle-crosswords.6"
+    commands=$("$tool" help | sed -n '/^Commands:/,/^$/p' | awk 'NR > 1 && /^  [a-z]/ { print $1 }')
+    [ -n "$commands" ] || fail "gridelle-crosswords help lists no commands"
+    for command in $commands; do
+        grep -Eq "^\.B[IR]? \"?$command( |\"|$)" "$page" || fail "gridelle-crosswords.6 does not describe $command"
+        for option in $("$tool" help "$command" | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+            grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$page" ||
+                fail "gridelle-crosswords.6 does not name $option of $command"
+        done
+    done
+fi
 doc="$prefix/$datarootdir/doc/gridelle"
 [ -f "$doc/copyright" ] || fail "no $datarootdir/doc/gridelle/copyright"
 grep -q '^License: Expat' "$doc/copyright" || fail "the copyright file does not name the licence"
