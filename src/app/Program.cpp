@@ -11,6 +11,10 @@
 #include "windows/SplashWindow.h"
 
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
 
 namespace program {
 
@@ -18,6 +22,23 @@ void setUpApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Gridelle"));
     QGuiApplication::setWindowIcon(ui::programIcon());
+    loadQtTranslations();
+}
+
+void loadQtTranslations()
+{
+    static QTranslator* qtWords = nullptr;
+    if (qtWords) {
+        QCoreApplication::removeTranslator(qtWords);
+        delete qtWords;
+        qtWords = nullptr;
+    }
+    auto words = std::make_unique<QTranslator>();
+    if (words->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qtWords = words.release();
+        QCoreApplication::installTranslator(qtWords);
+    }
 }
 
 void registerAllWindows()

@@ -6,6 +6,11 @@ namespace program {
 // from the name: the platform would append it to every window's caption.
 void setUpApplication();
 
+// Qt's own words (the OK and Cancel of message boxes and prompts) in the
+// language of the current locale, from Qt's translations; the game's texts
+// come from its language files. Replaces what an earlier call loaded.
+void loadQtTranslations();
+
 // Registers the factories of all the program's windows.
 void registerAllWindows();
 

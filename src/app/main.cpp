@@ -1,9 +1,11 @@
 #include "app/Program.h"
+#include "core/platform/SingleCopy.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    platform::quietMissingRuntimeFolder();
     QApplication app(argc, argv);
     program::setUpApplication();
     program::registerAllWindows();

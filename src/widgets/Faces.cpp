@@ -21,7 +21,11 @@ QPixmap builtinPicture(int number)
 QIcon programIcon()
 {
     initResources();
-    return QIcon(QStringLiteral(":/icon/gridelle.png"));
+    // Every drawn size, so the task bar and the title bar each pick a sharp one.
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace ui
