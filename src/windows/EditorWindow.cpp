@@ -9,7 +9,8 @@
 #include "widgets/Caption.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Faces.h"
+#include "core/settings/WindowFiles.h"
+#include "windows/ChromeFiles.h"
 #include "widgets/PictureButton.h"
 
 #include <QFont>
@@ -86,11 +87,12 @@ QWidget* EditorWindow::create()
     font.setStretch(QFont::Condensed); // two digits in a 13-pixel cell
     c.clueCells->setCellFont(font);
     c.clueCells->setGrid(GridOrigin);
+    c.clueCells->setAccessibleName(QStringLiteral("Clues"));
     QObject::connect(c.clueCells, &ui::CellArray::cellClicked, c.clueCells, [this](int i) { enterCell(i); });
 
     auto button = [this](int x, int y, ButtonFaces faces, void (EditorWindow::*command)()) {
         auto* b = new ui::PictureButton(controls.root, x, y, 82, 21);
-        b->setFaces(faces.normal, faces.pressed);
+        b->setFaces(faces.normal, faces.pressed, &chromefiles::face);
         QObject::connect(b, &ui::PictureButton::clicked, b, [this, command] { (this->*command)(); });
         return b;
     };
@@ -112,17 +114,16 @@ QWidget* EditorWindow::create()
 void EditorWindow::onLoad()
 {
     Controls& c = controls;
-    c.root->setBackgroundPicture(QStringLiteral("Settings\\back.bmp"));
-    ui::applyIconOption(c.iconTimer, c.root);
-    if (subs::ReadOption(QStringLiteral("ttt")) == 1) {
-        c.openButton->setToolTip(LangText(Text::OpenCrosswordTip));
-        c.saveButton->setToolTip(LangText(Text::SaveCrosswordTip));
-        c.gameButton->setToolTip(LangText(Text::GameWindowTip));
-        c.optionsButton->setToolTip(LangText(Text::OptionsTip));
-        c.helpButton->setToolTip(LangText(Text::HelpTip));
-        c.exitButton->setToolTip(LangText(Text::ExitTip));
-        c.newButton->setToolTip(LangText(Text::NewCrosswordTip));
-    }
+    chromefiles::showBackground(c.root, WindowFiles::EditorBackgroundFile);
+    chromefiles::applyIconOption(c.iconTimer, c.root);
+    const bool tips = subs::ReadOption(QStringLiteral("ttt")) == 1;
+    c.openButton->setCommandText(LangText(Text::OpenCrosswordTip), tips);
+    c.saveButton->setCommandText(LangText(Text::SaveCrosswordTip), tips);
+    c.gameButton->setCommandText(LangText(Text::GameWindowTip), tips);
+    c.optionsButton->setCommandText(LangText(Text::OptionsTip), tips);
+    c.helpButton->setCommandText(LangText(Text::HelpTip), tips);
+    c.exitButton->setCommandText(LangText(Text::ExitTip), tips);
+    c.newButton->setCommandText(LangText(Text::NewCrosswordTip), tips);
     c.clueCells->setCellAlignment(Qt::AlignCenter);
     c.root->setWindowTitle(LangText(Text::EditorCaption));
     for (ui::PictureButton* b : {c.saveButton, c.newButton, c.openButton, c.optionsButton, c.helpButton,
@@ -140,7 +141,7 @@ void EditorWindow::onClose()
 void EditorWindow::iconTick()
 {
     if (controls.root)
-        ui::iconTick(controls.root, iconFrame);
+        chromefiles::iconTick(controls.root, iconFrame);
 }
 
 void EditorWindow::setClue(int cell, const QString& text)
@@ -192,7 +193,7 @@ void EditorWindow::checkWholeGrid()
 void EditorWindow::setSaveAllowed(bool allowed)
 {
     const ui::FacePair face = allowed ? SaveFaces.normal : SaveBarredFace;
-    controls.saveButton->setFace(ui::LoadFace(face.index, face.builtin));
+    controls.saveButton->setFace(chromefiles::face(face));
     controls.saveButton->setEnabled(allowed);
 }
 

@@ -152,7 +152,7 @@ inline QImage imageOf(const QPixmap& p)
 // ---- The program's state around a test ----------------------------------------
 
 constexpr ui::WindowId AllWindows[] = {ui::WindowId::Game,  ui::WindowId::Editor,  ui::WindowId::Options,
-                                       ui::WindowId::Help,  ui::WindowId::Winners, ui::WindowId::Splash};
+                                       ui::WindowId::Help,  ui::WindowId::Records, ui::WindowId::Splash};
 
 // Every window registered anew, ending the program counted in ends instead,
 // the single-copy lock free, and today 5 March 2003.

@@ -1,46 +1,52 @@
-#include "windows/RecordTable.h"
+#include "core/play/RecordTable.h"
 
 #include "core/platform/DataFiles.h"
 #include "core/platform/Fields.h"
 #include "core/platform/Numbers.h"
-#include "widgets/Dialogs.h"
 
 #include <cmath>
 
-namespace subs {
+namespace play {
 
-QString namePrompt()
-{
-    return QStringLiteral("Запиши свое имя. Пусть потомки тебя помнят!");
-}
+namespace {
 
-static std::optional<double> numberField(const QString& field)
+std::optional<double> numberField(const QString& field)
 {
     if (field.trimmed().isEmpty())
         return std::nullopt;
     return platform::leadingNumber(field);
 }
 
-RecordTable readRecords()
+} // namespace
+
+RecordTable parseRecords(const QString& text)
 {
     RecordTable table;
-    QByteArray bytes;
-    if (!platform::readFile(RecordFile, &bytes))
-        return table;
-    platform::FieldReader reader(platform::decode(bytes));
+    platform::FieldReader lines(text);
+    QString line;
     for (Record& record : table) {
-        QString name, score, time;
-        if (!reader.next(&name))
+        if (!lines.nextLine(&line))
             break;
-        record.name = name;
-        if (!reader.next(&score))
-            break;
-        record.score = numberField(score);
-        if (!reader.next(&time))
-            break;
-        record.time = numberField(time);
+        // The fields of this line only: a missing closing quote or comma
+        // never pulls the next line's fields into this record.
+        platform::FieldReader fields(line);
+        QString field;
+        if (fields.next(&field))
+            record.name = field;
+        if (fields.next(&field))
+            record.score = numberField(field);
+        if (fields.next(&field))
+            record.time = numberField(field);
     }
     return table;
+}
+
+RecordTable readRecords()
+{
+    QByteArray bytes;
+    if (!platform::readFile(RecordFile, &bytes))
+        return {};
+    return parseRecords(platform::decode(bytes));
 }
 
 QByteArray recordsText(const RecordTable& table)
@@ -72,11 +78,11 @@ double multiplier(double cells)
     return 900;
 }
 
-double score(double time, double cells)
+double score(double seconds, double cells)
 {
     // The clock starts at 0, so a board solved at the first check may bring 0.
-    const double seconds = time > 0 ? time : 1;
-    const double raw = cells / seconds * multiplier(cells);
+    const double counted = seconds > 0 ? seconds : 1;
+    const double raw = cells / counted * multiplier(cells);
     const QString text = platform::shortNumber(raw);
     const qsizetype point = text.indexOf('.');
     const qsizetype whole = point < 0 ? text.size() : point;
@@ -88,11 +94,11 @@ double score(double time, double cells)
 
 int placeFor(const RecordTable& table, double value)
 {
-    auto below = [&](int place) { return value > table[place].score.value_or(0); };
-    if (!below(RecordPlaces - 1))
+    auto beats = [&](int place) { return value > table[place].score.value_or(0); };
+    if (!beats(RecordPlaces - 1))
         return -1;
     int place = RecordPlaces - 1;
-    while (place > 0 && below(place - 1))
+    while (place > 0 && beats(place - 1))
         --place;
     return place;
 }
@@ -104,17 +110,4 @@ void insertAt(RecordTable& table, int place, const Record& record)
     table[place] = record;
 }
 
-int AddRecord(double time, double cells)
-{
-    RecordTable table = readRecords();
-    const double value = score(time, cells);
-    const int place = placeFor(table, value);
-    if (place >= 0) {
-        const QString name = ui::prompt(namePrompt(), QString(), QString());
-        insertAt(table, place, Record{name, value, time});
-    }
-    writeRecords(table);
-    return 1;
-}
-
-} // namespace subs
+} // namespace play

@@ -44,6 +44,22 @@ inline Clues threeByOne()
     return {{{1}, {1}, {1}}, {{3}}};
 }
 
+// Columns 0 to 19 with the clues 1..3 and 2, rows 0 to 14 with 5; column 20
+// unused, column 21 used after it (open, but the width stays 20), column 22
+// with clues in places 0 to 8 only (no clue next to the board: unused).
+inline Clues gappedTwentyByFifteen()
+{
+    Clues c;
+    for (int column = 0; column < 20; ++column)
+        c.columns.append(QList<int>{column % 3 + 1, 2});
+    for (int row = 0; row < 15; ++row)
+        c.rows.append(QList<int>{5});
+    c.columns.append(QList<int>{});
+    c.columns.append(QList<int>{4});
+    c.columns.append(QList<int>{3, 0});
+    return c;
+}
+
 // A full 35 x 35 board, every line one run of 35.
 inline Clues fullBoard()
 {
