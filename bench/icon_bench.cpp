@@ -45,7 +45,7 @@ struct Workdir {
             }
         }
         QDir::setCurrent(dir.path());
-        subs::writeOptions({1, 0, 0, 0, 1});
+        options::writeOptions({1, 0, 0, 0, 1});
     }
 };
 

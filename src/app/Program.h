@@ -21,11 +21,3 @@ void start();
 bool anyWindowLoaded();
 
 } // namespace program
-
-// The former names, for the callers not yet moved over.
-namespace subs {
-using program::anyWindowLoaded;
-using program::registerAllWindows;
-using program::setUpApplication;
-inline void Main() { program::start(); }
-} // namespace subs

@@ -116,7 +116,7 @@ void EditorWindow::onLoad()
     Controls& c = controls;
     chromefiles::showBackground(c.root, WindowFiles::EditorBackgroundFile);
     chromefiles::applyIconOption(c.iconTimer, c.root);
-    const bool tips = subs::ReadOption(QStringLiteral("ttt")) == 1;
+    const bool tips = options::readOption(options::Key::ToolTips) == 1;
     c.openButton->setCommandText(LangText(Text::OpenCrosswordTip), tips);
     c.saveButton->setCommandText(LangText(Text::SaveCrosswordTip), tips);
     c.gameButton->setCommandText(LangText(Text::GameWindowTip), tips);

@@ -174,9 +174,9 @@ void GameWindow::onLoad()
     Controls& c = controls;
     chromefiles::showBackground(c.root, WindowFiles::GameBackgroundFile);
     chromefiles::applyIconOption(c.iconTimer, c.root);
-    if (subs::ReadOption(QStringLiteral("tips")) == 1)
+    if (options::readOption(options::Key::Tips) == 1)
         TipOfTheDay::showTip();
-    const bool tips = subs::ReadOption(QStringLiteral("ttt")) == 1;
+    const bool tips = options::readOption(options::Key::ToolTips) == 1;
     const std::pair<ui::PictureButton*, Text::Number> buttons[] = {
         {c.newGameButton, Text::NewGameTip}, {c.numberButton, Text::GameNumberTip},
         {c.editorButton, Text::EditorTip},   {c.optionsButton, Text::OptionsTip},

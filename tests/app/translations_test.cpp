@@ -19,7 +19,7 @@ protected:
     void TearDown() override
     {
         QLocale::setDefault(QLocale::c());
-        subs::loadQtTranslations();
+        program::loadQtTranslations();
     }
 };
 
@@ -42,7 +42,7 @@ TEST_F(QtWords, FollowTheLocale)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
         QLocale::setDefault(c.locale);
-        subs::loadQtTranslations();
+        program::loadQtTranslations();
         EXPECT_EQ(cancelText(), c.cancel);
     }
 }

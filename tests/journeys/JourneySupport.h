@@ -159,7 +159,7 @@ constexpr ui::WindowId AllWindows[] = {ui::WindowId::Game,  ui::WindowId::Editor
 inline void freshProgram(int& ends)
 {
     ui::resetWindows(); // no window object of an earlier test
-    subs::registerAllWindows();
+    program::registerAllWindows();
     ui::setEndProgram([&ends] { ++ends; });
     platform::releaseSingleCopyLock();
     platform::setToday(QDate(2003, 3, 5));

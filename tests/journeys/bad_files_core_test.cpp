@@ -235,7 +235,7 @@ void checkOptions(const Run& r)
     if (r.damage == Damage::LongLine)
         want = {0, Options[0], Options[1], Options[2], Options[3]}; // 'x' is no digit; the rest moves down
     for (int i = 0; i < 5; ++i) {
-        const subs::OptionValue v = subs::ReadOption(Keys[i]);
+        const options::OptionValue v = options::readOption(Keys[i]);
         if (absent) {
             EXPECT_FALSE(v.present) << Keys[i];
             EXPECT_TRUE(v == 0 && !(v == 1)) << Keys[i];
@@ -245,8 +245,8 @@ void checkOptions(const Run& r)
         }
     }
     const std::array<int, 5> next = {0, 1, 0, 0, 1};
-    expectRewrittenOrKept(r, "Settings/gd10.ini", [&] { return subs::writeOptions(next); },
-                          cp(subs::optionsText(next)));
+    expectRewrittenOrKept(r, "Settings/gd10.ini", [&] { return options::writeOptions(next); },
+                          cp(options::optionsText(next)));
 }
 
 void checkCatalogue(const Run& r)
@@ -558,7 +558,7 @@ QByteArray text(const QString& t, bool utf8) { return utf8 ? t.toUtf8() : cp(t);
 
 const Reader Readers[] = {
     {"Database", "Settings/gddb1.gdc", false, [](bool u) { return text(databaseText(), u); }, checkDatabase},
-    {"Options", "Settings/gd10.ini", false, [](bool u) { return text(subs::optionsText(Options), u); },
+    {"Options", "Settings/gd10.ini", false, [](bool u) { return text(options::optionsText(Options), u); },
      checkOptions},
     {"CurrentLanguage", "Settings/lang.ini", false,
      [](bool u) { return text(quotedLines(languageLines("")), u); }, checkCatalogue},

@@ -169,7 +169,7 @@ protected:
         QList<Shown> got = dialogs.shown.mid(seen);
         seen = dialogs.shown.size();
         if (tipMayCome && !got.isEmpty() && got.first().kind == Shown::Message
-            && got.first().title == Language::LangText(34) && subs::ReadOption("tips") == 1)
+            && got.first().title == Language::LangText(34) && options::readOption("tips") == 1)
             got.removeFirst();
         ASSERT_EQ(got.size(), want.size()) << (got.isEmpty() ? std::string("nothing") : describe(got.first()));
         for (qsizetype i = 0; i < got.size(); ++i) {
@@ -213,7 +213,7 @@ protected:
         ASSERT_TRUE(g && g->isLoaded());
         EXPECT_TRUE(g->controls.root->isVisible());
         EXPECT_EQ(g->controls.root->windowTitle(), Language::LangText(26));
-        EXPECT_EQ(g->controls.newGameButton->toolTip(), subs::ReadOption("ttt") == 1 ? Language::LangText(40) : QString());
+        EXPECT_EQ(g->controls.newGameButton->toolTip(), options::readOption("ttt") == 1 ? Language::LangText(40) : QString());
         EXPECT_EQ(g->crosswordCount, subs::CountCrosswords());
         if (picturesGone("Background"))
             EXPECT_FALSE(g->controls.root->hasBackgroundPicture());
@@ -381,12 +381,12 @@ protected:
         const QByteArray oldOptions = fileBytes("Settings/gd10.ini");
         click(o->controls.generalApplyButton);
         const QByteArray options = fileBytes("Settings/gd10.ini");
-        if (options == oldOptions && options != platform::encode(subs::optionsText(values)))
+        if (options == oldOptions && options != platform::encode(options::optionsText(values)))
             EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(3)); // told where the player looks
         else
-            EXPECT_EQ(options, platform::encode(subs::optionsText(values)));
+            EXPECT_EQ(options, platform::encode(options::optionsText(values)));
         if (!readOnly(damage))
-            EXPECT_EQ(options, platform::encode(subs::optionsText(values)));
+            EXPECT_EQ(options, platform::encode(options::optionsText(values)));
 
         // Skin page: Wood previewed and applied.
         click(o->controls.skinPageButton);
@@ -453,7 +453,7 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
 
         // The start: the splash (or, as the options say, the game at once).
         platform::setRandomSequence({0.5});
-        subs::Main();
+        program::start();
         if (auto* s = ui::windowAs<SplashWindow>(ui::WindowId::Splash); s->isLoaded())
             for (int tick = 1; tick <= 42; ++tick)
                 s->frameTick();
@@ -525,7 +525,7 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         if (!readOnly(damage))
             EXPECT_EQ(now, wanted) << file;
     };
-    wholeOrKept("Settings/gd10.ini", optionsBefore, platform::encode(subs::optionsText(optionsWritten)));
+    wholeOrKept("Settings/gd10.ini", optionsBefore, platform::encode(options::optionsText(optionsWritten)));
     wholeOrKept("Settings/skin.ini", skinBefore, fileBytes("skins/Wood.inf"));
     wholeOrKept("Settings/lang.ini", languageBefore, sourceBytes("data/Settings/lang.ini"));
     const QByteArray records = fileBytes("Settings/gd.rec");

@@ -43,7 +43,7 @@ TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
     ScriptedDialogs dialogs;
     int ends = 0;
     ui::setEndProgram([&] { ++ends; });
-    subs::registerAllWindows();
+    program::registerAllWindows();
     platform::setToday(QDate(2003, 3, 5));
 
     // The clues of the picture, runs next to the board (place 9 last).

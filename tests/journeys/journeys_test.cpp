@@ -99,7 +99,7 @@ protected:
     GameWindow* startProgram(double tipDraw = 0.0)
     {
         platform::setRandomSequence({tipDraw});
-        subs::Main();
+        program::start();
         SplashWindow* s = the<SplashWindow>(ui::WindowId::Splash);
         if (!s || !s->isLoaded())
             return nullptr;
@@ -207,7 +207,7 @@ TEST_F(Journey, TheSplashPlaysWithTheLockTakenAndHandsOverToTheGame)
 {
     GameWindow* g = nullptr;
     platform::setRandomSequence({0.5}); // the tip of the game's loading: 6
-    subs::Main();
+    program::start();
 
     SplashWindow* s = the<SplashWindow>(ui::WindowId::Splash);
     ASSERT_TRUE(s && s->isLoaded());
@@ -429,7 +429,7 @@ TEST_F(Journey, OptionsChosenShowInTheNextWindows)
     QTest::mouseClick(o->controls.toolTipsBox, Qt::LeftButton, {}, QPoint(6, o->controls.toolTipsBox->height() / 2));
     EXPECT_EQ(o->controls.toolTipsBox->checkState(), Qt::Unchecked);
     click(o->controls.generalApplyButton);
-    EXPECT_EQ(fileBytes("Settings/gd10.ini"), platform::encode(subs::optionsText({1, 0, 1, 0, 0})));
+    EXPECT_EQ(fileBytes("Settings/gd10.ini"), platform::encode(options::optionsText({1, 0, 1, 0, 0})));
 
     platform::setRandomSequence({0.0}); // no tip this time
     click(o->controls.gameButton);

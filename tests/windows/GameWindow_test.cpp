@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         dir.mkdir("Settings");
-        subs::registerAllWindows();
+        program::registerAllWindows();
         ui::setEndProgram([this] { ++ends; });
     }
     void TearDown() override
@@ -54,7 +54,7 @@ protected:
         // Drop the stand-ins; the program's own windows come back.
         for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help})
             ui::registerWindow(id, nullptr);
-        subs::registerAllWindows();
+        program::registerAllWindows();
         ui::setEndProgram(nullptr);
         platform::setRandomSequence({});
     }
@@ -155,7 +155,7 @@ TEST_F(Game, LoadingSetsEveryControlAtItsPlace)
 
 TEST_F(Game, OptionsGiveToolTipsTheIconAndTheTip)
 {
-    subs::writeOptions({1, 0, 1, 1, 0});
+    options::writeOptions({1, 0, 1, 1, 0});
     QByteArray catalogue;
     for (int line = 1; line <= 80; ++line)
         catalogue += line == 35 ? "\"Tip title\"\r\n"

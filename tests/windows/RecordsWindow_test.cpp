@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         dir.mkdir("Settings");
-        subs::registerAllWindows();
+        program::registerAllWindows();
     }
     void TearDown() override { ui::resetWindows(); }
     RecordsWindow& open()

@@ -176,11 +176,11 @@ int main(int argc, char** argv)
     }
     QDir::setCurrent(play.path());
     // No tip box, a still icon, no tool tips.
-    subs::writeOptions({0, 0, 0, 0, 1});
+    options::writeOptions({0, 0, 0, 0, 1});
     Answers answers;
     ui::setDialogs(&answers);
     ui::setEndProgram([] {});
-    subs::registerAllWindows();
+    program::registerAllWindows();
 
     bool ok = true;
     ui::open(ui::WindowId::Game);

@@ -34,16 +34,3 @@ QString optionsText(const std::array<int, 5>& values);
 bool writeOptions(const std::array<int, 5>& values);
 
 } // namespace options
-
-// The former names, for the callers not yet moved over.
-namespace subs {
-using options::OptionsFile;
-using options::OptionValue;
-using options::optionsText;
-using options::writeOptions;
-namespace OptionKey = options::Key;
-inline OptionValue ReadOption(const QString& key)
-{
-    return options::readOption(key);
-}
-} // namespace subs
