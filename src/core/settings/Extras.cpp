@@ -3,7 +3,7 @@
 #include "core/platform/DataFiles.h"
 #include "core/platform/Fields.h"
 
-namespace subs {
+namespace options {
 
 namespace {
 const char* const Names[ExtraCount] = {
@@ -73,4 +73,4 @@ bool writeExtras(const ExtraSwitches& on)
     return platform::rewriteFile(ExtrasFile, platform::encode(extrasText(on)));
 }
 
-} // namespace subs
+} // namespace options

@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-namespace subs {
+namespace options {
 
 inline const QString ExtrasFile = QStringLiteral("Settings\\extras.ini");
 
@@ -34,4 +34,4 @@ QString extrasText(const ExtraSwitches& on);
 // Replaces the whole file; false (the old file kept) when it cannot.
 bool writeExtras(const ExtraSwitches& on);
 
-} // namespace subs
+} // namespace options

@@ -41,7 +41,7 @@ enum Number : int {
 };
 constexpr int Count = ImportMessageTitle;
 
-inline int optionText(subs::Extra extra) { return DragPaintingOption + int(extra); }
+inline int optionText(options::Extra extra) { return DragPaintingOption + int(extra); }
 
 QString builtinExtraText(int number);
 // Text `number` (1..Count) in the current language; empty for other numbers.

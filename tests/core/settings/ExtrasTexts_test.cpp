@@ -39,7 +39,7 @@ TEST(ExtrasTexts, BuiltInEnglishWithoutFiles)
     EXPECT_EQ(extratext::ExtraText(extratext::VerdictChecking), "Still checking...");
     // The reason follows the text, so its last blank stays.
     EXPECT_EQ(extratext::ExtraText(extratext::ImportRefused), "This puzzle cannot be loaded: ");
-    EXPECT_EQ(extratext::ExtraText(extratext::optionText(subs::Extra::Hints)), "Hints (F8), 30 seconds each");
+    EXPECT_EQ(extratext::ExtraText(extratext::optionText(options::Extra::Hints)), "Hints (F8), 30 seconds each");
     for (int bad : {0, -1, Count + 1, 999})
         EXPECT_TRUE(extratext::ExtraText(bad).isEmpty()) << bad;
     const QStringList all = extratext::extraTexts();

@@ -7,7 +7,7 @@
 
 namespace {
 
-using subs::Extra;
+using options::Extra;
 
 const Extra AllExtras[] = {Extra::DragPainting, Extra::Undo, Extra::FinishedLines, Extra::Hints,
                            Extra::EditorDrawing, Extra::SolverVerdict, Extra::EditorImport};
@@ -17,15 +17,15 @@ TEST(Extras, AllOffWithoutTheFile)
     TempDir dir;
     dir.mkdir("Settings");
     for (Extra e : AllExtras)
-        EXPECT_FALSE(subs::extraOn(e)) << subs::extraName(e).toStdString();
-    EXPECT_EQ(subs::readExtras(), subs::ExtraSwitches{});
+        EXPECT_FALSE(options::extraOn(e)) << options::extraName(e).toStdString();
+    EXPECT_EQ(options::readExtras(), options::ExtraSwitches{});
 }
 
 TEST(Extras, WrittenFileReadsBackLineByLine)
 {
     TempDir dir;
     dir.mkdir("Settings");
-    ASSERT_TRUE(subs::writeExtras({true, false, true, false, false, true, true}));
+    ASSERT_TRUE(options::writeExtras({true, false, true, false, false, true, true}));
     EXPECT_EQ(dir.read("Settings/extras.ini"), "Drag painting =  1\r\n"
                                                "Undo =  0\r\n"
                                                "Finished lines =  1\r\n"
@@ -33,11 +33,11 @@ TEST(Extras, WrittenFileReadsBackLineByLine)
                                                "Editor drawing =  0\r\n"
                                                "Solver verdict =  1\r\n"
                                                "Editor import =  1\r\n");
-    EXPECT_EQ(subs::readExtras(), (subs::ExtraSwitches{true, false, true, false, false, true, true}));
+    EXPECT_EQ(options::readExtras(), (options::ExtraSwitches{true, false, true, false, false, true, true}));
     // Read anew each time: a rewrite shows at the next call.
-    ASSERT_TRUE(subs::writeExtras({false, true, false, false, false, false, false}));
-    EXPECT_FALSE(subs::extraOn(Extra::DragPainting));
-    EXPECT_TRUE(subs::extraOn(Extra::Undo));
+    ASSERT_TRUE(options::writeExtras({false, true, false, false, false, false, false}));
+    EXPECT_FALSE(options::extraOn(Extra::DragPainting));
+    EXPECT_TRUE(options::extraOn(Extra::Undo));
 }
 
 TEST(Extras, OnlyExactlyOneIsOn)
@@ -66,11 +66,11 @@ TEST(Extras, OnlyExactlyOneIsOn)
     for (const Case& c : cases) {
         TempDir dir;
         dir.write("Settings/extras.ini", QByteArray("Undo =  1\r\n") + c.line + "\r\nEditor import =  1");
-        EXPECT_EQ(subs::extraOn(Extra::Hints), c.on) << c.line;
+        EXPECT_EQ(options::extraOn(Extra::Hints), c.on) << c.line;
         // The lines around it keep their own values, the last one without a line end.
-        EXPECT_TRUE(subs::extraOn(Extra::Undo)) << c.line;
-        EXPECT_TRUE(subs::extraOn(Extra::EditorImport)) << c.line;
-        EXPECT_FALSE(subs::extraOn(Extra::DragPainting)) << c.line;
+        EXPECT_TRUE(options::extraOn(Extra::Undo)) << c.line;
+        EXPECT_TRUE(options::extraOn(Extra::EditorImport)) << c.line;
+        EXPECT_FALSE(options::extraOn(Extra::DragPainting)) << c.line;
     }
 }
 
@@ -78,27 +78,27 @@ TEST(Extras, AnyOrderAndTheFirstLineOfANameCounts)
 {
     TempDir dir;
     dir.write("settings/EXTRAS.INI", "Editor import =  1\nUndo =  0\nUndo =  1\nDrag painting =  1\n");
-    EXPECT_EQ(subs::readExtras(), (subs::ExtraSwitches{true, false, false, false, false, false, true}));
+    EXPECT_EQ(options::readExtras(), (options::ExtraSwitches{true, false, false, false, false, false, true}));
 }
 
 TEST(Extras, WritingLeavesTheGeneralOptionsAlone)
 {
     TempDir dir;
     dir.mkdir("Settings");
-    ASSERT_TRUE(subs::writeOptions({1, 0, 1, 1, 0}));
+    ASSERT_TRUE(options::writeOptions({1, 0, 1, 1, 0}));
     const QByteArray options = dir.read("Settings/gd10.ini");
-    ASSERT_TRUE(subs::writeExtras({true, true, true, true, true, true, true}));
+    ASSERT_TRUE(options::writeExtras({true, true, true, true, true, true, true}));
     EXPECT_EQ(dir.read("Settings/gd10.ini"), options);
-    EXPECT_TRUE(subs::ReadOption("aicon") == 1);
-    EXPECT_TRUE(subs::ReadOption("mstarts") == 0);
+    EXPECT_TRUE(options::readOption("aicon") == 1);
+    EXPECT_TRUE(options::readOption("mstarts") == 0);
 }
 
 TEST(Extras, NoFolderNoFile)
 {
     TempDir dir;
-    EXPECT_FALSE(subs::writeExtras({true, true, true, true, true, true, true}));
+    EXPECT_FALSE(options::writeExtras({true, true, true, true, true, true, true}));
     EXPECT_FALSE(dir.exists("Settings"));
-    EXPECT_FALSE(subs::extraOn(Extra::Undo));
+    EXPECT_FALSE(options::extraOn(Extra::Undo));
 }
 
 } // namespace
