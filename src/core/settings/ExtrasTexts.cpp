@@ -55,7 +55,11 @@ QString currentExtrasFile()
     const QString description = Language::LangText(Language::DescriptionNumber);
     for (const QString& name : platform::listFiles(LanguageFolder, QStringLiteral("*.lng"))) {
         const QString file = LanguageFolder + '\\' + name;
-        if (Language::languageDescription(file) == description)
+        // Applying a language keeps its whole first line, quoted (a double
+        // quote in it turned single); the language list shows its first field.
+        QString stored = Language::languageLines(file).value(0);
+        stored.replace('"', '\'');
+        if (description == stored || description == Language::languageDescription(file))
             return file.left(file.size() - 4) + QStringLiteral(".ext");
     }
     return {};

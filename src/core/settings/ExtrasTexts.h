@@ -2,9 +2,10 @@
 // The extras' own texts. The 80-line language files and the catalogue stay
 // as they are: each language may have a companion "languages\<Name>.ext"
 // beside its "<Name>.lng", text n on line n, 8-bit like the language file.
-// The current one is the language whose description (line 1 of the .lng)
-// is the catalogue's description (text 999); without one, or for a line it
-// lacks or leaves empty, the built-in English text is used.
+// The current one is the language whose line 1 (its description) is the
+// catalogue's description, text 999, the first in name order when several
+// are; without one, or for a line it lacks or leaves empty, the built-in
+// English text is used.
 #include "core/settings/Extras.h"
 
 #include <QString>

@@ -76,6 +76,18 @@ TEST(ExtrasTexts, TheCurrentLanguagesCompanionFile)
     EXPECT_EQ(extratext::ExtraText(3), extratext::builtinExtraText(3));
 }
 
+TEST(ExtrasTexts, ADescriptionWithACommaOrAQuoteStillMatches)
+{
+    for (const char* description : {"Tongue, spoken", "The \"tongue\""}) {
+        TempDir dir;
+        dir.write("languages/Comma.lng", languageFile(description));
+        dir.write("languages/Comma.ext", "C caption\r\n");
+        dir.mkdir("Settings");
+        ASSERT_TRUE(Language::applyLanguage("languages\\Comma.lng")) << description;
+        EXPECT_EQ(extratext::ExtraText(1), "C caption") << description;
+    }
+}
+
 TEST(ExtrasTexts, EnglishWhenNothingMatches)
 {
     struct Case {
