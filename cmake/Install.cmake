@@ -32,9 +32,7 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/gridelle.in ${PROJECT_BINARY_DIR}
                                 WORLD_READ WORLD_EXECUTE)
 install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/gridelle DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/data)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${GRIDELLE_DATA_REL}/data)
-endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${GRIDELLE_DATA_REL}/data)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${GRIDELLE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)

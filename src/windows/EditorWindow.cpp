@@ -2,16 +2,17 @@
 
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
-#include "core/platform/Numbers.h"
+#include "core/play/CrosswordChoice.h"
 #include "core/settings/Language.h"
 #include "core/settings/Options.h"
+#include "core/settings/Skins.h"
 #include "core/settings/TextNumbers.h"
+#include "core/settings/WindowFiles.h"
 #include "widgets/Caption.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
-#include "core/settings/WindowFiles.h"
-#include "windows/ChromeFiles.h"
 #include "widgets/PictureButton.h"
+#include "windows/ChromeFiles.h"
 
 #include <QFont>
 #include <QTimer>
@@ -42,19 +43,19 @@ QColor backOf(authoring::LineLook look)
     return NormalBack;
 }
 
-// Picture index and built-in picture of each face.
+// The two faces of each button.
 struct ButtonFaces {
     ui::FacePair normal;
     ui::FacePair pressed;
 };
-constexpr ButtonFaces OpenFaces{{8, 104}, {23, 117}};
-constexpr ButtonFaces SaveFaces{{9, 101}, {24, 118}};
-constexpr ui::FacePair SaveBarredFace{10, 102};
-constexpr ButtonFaces GameFaces{{12, 111}, {25, 119}};
-constexpr ButtonFaces OptionsFaces{{11, 108}, {26, 120}};
-constexpr ButtonFaces HelpFaces{{14, 109}, {27, 121}};
-constexpr ButtonFaces ExitFaces{{13, 110}, {28, 122}};
-constexpr ButtonFaces NewFaces{{7, 103}, {29, 123}};
+constexpr ButtonFaces OpenFaces{Skins::Face::EditorOpen, Skins::Face::EditorOpenPressed};
+constexpr ButtonFaces SaveFaces{Skins::Face::EditorSave, Skins::Face::EditorSavePressed};
+constexpr ui::FacePair SaveBarredFace = Skins::Face::EditorSaveBarred;
+constexpr ButtonFaces GameFaces{Skins::Face::EditorGame, Skins::Face::EditorGamePressed};
+constexpr ButtonFaces OptionsFaces{Skins::Face::EditorOptions, Skins::Face::EditorOptionsPressed};
+constexpr ButtonFaces HelpFaces{Skins::Face::EditorHelp, Skins::Face::EditorHelpPressed};
+constexpr ButtonFaces ExitFaces{Skins::Face::EditorQuit, Skins::Face::EditorQuitPressed};
+constexpr ButtonFaces NewFaces{Skins::Face::EditorNew, Skins::Face::EditorNewPressed};
 
 QVector<QRect> clueCellRects()
 {
@@ -240,17 +241,15 @@ void EditorWindow::newCrossword()
 
 void EditorWindow::openCrossword()
 {
-    const QString answer = ui::prompt(LangText(Text::CrosswordNumberPrompt) + QString::number(crosswordCount),
-                                      LangText(Text::CrosswordNumberTitle), QString());
-    const double n = platform::leadingNumber(answer);
-    if (!(n > 0) || !controls.clueCells)
+    const QString answer = ui::prompt(play::crosswordNumberPrompt(crosswordCount), play::crosswordNumberTitle());
+    const play::CrosswordChoice choice = play::chooseCrossword(answer, crosswordCount);
+    if (choice.kind == play::CrosswordChoice::Kind::None || !controls.clueCells)
         return;
-    if (n > crosswordCount) {
-        ui::message(LangText(Text::BadCrosswordNumber) + QString::number(crosswordCount),
-                    LangText(Text::OpeningErrorTitle), ui::Buttons::Ok);
+    if (choice.kind == play::CrosswordChoice::Kind::OutOfRange) {
+        ui::message(play::badCrosswordNumberText(crosswordCount), play::openingErrorTitle(), ui::Buttons::Ok);
         return;
     }
-    clues_.setValues(codec::decodeAll(subs::readRecord(n).code));
+    clues_.setValues(codec::decodeAll(subs::readRecord(choice.record).code));
     for (int i = 0; i < grid::ClueCells; ++i)
         controls.clueCells->setText(i, clues_.text(i));
     checkWholeGrid();

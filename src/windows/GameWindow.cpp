@@ -8,6 +8,7 @@
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
 #include "widgets/PictureButton.h"
+#include "core/settings/Skins.h"
 #include "core/settings/WindowFiles.h"
 #include "windows/ChromeFiles.h"
 #include "windows/RecordEntry.h"
@@ -26,12 +27,6 @@ const QColor ClueBack(192, 192, 255);
 
 // The faces of the six buttons: skin picture and built-in picture, normal
 // and pressed.
-constexpr ui::FacePair NewGameFace{1, 105}, NewGameDown{30, 124};
-constexpr ui::FacePair NumberFace{2, 106}, NumberDown{31, 125};
-constexpr ui::FacePair EditorFace{3, 107}, EditorDown{32, 126};
-constexpr ui::FacePair OptionsFace{4, 108}, OptionsDown{33, 127};
-constexpr ui::FacePair HelpFace{6, 109}, HelpDown{34, 121};
-constexpr ui::FacePair ExitFace{5, 110}, ExitDown{35, 122};
 
 constexpr int IconInterval = 50; // ms
 constexpr int SecondInterval = 1000;
@@ -146,12 +141,12 @@ QWidget* GameWindow::create()
         QObject::connect(b, &ui::PictureButton::clicked, c.root, [this, command] { (this->*command)(); });
         return b;
     };
-    c.newGameButton = button("newGameButton", 6, NewGameFace, NewGameDown, &GameWindow::newGame);
-    c.numberButton = button("numberButton", 87, NumberFace, NumberDown, &GameWindow::chooseCrossword);
-    c.editorButton = button("editorButton", 168, EditorFace, EditorDown, &GameWindow::openEditor);
-    c.optionsButton = button("optionsButton", 249, OptionsFace, OptionsDown, &GameWindow::openOptions);
-    c.helpButton = button("helpButton", 330, HelpFace, HelpDown, &GameWindow::openHelp);
-    c.exitButton = button("exitButton", 411, ExitFace, ExitDown, &GameWindow::exitProgram);
+    c.newGameButton = button("newGameButton", 6, Skins::Face::GameNewGame, Skins::Face::GameNewGamePressed, &GameWindow::newGame);
+    c.numberButton = button("numberButton", 87, Skins::Face::GameNumber, Skins::Face::GameNumberPressed, &GameWindow::chooseCrossword);
+    c.editorButton = button("editorButton", 168, Skins::Face::GameEditor, Skins::Face::GameEditorPressed, &GameWindow::openEditor);
+    c.optionsButton = button("optionsButton", 249, Skins::Face::GameOptions, Skins::Face::GameOptionsPressed, &GameWindow::openOptions);
+    c.helpButton = button("helpButton", 330, Skins::Face::GameHelp, Skins::Face::GameHelpPressed, &GameWindow::openHelp);
+    c.exitButton = button("exitButton", 411, Skins::Face::GameQuit, Skins::Face::GameQuitPressed, &GameWindow::exitProgram);
 
     auto timer = [this, &c](const char* name, int interval, void (GameWindow::*tick)()) {
         auto* t = new QTimer(c.root);

@@ -50,17 +50,11 @@ launcher="$prefix/$bindir/gridelle"
 [ -x "$launcher" ] || fail "no launcher at $bindir/gridelle"
 head -n 1 "$launcher" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX sh script"
 sh -n "$launcher" || fail "the launcher does not parse"
-if [ -f "$source/tools/crosswords/CMakeLists.txt" ]; then
-    [ -x "$prefix/$bindir/gridelle-crosswords" ] || fail "no $bindir/gridelle-crosswords"
-fi
+[ -x "$prefix/$bindir/gridelle-crosswords" ] || fail "no $bindir/gridelle-crosswords"
 game="$prefix/$libexecdir/gridelle/gridelle"
-if [ -f "$source/src/app/main.cpp" ]; then
-    [ -x "$game" ] || fail "no game binary at $libexecdir/gridelle/gridelle"
-fi
-if [ -d "$source/data" ]; then
-    diff -r "$source/data" "$prefix/$datadir/gridelle/data" >/dev/null ||
-        fail "$datadir/gridelle/data differs from data/"
-fi
+[ -x "$game" ] || fail "no game binary at $libexecdir/gridelle/gridelle"
+diff -r "$source/data" "$prefix/$datadir/gridelle/data" >/dev/null ||
+    fail "$datadir/gridelle/data differs from data/"
 
 # The menu entry.
 desktop="$prefix/$datarootdir/applications/$id.desktop"
@@ -169,9 +163,7 @@ run "$launcher" --level 3 >"$tmp/out.log" 2>"$tmp/err.log" || status=$?
 # First start: a folder of the player's own, filled from the shipped data.
 out=$(run "$launcher") || fail "the launcher's dry run failed"
 [ "$out" = "gridelle: would run $game in $play" ] || fail "unexpected dry run: $out"
-if [ -d "$source/data" ]; then
-    diff -r "$source/data" "$play" >/dev/null || fail "the first start did not seed $play from the data"
-fi
+diff -r "$source/data" "$play" >/dev/null || fail "the first start did not seed $play from the data"
 [ -z "$(find "$play" -name '*.part*')" ] || fail "seeding left partial copies behind"
 
 # Later starts add what is missing and never replace what the player has.
@@ -179,16 +171,12 @@ mkdir -p "$play/Settings"
 printf '"mine",833,120\r\n' >"$play/Settings/gd.rec"
 printf '"12-31-2004","mine","x"\r\n' >"$play/Settings/gddb1.gdc"
 printf 'keep me\n' >"$play/notes.txt"
-if [ -f "$source/data/Settings/gd10.ini" ]; then
-    rm "$play/Settings/gd10.ini"
-fi
+rm "$play/Settings/gd10.ini"
 run "$launcher" >/dev/null || fail "the second dry run failed"
 [ "$(cat "$play/Settings/gd.rec")" = "$(printf '"mine",833,120\r\n')" ] || fail "the record table was replaced"
 [ "$(cat "$play/Settings/gddb1.gdc")" = "$(printf '"12-31-2004","mine","x"\r\n')" ] || fail "the database was replaced"
 [ "$(cat "$play/notes.txt")" = "keep me" ] || fail "a file of the player's was touched"
-if [ -f "$source/data/Settings/gd10.ini" ]; then
-    cmp -s "$source/data/Settings/gd10.ini" "$play/Settings/gd10.ini" || fail "a missing file was not restored"
-fi
+cmp -s "$source/data/Settings/gd10.ini" "$play/Settings/gd10.ini" || fail "a missing file was not restored"
 
 # XDG_DATA_HOME wins over HOME; a launcher reached through a link finds its tree.
 ln -s "$launcher" "$tmp/gridelle-link"
