@@ -67,7 +67,7 @@ struct Workdir {
             }
         }
         QDir::setCurrent(dir.path());
-        subs::writeOptions({1, 1, 0, 1, 1});
+        options::writeOptions({1, 1, 0, 1, 1});
         std::array<double, codec::ClueCount> values{};
         for (int line = 0; line < 70; ++line)
             for (int k = 3; k < 10; ++k)
@@ -287,7 +287,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::setDialogs(&quiet);
-    subs::registerAllWindows();
+    program::registerAllWindows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

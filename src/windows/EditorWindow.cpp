@@ -2,15 +2,17 @@
 
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
-#include "core/platform/Numbers.h"
+#include "core/play/CrosswordChoice.h"
 #include "core/settings/Language.h"
 #include "core/settings/Options.h"
+#include "core/settings/Skins.h"
 #include "core/settings/TextNumbers.h"
+#include "core/settings/WindowFiles.h"
 #include "widgets/Caption.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Faces.h"
 #include "widgets/PictureButton.h"
+#include "windows/ChromeFiles.h"
 
 #include <QFont>
 #include <QTimer>
@@ -41,19 +43,19 @@ QColor backOf(authoring::LineLook look)
     return NormalBack;
 }
 
-// Picture index and built-in picture of each face.
+// The two faces of each button.
 struct ButtonFaces {
     ui::FacePair normal;
     ui::FacePair pressed;
 };
-constexpr ButtonFaces OpenFaces{{8, 104}, {23, 117}};
-constexpr ButtonFaces SaveFaces{{9, 101}, {24, 118}};
-constexpr ui::FacePair SaveBarredFace{10, 102};
-constexpr ButtonFaces GameFaces{{12, 111}, {25, 119}};
-constexpr ButtonFaces OptionsFaces{{11, 108}, {26, 120}};
-constexpr ButtonFaces HelpFaces{{14, 109}, {27, 121}};
-constexpr ButtonFaces ExitFaces{{13, 110}, {28, 122}};
-constexpr ButtonFaces NewFaces{{7, 103}, {29, 123}};
+constexpr ButtonFaces OpenFaces{Skins::Face::EditorOpen, Skins::Face::EditorOpenPressed};
+constexpr ButtonFaces SaveFaces{Skins::Face::EditorSave, Skins::Face::EditorSavePressed};
+constexpr ui::FacePair SaveBarredFace = Skins::Face::EditorSaveBarred;
+constexpr ButtonFaces GameFaces{Skins::Face::EditorGame, Skins::Face::EditorGamePressed};
+constexpr ButtonFaces OptionsFaces{Skins::Face::EditorOptions, Skins::Face::EditorOptionsPressed};
+constexpr ButtonFaces HelpFaces{Skins::Face::EditorHelp, Skins::Face::EditorHelpPressed};
+constexpr ButtonFaces ExitFaces{Skins::Face::EditorQuit, Skins::Face::EditorQuitPressed};
+constexpr ButtonFaces NewFaces{Skins::Face::EditorNew, Skins::Face::EditorNewPressed};
 
 QVector<QRect> clueCellRects()
 {
@@ -86,11 +88,12 @@ QWidget* EditorWindow::create()
     font.setStretch(QFont::Condensed); // two digits in a 13-pixel cell
     c.clueCells->setCellFont(font);
     c.clueCells->setGrid(GridOrigin);
+    c.clueCells->setAccessibleName(QStringLiteral("Clues"));
     QObject::connect(c.clueCells, &ui::CellArray::cellClicked, c.clueCells, [this](int i) { enterCell(i); });
 
     auto button = [this](int x, int y, ButtonFaces faces, void (EditorWindow::*command)()) {
         auto* b = new ui::PictureButton(controls.root, x, y, 82, 21);
-        b->setFaces(faces.normal, faces.pressed);
+        b->setFaces(faces.normal, faces.pressed, &chromefiles::face);
         QObject::connect(b, &ui::PictureButton::clicked, b, [this, command] { (this->*command)(); });
         return b;
     };
@@ -112,17 +115,16 @@ QWidget* EditorWindow::create()
 void EditorWindow::onLoad()
 {
     Controls& c = controls;
-    c.root->setBackgroundPicture(QStringLiteral("Settings\\back.bmp"));
-    ui::applyIconOption(c.iconTimer, c.root);
-    if (subs::ReadOption(QStringLiteral("ttt")) == 1) {
-        c.openButton->setToolTip(LangText(Text::OpenCrosswordTip));
-        c.saveButton->setToolTip(LangText(Text::SaveCrosswordTip));
-        c.gameButton->setToolTip(LangText(Text::GameWindowTip));
-        c.optionsButton->setToolTip(LangText(Text::OptionsTip));
-        c.helpButton->setToolTip(LangText(Text::HelpTip));
-        c.exitButton->setToolTip(LangText(Text::ExitTip));
-        c.newButton->setToolTip(LangText(Text::NewCrosswordTip));
-    }
+    chromefiles::showBackground(c.root, WindowFiles::EditorBackgroundFile);
+    chromefiles::applyIconOption(c.iconTimer, c.root);
+    const bool tips = options::readOption(options::Key::ToolTips) == 1;
+    c.openButton->setCommandText(LangText(Text::OpenCrosswordTip), tips);
+    c.saveButton->setCommandText(LangText(Text::SaveCrosswordTip), tips);
+    c.gameButton->setCommandText(LangText(Text::GameWindowTip), tips);
+    c.optionsButton->setCommandText(LangText(Text::OptionsTip), tips);
+    c.helpButton->setCommandText(LangText(Text::HelpTip), tips);
+    c.exitButton->setCommandText(LangText(Text::ExitTip), tips);
+    c.newButton->setCommandText(LangText(Text::NewCrosswordTip), tips);
     c.clueCells->setCellAlignment(Qt::AlignCenter);
     c.root->setWindowTitle(LangText(Text::EditorCaption));
     for (ui::PictureButton* b : {c.saveButton, c.newButton, c.openButton, c.optionsButton, c.helpButton,
@@ -140,7 +142,7 @@ void EditorWindow::onClose()
 void EditorWindow::iconTick()
 {
     if (controls.root)
-        ui::iconTick(controls.root, iconFrame);
+        chromefiles::iconTick(controls.root, iconFrame);
 }
 
 void EditorWindow::setClue(int cell, const QString& text)
@@ -192,7 +194,7 @@ void EditorWindow::checkWholeGrid()
 void EditorWindow::setSaveAllowed(bool allowed)
 {
     const ui::FacePair face = allowed ? SaveFaces.normal : SaveBarredFace;
-    controls.saveButton->setFace(ui::LoadFace(face.index, face.builtin));
+    controls.saveButton->setFace(chromefiles::face(face));
     controls.saveButton->setEnabled(allowed);
 }
 
@@ -239,17 +241,15 @@ void EditorWindow::newCrossword()
 
 void EditorWindow::openCrossword()
 {
-    const QString answer = ui::prompt(LangText(Text::CrosswordNumberPrompt) + QString::number(crosswordCount),
-                                      LangText(Text::CrosswordNumberTitle), QString());
-    const double n = platform::leadingNumber(answer);
-    if (!(n > 0) || !controls.clueCells)
+    const QString answer = ui::prompt(play::crosswordNumberPrompt(crosswordCount), play::crosswordNumberTitle());
+    const play::CrosswordChoice choice = play::chooseCrossword(answer, crosswordCount);
+    if (choice.kind == play::CrosswordChoice::Kind::None || !controls.clueCells)
         return;
-    if (n > crosswordCount) {
-        ui::message(LangText(Text::BadCrosswordNumber) + QString::number(crosswordCount),
-                    LangText(Text::OpeningErrorTitle), ui::Buttons::Ok);
+    if (choice.kind == play::CrosswordChoice::Kind::OutOfRange) {
+        ui::message(play::badCrosswordNumberText(crosswordCount), play::openingErrorTitle(), ui::Buttons::Ok);
         return;
     }
-    clues_.setValues(codec::decodeAll(subs::readRecord(n).code));
+    clues_.setValues(codec::decodeAll(subs::readRecord(choice.record).code));
     for (int i = 0; i < grid::ClueCells; ++i)
         controls.clueCells->setText(i, clues_.text(i));
     checkWholeGrid();

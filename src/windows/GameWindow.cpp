@@ -8,6 +8,9 @@
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
 #include "widgets/PictureButton.h"
+#include "core/settings/Skins.h"
+#include "core/settings/WindowFiles.h"
+#include "windows/ChromeFiles.h"
 #include "windows/RecordEntry.h"
 #include "windows/TipWindow.h"
 
@@ -24,12 +27,6 @@ const QColor ClueBack(192, 192, 255);
 
 // The faces of the six buttons: skin picture and built-in picture, normal
 // and pressed.
-constexpr ui::FacePair NewGameFace{1, 105}, NewGameDown{30, 124};
-constexpr ui::FacePair NumberFace{2, 106}, NumberDown{31, 125};
-constexpr ui::FacePair EditorFace{3, 107}, EditorDown{32, 126};
-constexpr ui::FacePair OptionsFace{4, 108}, OptionsDown{33, 127};
-constexpr ui::FacePair HelpFace{6, 109}, HelpDown{34, 121};
-constexpr ui::FacePair ExitFace{5, 110}, ExitDown{35, 122};
 
 constexpr int IconInterval = 50; // ms
 constexpr int SecondInterval = 1000;
@@ -111,6 +108,7 @@ QWidget* GameWindow::create()
     c.cells->setCells(rects, ClueBack, Qt::black);
     showBoard();
     c.cells->setGrid(GridOrigin);
+    c.cells->setAccessibleName(QStringLiteral("Board"));
     QFont cellFont;
     cellFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     cellFont.setPixelSize(9);
@@ -139,16 +137,16 @@ QWidget* GameWindow::create()
                              void (GameWindow::*command)()) {
         auto* b = new ui::PictureButton(c.root, x, 9);
         b->setObjectName(QLatin1String(name));
-        b->setFaces(normal, pressed);
+        b->setFaces(normal, pressed, &chromefiles::face);
         QObject::connect(b, &ui::PictureButton::clicked, c.root, [this, command] { (this->*command)(); });
         return b;
     };
-    c.newGameButton = button("newGameButton", 6, NewGameFace, NewGameDown, &GameWindow::newGame);
-    c.numberButton = button("numberButton", 87, NumberFace, NumberDown, &GameWindow::chooseCrossword);
-    c.editorButton = button("editorButton", 168, EditorFace, EditorDown, &GameWindow::openEditor);
-    c.optionsButton = button("optionsButton", 249, OptionsFace, OptionsDown, &GameWindow::openOptions);
-    c.helpButton = button("helpButton", 330, HelpFace, HelpDown, &GameWindow::openHelp);
-    c.exitButton = button("exitButton", 411, ExitFace, ExitDown, &GameWindow::exitProgram);
+    c.newGameButton = button("newGameButton", 6, Skins::Face::GameNewGame, Skins::Face::GameNewGamePressed, &GameWindow::newGame);
+    c.numberButton = button("numberButton", 87, Skins::Face::GameNumber, Skins::Face::GameNumberPressed, &GameWindow::chooseCrossword);
+    c.editorButton = button("editorButton", 168, Skins::Face::GameEditor, Skins::Face::GameEditorPressed, &GameWindow::openEditor);
+    c.optionsButton = button("optionsButton", 249, Skins::Face::GameOptions, Skins::Face::GameOptionsPressed, &GameWindow::openOptions);
+    c.helpButton = button("helpButton", 330, Skins::Face::GameHelp, Skins::Face::GameHelpPressed, &GameWindow::openHelp);
+    c.exitButton = button("exitButton", 411, Skins::Face::GameQuit, Skins::Face::GameQuitPressed, &GameWindow::exitProgram);
 
     auto timer = [this, &c](const char* name, int interval, void (GameWindow::*tick)()) {
         auto* t = new QTimer(c.root);
@@ -169,18 +167,18 @@ QWidget* GameWindow::create()
 void GameWindow::onLoad()
 {
     Controls& c = controls;
-    c.root->setBackgroundPicture(QStringLiteral("settings\\back.bmp"));
-    ui::applyIconOption(c.iconTimer, c.root);
-    if (subs::ReadOption(QStringLiteral("tips")) == 1)
-        Tips_of_the_Day::ShowTip();
-    const bool tips = subs::ReadOption(QStringLiteral("ttt")) == 1;
+    chromefiles::showBackground(c.root, WindowFiles::GameBackgroundFile);
+    chromefiles::applyIconOption(c.iconTimer, c.root);
+    if (options::readOption(options::Key::Tips) == 1)
+        TipOfTheDay::showTip();
+    const bool tips = options::readOption(options::Key::ToolTips) == 1;
     const std::pair<ui::PictureButton*, Text::Number> buttons[] = {
         {c.newGameButton, Text::NewGameTip}, {c.numberButton, Text::GameNumberTip},
         {c.editorButton, Text::EditorTip},   {c.optionsButton, Text::OptionsTip},
         {c.helpButton, Text::HelpTip},       {c.exitButton, Text::ExitTip},
     };
     for (const auto& [button, tip] : buttons)
-        button->setToolTip(tips ? Language::LangText(tip) : QString());
+        button->setCommandText(Language::LangText(tip), tips);
     for (const auto& [button, tip] : buttons)
         button->showNormalFace();
     crosswordCount = subs::CountCrosswords();
@@ -282,7 +280,7 @@ void GameWindow::keyRelease(int key)
     case Qt::Key_F3: chooseCrossword(); break;
     case Qt::Key_F4: openEditor(); break;
     case Qt::Key_F5: openOptions(); break;
-    case Qt::Key_F10: ui::open(ui::WindowId::Winners); break;
+    case Qt::Key_F10: ui::open(ui::WindowId::Records); break;
     default: break;
     }
 }
@@ -300,7 +298,7 @@ void GameWindow::cellClick(int cell)
 
 void GameWindow::iconTick()
 {
-    ui::iconTick(controls.root, iconFrame);
+    chromefiles::iconTick(controls.root, iconFrame);
 }
 
 void GameWindow::clockTick()
@@ -322,5 +320,5 @@ void GameWindow::win()
     controls.clockTimer->stop();
     ui::message(QStringLiteral("you vin"), QString(), ui::Buttons::Ok);
     records::enterSolve(clock.seconds(), board.playableCells());
-    ui::open(ui::WindowId::Winners);
+    ui::open(ui::WindowId::Records);
 }

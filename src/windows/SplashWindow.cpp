@@ -51,7 +51,7 @@ QWidget* SplashWindow::create()
 
 void SplashWindow::onLoad()
 {
-    if (!(subs::ReadOption(QStringLiteral("mstarts")) == 1) && platform::anotherCopyRunning()) {
+    if (!(options::readOption(options::Key::ManyStarts) == 1) && platform::anotherCopyRunning()) {
         ui::message(Language::LangText(Text::AlreadyRunning), QString(), ui::Buttons::Ok);
         ui::endProgram();
         close(); // never reached in the program itself; nothing is shown

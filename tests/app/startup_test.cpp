@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         dir.mkdir("Settings");
-        subs::registerAllWindows();
+        program::registerAllWindows();
         ui::setEndProgram([this] { ++ends; });
         platform::releaseSingleCopyLock();
     }
@@ -76,10 +76,10 @@ TEST_F(Startup, MainOpensTheGameTheSplashOrNothing)
         SCOPED_TRACE(c.options ? c.options : "(no file)");
         if (c.options)
             dir.write("Settings/gd10.ini", c.options);
-        subs::Main();
+        program::start();
         EXPECT_EQ(loaded(ui::WindowId::Game), c.game);
         EXPECT_EQ(loaded(ui::WindowId::Splash), c.splash);
-        EXPECT_EQ(subs::anyWindowLoaded(), c.game || c.splash);
+        EXPECT_EQ(program::anyWindowLoaded(), c.game || c.splash);
         EXPECT_TRUE(dialogs.shown.isEmpty());
         ui::resetWindows();
         platform::releaseSingleCopyLock();
@@ -88,7 +88,7 @@ TEST_F(Startup, MainOpensTheGameTheSplashOrNothing)
 
 TEST_F(Startup, SplashPlaysFrames200To240ThenHandsOver)
 {
-    subs::Main();
+    program::start();
     SplashWindow& s = theSplash();
     QWidget* w = s.widget();
     ASSERT_TRUE(w);
@@ -138,7 +138,7 @@ TEST_F(Startup, ASecondCopyIsRefusedUnlessAllowed)
     startAnotherCopy();
     const QStringList before = files();
 
-    subs::Main();
+    program::start();
 
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.last().kind, Shown::Message);
@@ -148,14 +148,14 @@ TEST_F(Startup, ASecondCopyIsRefusedUnlessAllowed)
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(loaded(ui::WindowId::Splash));
     EXPECT_FALSE(loaded(ui::WindowId::Game));
-    EXPECT_FALSE(subs::anyWindowLoaded());
+    EXPECT_FALSE(program::anyWindowLoaded());
     EXPECT_EQ(files(), before);
     ui::resetWindows();
     dialogs.shown.clear();
 
     // "mstarts" 1: the splash plays.
     dir.write("Settings/gd10.ini", "1\r\n1\r\n0\r\n0\r\n0\r\n");
-    subs::Main();
+    program::start();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(loaded(ui::WindowId::Splash));
     EXPECT_TRUE(theSplash().controls.frameTimer->isActive());
@@ -163,7 +163,7 @@ TEST_F(Startup, ASecondCopyIsRefusedUnlessAllowed)
 
     // "splash" 1: the game at once, no check whatever "mstarts" says.
     dir.write("Settings/gd10.ini", "1\r\n0\r\n0\r\n0\r\n1\r\n");
-    subs::Main();
+    program::start();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(loaded(ui::WindowId::Game));
     EXPECT_FALSE(loaded(ui::WindowId::Splash));
@@ -173,7 +173,7 @@ TEST_F(Startup, ASecondCopyIsRefusedUnlessAllowed)
 TEST(Application, CaptionsCarryNoDisplayNameOfTheProgram)
 {
     const QString before = QCoreApplication::applicationName();
-    subs::setUpApplication();
+    program::setUpApplication();
     EXPECT_EQ(QCoreApplication::applicationName(), "Gridelle");
     EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
     // A display name set of its own is appended by the platform to every

@@ -13,6 +13,8 @@
 #include "support/TempDir.h"
 #include "widgets/Chrome.h"
 #include "widgets/Faces.h"
+#include "core/settings/WindowFiles.h"
+#include "windows/ChromeFiles.h"
 #if __has_include("windows/RecordEntry.h")
 #include "core/play/RecordTable.h"
 #include "windows/RecordEntry.h"
@@ -259,7 +261,7 @@ void checkOptions(const Run& r)
     if (r.damage == Damage::LongLine)
         want = {0, Options[0], Options[1], Options[2], Options[3]}; // 'x' is no digit; the rest moves down
     for (int i = 0; i < 5; ++i) {
-        const subs::OptionValue v = subs::ReadOption(Keys[i]);
+        const options::OptionValue v = options::readOption(Keys[i]);
         if (absent) {
             EXPECT_FALSE(v.present) << Keys[i];
             EXPECT_TRUE(v == 0 && !(v == 1)) << Keys[i];
@@ -269,8 +271,8 @@ void checkOptions(const Run& r)
         }
     }
     const std::array<int, 5> next = {0, 1, 0, 0, 1};
-    expectRewrittenOrKept(r, "Settings/gd10.ini", [&] { return subs::writeOptions(next); },
-                          cp(subs::optionsText(next)));
+    expectRewrittenOrKept(r, "Settings/gd10.ini", [&] { return options::writeOptions(next); },
+                          cp(options::optionsText(next)));
 }
 
 void checkCatalogue(const Run& r)
@@ -552,7 +554,7 @@ bool cutPicture(const QImage& got, const QByteArray& good)
 void checkSkinPicture(const Run& r)
 {
     // The current skin names this file for index 1 (newgame, built-in 105).
-    const QImage got = ui::LoadFace(1, 105).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage got = chromefiles::face({1, 105}).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage builtin = ui::builtinPicture(105).toImage().convertToFormat(QImage::Format_RGB32);
     if (soundContent(r.damage))
         EXPECT_EQ(got, image(facePicture()));
@@ -570,7 +572,7 @@ void checkIconFrame(const Run& r)
     window.setWindowIcon(ui::programIcon());
     const qint64 before = window.windowIcon().cacheKey();
     int namicon = 0;
-    ui::iconTick(&window, namicon);
+    chromefiles::iconTick(&window, namicon);
     EXPECT_EQ(namicon, 1);
     EXPECT_EQ(window.windowTitle(), "Gridelle ");
     const bool changed = window.windowIcon().cacheKey() != before;
@@ -583,7 +585,7 @@ void checkIconFrame(const Run& r)
 void checkBackground(const Run& r)
 {
     ui::ChromeWidget window(nullptr);
-    const bool loaded = window.setBackgroundPicture("Settings\\back.bmp");
+    const bool loaded = chromefiles::showBackground(&window, WindowFiles::EditorBackgroundFile);
     EXPECT_EQ(loaded, window.hasBackgroundPicture());
     if (soundContent(r.damage))
         EXPECT_TRUE(loaded);
@@ -597,7 +599,7 @@ QByteArray text(const QString& t, bool utf8) { return utf8 ? t.toUtf8() : cp(t);
 
 const Reader Readers[] = {
     {"Database", "Settings/gddb1.gdc", false, [](bool u) { return text(databaseText(), u); }, checkDatabase},
-    {"Options", "Settings/gd10.ini", false, [](bool u) { return text(subs::optionsText(Options), u); },
+    {"Options", "Settings/gd10.ini", false, [](bool u) { return text(options::optionsText(Options), u); },
      checkOptions},
     {"CurrentLanguage", "Settings/lang.ini", false,
      [](bool u) { return text(quotedLines(languageLines("")), u); }, checkCatalogue},

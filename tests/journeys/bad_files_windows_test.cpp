@@ -23,6 +23,7 @@
 #include "support/Damage.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/Faces.h"
+#include "windows/ChromeFiles.h"
 #include "windows/HelpWindow.h"
 
 #include <QCheckBox>
@@ -179,7 +180,7 @@ protected:
         QList<Shown> got = dialogs.shown.mid(seen);
         seen = dialogs.shown.size();
         if (tipMayCome && !got.isEmpty() && got.first().kind == Shown::Message
-            && got.first().title == Language::LangText(34) && subs::ReadOption("tips") == 1)
+            && got.first().title == Language::LangText(34) && options::readOption("tips") == 1)
             got.removeFirst();
         ASSERT_EQ(got.size(), want.size()) << (got.isEmpty() ? std::string("nothing") : describe(got.first()));
         for (qsizetype i = 0; i < got.size(); ++i) {
@@ -198,14 +199,14 @@ protected:
     void expectFace(ui::PictureButton* b, int index, const QString& oceanFile, int builtin, const char* damagedBy)
     {
         const QImage face = imageOf(b->face());
-        const QImage ocean = imageOf(ui::loadPictureFile("skins\\Ocean\\" + oceanFile));
+        const QImage ocean = imageOf(chromefiles::pictureFile("skins\\Ocean\\" + oceanFile));
         const QImage built = imageOf(ui::builtinPicture(builtin));
         ASSERT_FALSE(built.isNull());
         if (hit("CurrentSkin") && damage == Damage::LongLine) {
             // The long line is entry 1: every other entry moved down one.
             const QStringList entries = platform::splitLines(platform::decode(bytesOf("skins/Ocean.inf")));
             const QString moved = index == 1 ? QString() : entries[index - 2].mid(1).chopped(1);
-            EXPECT_EQ(face, index == 1 ? built : imageOf(ui::loadPictureFile(moved))) << index;
+            EXPECT_EQ(face, index == 1 ? built : imageOf(chromefiles::pictureFile(moved))) << index;
             return;
         }
         const bool skinGone = hit("CurrentSkin") && !soundContent() && damage != Damage::OtherCodePage;
@@ -223,7 +224,7 @@ protected:
         ASSERT_TRUE(g && g->isLoaded());
         EXPECT_TRUE(g->controls.root->isVisible());
         EXPECT_EQ(g->controls.root->windowTitle(), Language::LangText(26));
-        EXPECT_EQ(g->controls.newGameButton->toolTip(), subs::ReadOption("ttt") == 1 ? Language::LangText(40) : QString());
+        EXPECT_EQ(g->controls.newGameButton->toolTip(), options::readOption("ttt") == 1 ? Language::LangText(40) : QString());
         EXPECT_EQ(g->crosswordCount, subs::CountCrosswords());
         if (picturesGone("Background"))
             EXPECT_FALSE(g->controls.root->hasBackgroundPicture());
@@ -295,7 +296,7 @@ protected:
         flushDeletes();
 
         // The record window shows the table as it now stands.
-        auto* w = ui::windowAs<RecordsWindow>(ui::WindowId::Winners);
+        auto* w = ui::windowAs<RecordsWindow>(ui::WindowId::Records);
         ASSERT_TRUE(w && w->isLoaded());
         const play::RecordTable now = play::readRecords();
         for (int k = 0; k < play::RecordPlaces; ++k)
@@ -309,11 +310,11 @@ protected:
     void visitHelp(ui::Window* below, QWidget* belowRoot)
     {
         key(belowRoot, Qt::Key_F1);
-        auto* h = ui::windowAs<gdhelp>(ui::WindowId::Help);
+        auto* h = ui::windowAs<HelpWindow>(ui::WindowId::Help);
         ASSERT_TRUE(h && h->isLoaded());
         EXPECT_TRUE(below->isLoaded());
         EXPECT_EQ(h->widget()->windowTitle(), Language::LangText(27));
-        QTest::mouseClick(h->Gridelle, Qt::LeftButton, {}, QPoint(40, 15));
+        QTest::mouseClick(h->controls.productName, Qt::LeftButton, {}, QPoint(40, 15));
         for (int t = 0; t < 20; ++t) {
             h->logoTick();
             h->creditsTick();
@@ -372,59 +373,59 @@ protected:
         EXPECT_FALSE(ed->controls.root->grab().isNull()); // drawn, texts and all
     }
 
-    void chooseOptions(gdopt* o)
+    void chooseOptions(OptionsWindow* o)
     {
         ASSERT_TRUE(o && o->isLoaded());
-        EXPECT_EQ(o->root->windowTitle(), Language::LangText(23));
-        expectFace(o->SkinBrowser, 15, "skins.bmp", 112, "SkinPictures");
+        EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(23));
+        expectFace(o->controls.skinPageButton, 15, "skins.bmp", 112, "SkinPictures");
 
         // General page: one box changed, Apply.
-        click(o->startgeneral);
-        EXPECT_EQ(o->root->windowTitle(), Language::LangText(30));
-        QTest::mouseClick(o->aniicon, Qt::LeftButton, {}, QPoint(6, o->aniicon->height() / 2));
-        const std::array<int, 5> values{optionsview::optionValue(o->aniicon->checkState()),
-                                        optionsview::optionValue(o->Manystarts->checkState()),
-                                        optionsview::optionValue(o->stateTips->checkState()),
-                                        optionsview::optionValue(o->StateTTT->checkState()),
-                                        optionsview::optionValue(o->ShowSplash->checkState())};
+        click(o->controls.generalPageButton);
+        EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(30));
+        QTest::mouseClick(o->controls.animatedIconBox, Qt::LeftButton, {}, QPoint(6, o->controls.animatedIconBox->height() / 2));
+        const std::array<int, 5> values{optionsview::optionValue(o->controls.animatedIconBox->checkState()),
+                                        optionsview::optionValue(o->controls.manyStartsBox->checkState()),
+                                        optionsview::optionValue(o->controls.tipsBox->checkState()),
+                                        optionsview::optionValue(o->controls.toolTipsBox->checkState()),
+                                        optionsview::optionValue(o->controls.noSplashBox->checkState())};
         optionsWritten = values;
         const QByteArray oldOptions = bytesOf("Settings/gd10.ini");
-        click(o->genapply);
+        click(o->controls.generalApplyButton);
         const QByteArray options = bytesOf("Settings/gd10.ini");
-        if (options == oldOptions && options != platform::encode(subs::optionsText(values)))
-            EXPECT_EQ(o->root->windowTitle(), Language::LangText(3)); // told where the player looks
+        if (options == oldOptions && options != platform::encode(options::optionsText(values)))
+            EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(3)); // told where the player looks
         else
-            EXPECT_EQ(options, platform::encode(subs::optionsText(values)));
+            EXPECT_EQ(options, platform::encode(options::optionsText(values)));
         if (!mayRefuse("Options"))
-            EXPECT_EQ(options, platform::encode(subs::optionsText(values)));
+            EXPECT_EQ(options, platform::encode(options::optionsText(values)));
 
         // Skin page: Wood previewed and applied.
-        click(o->SkinBrowser);
-        ASSERT_TRUE(pick(o->skinlist, "Wood.inf"));
-        EXPECT_EQ(imageOf(o->skinimage[0]->pixmap()), imageOf(ui::loadPictureFile("skins\\Wood\\newgame.bmp")));
-        click(o->sbapply);
+        click(o->controls.skinPageButton);
+        ASSERT_TRUE(pick(o->controls.skinList, "Wood.inf"));
+        EXPECT_EQ(imageOf(o->controls.skinPreview[0]->pixmap()), imageOf(chromefiles::pictureFile("skins\\Wood\\newgame.bmp")));
+        click(o->controls.skinApplyButton);
         if (Skins::SkinPicture(1) != "skins\\Wood\\newgame.bmp") {
             EXPECT_TRUE(mayRefuse("CurrentSkin"));
-            for (QLabel* slot : o->skinimage)
-                EXPECT_EQ(imageOf(slot->pixmap()), imageOf(ui::builtinPicture(optionsview::ErrorPicture)));
+            for (QLabel* slot : o->controls.skinPreview)
+                EXPECT_EQ(imageOf(slot->pixmap()), imageOf(ui::builtinPicture(Skins::ErrorPicture)));
         }
 
         // Language page: English described and applied; the caption follows
         // at the next page switch.
-        click(o->startlangbrowser);
-        ASSERT_TRUE(pick(o->langlist, "English.lng"));
-        EXPECT_EQ(o->langinfo->text(), Language::languageDescription("languages\\English.lng"));
+        click(o->controls.languagePageButton);
+        ASSERT_TRUE(pick(o->controls.languageList, "English.lng"));
+        EXPECT_EQ(o->controls.languageDescription->text(), Language::languageDescription("languages\\English.lng"));
         const QString errorText = Language::LangText(3);
-        click(o->lbapply);
+        click(o->controls.languageApplyButton);
         const bool english = Language::LangText(999) == Language::languageDescription("languages\\English.lng")
                              && Language::LangText(6) == "Editor";
         if (!english) {
             EXPECT_TRUE(mayRefuse("CurrentLanguage"));
-            EXPECT_EQ(o->langinfo->text(), errorText);
+            EXPECT_EQ(o->controls.languageDescription->text(), errorText);
         }
-        click(o->startgeneral);
-        EXPECT_EQ(o->root->windowTitle(), Language::LangText(30));
-        EXPECT_FALSE(o->root->grab().isNull()); // drawn, texts and all
+        click(o->controls.generalPageButton);
+        EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(30));
+        EXPECT_FALSE(o->controls.root->grab().isNull()); // drawn, texts and all
         expectBoxes({});
     }
 };
@@ -472,7 +473,7 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
 
         // The start: the splash (or, as the options say, the game at once).
         platform::setRandomSequence({0.5});
-        subs::Main();
+        program::start();
         if (auto* s = ui::windowAs<SplashWindow>(ui::WindowId::Splash); s->isLoaded())
             for (int tick = 1; tick <= 42; ++tick)
                 s->frameTick();
@@ -489,8 +490,8 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         if (HasFatalFailure())
             return;
         key(g->controls.root, Qt::Key_F10);
-        ASSERT_TRUE(ui::window(ui::WindowId::Winners)->isLoaded());
-        ui::window(ui::WindowId::Winners)->widget()->close();
+        ASSERT_TRUE(ui::window(ui::WindowId::Records)->isLoaded());
+        ui::window(ui::WindowId::Records)->widget()->close();
         flushDeletes();
         visitHelp(g, g->controls.root);
 
@@ -502,14 +503,14 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         visitHelp(ed, ed->controls.root);
 
         key(ed->controls.root, Qt::Key_F5);
-        auto* o = ui::windowAs<gdopt>(ui::WindowId::Options);
+        auto* o = ui::windowAs<OptionsWindow>(ui::WindowId::Options);
         chooseOptions(o);
         if (HasFatalFailure())
             return;
 
         // Back to the game with whatever the options could write.
         platform::setRandomSequence({0.5});
-        click(o->startgame);
+        click(o->controls.gameButton);
         checkGame(g);
         expectBoxes({}, true);
         platform::setRandomSequence({0.001});
@@ -549,7 +550,7 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         if (refusedWrite(name))
             EXPECT_EQ(now, old) << file;
     };
-    wholeOrKept("Settings/gd10.ini", "Options", optionsBefore, platform::encode(subs::optionsText(optionsWritten)));
+    wholeOrKept("Settings/gd10.ini", "Options", optionsBefore, platform::encode(options::optionsText(optionsWritten)));
     wholeOrKept("Settings/skin.ini", "CurrentSkin", skinBefore, bytesOf("skins/Wood.inf"));
     wholeOrKept("Settings/lang.ini", "CurrentLanguage", languageBefore, sourceBytes("data/Settings/lang.ini"));
     const QByteArray records = bytesOf("Settings/gd.rec");

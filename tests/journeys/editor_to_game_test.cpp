@@ -43,7 +43,7 @@ TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
     ScriptedDialogs dialogs;
     int ends = 0;
     ui::setEndProgram([&] { ++ends; });
-    subs::registerAllWindows();
+    program::registerAllWindows();
     platform::setToday(QDate(2003, 3, 5));
 
     // The clues of the picture, runs next to the board (place 9 last).
@@ -95,7 +95,7 @@ TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
     EXPECT_FALSE(g->controls.checkTimer->isActive());
 
     ui::resetWindows();
-    for (ui::WindowId id : {ui::WindowId::Game, ui::WindowId::Editor, ui::WindowId::Winners, ui::WindowId::Splash})
+    for (ui::WindowId id : {ui::WindowId::Game, ui::WindowId::Editor, ui::WindowId::Records, ui::WindowId::Splash})
         ui::registerWindow(id, nullptr);
     ui::setEndProgram(nullptr);
     platform::setToday(QDate());

@@ -16,6 +16,7 @@
 #include "core/platform/SingleCopy.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/Faces.h"
+#include "windows/ChromeFiles.h"
 #include "windows/HelpWindow.h"
 
 #include <QCheckBox>
@@ -98,7 +99,7 @@ protected:
     GameWindow* startProgram(double tipDraw = 0.0)
     {
         platform::setRandomSequence({tipDraw});
-        subs::Main();
+        program::start();
         SplashWindow* s = the<SplashWindow>(ui::WindowId::Splash);
         if (!s || !s->isLoaded())
             return nullptr;
@@ -206,7 +207,7 @@ TEST_F(Journey, TheSplashPlaysWithTheLockTakenAndHandsOverToTheGame)
 {
     GameWindow* g = nullptr;
     platform::setRandomSequence({0.5}); // the tip of the game's loading: 6
-    subs::Main();
+    program::start();
 
     SplashWindow* s = the<SplashWindow>(ui::WindowId::Splash);
     ASSERT_TRUE(s && s->isLoaded());
@@ -285,7 +286,7 @@ TEST_F(Journey, NewGameIsPlayedToTheRecordTable)
     EXPECT_EQ(g->clock.seconds(), 120);
 
     EXPECT_EQ(fileBytes("Settings/gd.rec"), recordFile({"Zoe|833|120"}));
-    RecordsWindow* w = the<RecordsWindow>(ui::WindowId::Winners);
+    RecordsWindow* w = the<RecordsWindow>(ui::WindowId::Records);
     ASSERT_TRUE(w && w->isLoaded());
     EXPECT_TRUE(w->widget()->isVisible());
     EXPECT_TRUE(g->controls.root->isVisible()); // the game stays behind it
@@ -342,7 +343,7 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
         if (clues[i])
             type(i, QString::number(clues[i]));
     EXPECT_FALSE(ed->controls.saveButton->isEnabled());
-    EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(ui::LoadFace(10, 102)));
+    EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(chromefiles::face({10, 102})));
     // Two slips, each told and undone.
     const int slip = grid::rowClue(1, 0);
     type(slip, "123");
@@ -361,7 +362,7 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
             type(i, QString::number(clues[i]));
     // Equal sums: saving is allowed.
     EXPECT_TRUE(ed->controls.saveButton->isEnabled());
-    EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(ui::LoadFace(9, 101)));
+    EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(chromefiles::face({9, 101})));
     EXPECT_EQ(ed->controls.clueCells->back(full), QColor(192, 192, 255));
 
     // F7: the question, the note, one more line in the database.
@@ -404,7 +405,7 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].text, "you vin");
     EXPECT_EQ(fileBytes("Settings/gd.rec"), recordFile({"Ann|540|20"}));
-    EXPECT_EQ(shownTable(the<RecordsWindow>(ui::WindowId::Winners)), table({"Ann|540|20"}));
+    EXPECT_EQ(shownTable(the<RecordsWindow>(ui::WindowId::Records)), table({"Ann|540|20"}));
 }
 
 TEST_F(Journey, OptionsChosenShowInTheNextWindows)
@@ -416,22 +417,22 @@ TEST_F(Journey, OptionsChosenShowInTheNextWindows)
     // Tool tips off.
     key(g->controls.root, Qt::Key_F5);
     EXPECT_FALSE(g->isLoaded());
-    gdopt* o = the<gdopt>(ui::WindowId::Options);
+    OptionsWindow* o = the<OptionsWindow>(ui::WindowId::Options);
     ASSERT_TRUE(o && o->isLoaded());
-    EXPECT_EQ(o->root->windowTitle(), "Optinos");
-    EXPECT_TRUE(o->sta->isVisible());
-    EXPECT_EQ(o->sta->text(), "Select Item");
-    click(o->startgeneral);
-    EXPECT_EQ(o->root->windowTitle(), "General options");
-    ASSERT_TRUE(o->StateTTT->isVisible());
-    EXPECT_EQ(o->StateTTT->checkState(), Qt::Checked);
-    QTest::mouseClick(o->StateTTT, Qt::LeftButton, {}, QPoint(6, o->StateTTT->height() / 2));
-    EXPECT_EQ(o->StateTTT->checkState(), Qt::Unchecked);
-    click(o->genapply);
-    EXPECT_EQ(fileBytes("Settings/gd10.ini"), platform::encode(subs::optionsText({1, 0, 1, 0, 0})));
+    EXPECT_EQ(o->controls.root->windowTitle(), "Optinos");
+    EXPECT_TRUE(o->controls.selectPrompt->isVisible());
+    EXPECT_EQ(o->controls.selectPrompt->text(), "Select Item");
+    click(o->controls.generalPageButton);
+    EXPECT_EQ(o->controls.root->windowTitle(), "General options");
+    ASSERT_TRUE(o->controls.toolTipsBox->isVisible());
+    EXPECT_EQ(o->controls.toolTipsBox->checkState(), Qt::Checked);
+    QTest::mouseClick(o->controls.toolTipsBox, Qt::LeftButton, {}, QPoint(6, o->controls.toolTipsBox->height() / 2));
+    EXPECT_EQ(o->controls.toolTipsBox->checkState(), Qt::Unchecked);
+    click(o->controls.generalApplyButton);
+    EXPECT_EQ(fileBytes("Settings/gd10.ini"), platform::encode(options::optionsText({1, 0, 1, 0, 0})));
 
     platform::setRandomSequence({0.0}); // no tip this time
-    click(o->startgame);
+    click(o->controls.gameButton);
     EXPECT_FALSE(o->isLoaded());
     g = the<GameWindow>(ui::WindowId::Game);
     ASSERT_TRUE(g->isLoaded());
@@ -447,36 +448,36 @@ TEST_F(Journey, OptionsChosenShowInTheNextWindows)
     // Russian: the options window's own caption changes at the next page switch.
     key(ed->controls.root, Qt::Key_F5);
     ASSERT_TRUE(o->isLoaded());
-    EXPECT_EQ(o->SkinBrowser->toolTip(), "");
-    click(o->startlangbrowser);
-    ASSERT_TRUE(pick(o->langlist, "Russian.lng"));
-    EXPECT_EQ(o->langinfo->text(), languageLine("Russian.lng", 1));
-    click(o->lbapply);
+    EXPECT_EQ(o->controls.skinPageButton->toolTip(), "");
+    click(o->controls.languagePageButton);
+    ASSERT_TRUE(pick(o->controls.languageList, "Russian.lng"));
+    EXPECT_EQ(o->controls.languageDescription->text(), languageLine("Russian.lng", 1));
+    click(o->controls.languageApplyButton);
     EXPECT_EQ(Language::LangText(999), languageLine("Russian.lng", 1));
-    EXPECT_EQ(o->root->windowTitle(), "Languages");
-    click(o->startgeneral);
-    EXPECT_EQ(o->root->windowTitle(), languageLine("Russian.lng", 31));
+    EXPECT_EQ(o->controls.root->windowTitle(), "Languages");
+    click(o->controls.generalPageButton);
+    EXPECT_EQ(o->controls.root->windowTitle(), languageLine("Russian.lng", 31));
 
     // Another skin: previewed, applied, and on this window's buttons only
     // once each is pressed.
-    click(o->SkinBrowser);
-    ASSERT_TRUE(pick(o->skinlist, "Ocean.inf"));
-    const QImage oceanNewGame = imageOf(ui::loadPictureFile("skins\\Ocean\\newgame.bmp"));
+    click(o->controls.skinPageButton);
+    ASSERT_TRUE(pick(o->controls.skinList, "Ocean.inf"));
+    const QImage oceanNewGame = imageOf(chromefiles::pictureFile("skins\\Ocean\\newgame.bmp"));
     ASSERT_FALSE(oceanNewGame.isNull());
-    EXPECT_EQ(imageOf(o->skinimage[0]->pixmap()), oceanNewGame);
-    click(o->sbapply);
+    EXPECT_EQ(imageOf(o->controls.skinPreview[0]->pixmap()), oceanNewGame);
+    click(o->controls.skinApplyButton);
     EXPECT_EQ(Skins::SkinPicture(1), "skins\\Ocean\\newgame.bmp");
-    EXPECT_EQ(imageOf(o->SkinBrowser->face()), imageOf(ui::builtinPicture(112)));
-    QTest::mousePress(o->SkinBrowser, Qt::LeftButton, {}, QPoint(40, 10));
-    EXPECT_EQ(imageOf(o->SkinBrowser->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\skins_down.bmp")));
-    QTest::mouseRelease(o->SkinBrowser, Qt::LeftButton, {}, QPoint(40, 10));
-    EXPECT_EQ(imageOf(o->SkinBrowser->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\skins.bmp")));
-    EXPECT_EQ(imageOf(o->startgame->face()), imageOf(ui::builtinPicture(111))); // not pressed yet
+    EXPECT_EQ(imageOf(o->controls.skinPageButton->face()), imageOf(ui::builtinPicture(112)));
+    QTest::mousePress(o->controls.skinPageButton, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(imageOf(o->controls.skinPageButton->face()), imageOf(chromefiles::pictureFile("skins\\Ocean\\skins_down.bmp")));
+    QTest::mouseRelease(o->controls.skinPageButton, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(imageOf(o->controls.skinPageButton->face()), imageOf(chromefiles::pictureFile("skins\\Ocean\\skins.bmp")));
+    EXPECT_EQ(imageOf(o->controls.gameButton->face()), imageOf(ui::builtinPicture(111))); // not pressed yet
 
     // The game: a Russian tip, Russian prompts, the new faces.
     dialogs.shown.clear();
     platform::setRandomSequence({0.5});
-    click(o->startgame);
+    click(o->controls.gameButton);
     g = the<GameWindow>(ui::WindowId::Game);
     ASSERT_TRUE(g->isLoaded());
     ASSERT_EQ(dialogs.shown.size(), 1);
@@ -484,44 +485,44 @@ TEST_F(Journey, OptionsChosenShowInTheNextWindows)
     EXPECT_EQ(dialogs.last().text, tipLine("Russian.lng", 6));
     EXPECT_EQ(imageOf(g->controls.newGameButton->face()), oceanNewGame);
     QTest::mousePress(g->controls.exitButton, Qt::LeftButton, {}, QPoint(40, 10));
-    EXPECT_EQ(imageOf(g->controls.exitButton->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\quit_down.bmp")));
+    EXPECT_EQ(imageOf(g->controls.exitButton->face()), imageOf(chromefiles::pictureFile("skins\\Ocean\\quit_down.bmp")));
     QTest::mouseRelease(g->controls.exitButton, Qt::LeftButton, {}, QPoint(200, 10)); // let go off the button: no exit
-    EXPECT_EQ(imageOf(g->controls.exitButton->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\quit.bmp")));
+    EXPECT_EQ(imageOf(g->controls.exitButton->face()), imageOf(chromefiles::pictureFile("skins\\Ocean\\quit.bmp")));
     EXPECT_EQ(ends, 0);
     key(g->controls.root, Qt::Key_F3); // cancelled
     EXPECT_EQ(dialogs.last().text, languageLine("Russian.lng", 12) + QString::number(shippedCrosswords));
     EXPECT_EQ(dialogs.last().title, languageLine("Russian.lng", 13));
     key(g->controls.root, Qt::Key_F10);
-    EXPECT_EQ(the<RecordsWindow>(ui::WindowId::Winners)->widget()->windowTitle(), languageLine("Russian.lng", 19));
+    EXPECT_EQ(the<RecordsWindow>(ui::WindowId::Records)->widget()->windowTitle(), languageLine("Russian.lng", 19));
     key(g->controls.root, Qt::Key_F4);
     ed = the<EditorWindow>(ui::WindowId::Editor);
     EXPECT_EQ(ed->controls.root->windowTitle(), codePage("Редактор"));
-    EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(ui::loadPictureFile("skins\\Ocean\\save.bmp")));
+    EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(chromefiles::pictureFile("skins\\Ocean\\save.bmp")));
 }
 
 TEST_F(Journey, HelpOpensOverEachWindowWhichStays)
 {
     GameWindow* g = startProgram();
     ASSERT_TRUE(g);
-    gdhelp* help = the<gdhelp>(ui::WindowId::Help);
+    HelpWindow* help = the<HelpWindow>(ui::WindowId::Help);
     auto expectHelpOver = [&](ui::WindowId below) {
         ASSERT_TRUE(help->isLoaded());
         EXPECT_TRUE(help->widget()->isVisible());
         EXPECT_EQ(help->widget()->windowTitle(), "Help");
-        EXPECT_TRUE(help->sta->isVisible());
+        EXPECT_TRUE(help->controls.selectPrompt->isVisible());
         EXPECT_TRUE(visible(below));
     };
 
     key(g->controls.root, Qt::Key_F1);
     expectHelpOver(ui::WindowId::Game);
     // The show: the logo and the credits run; the game goes on beneath.
-    QTest::mouseClick(help->Gridelle, Qt::LeftButton, {}, QPoint(40, 15));
-    EXPECT_FALSE(help->sta->isVisible());
-    EXPECT_TRUE(help->Timer1->isActive());
-    EXPECT_TRUE(help->Timer3->isActive());
+    QTest::mouseClick(help->controls.productName, Qt::LeftButton, {}, QPoint(40, 15));
+    EXPECT_FALSE(help->controls.selectPrompt->isVisible());
+    EXPECT_TRUE(help->controls.logoTimer->isActive());
+    EXPECT_TRUE(help->controls.creditsTimer->isActive());
     for (int t = 0; t < 5; ++t)
         help->logoTick();
-    EXPECT_EQ(help->picthelp000, 204);
+    EXPECT_EQ(help->logoFrame, 204);
     key(g->controls.root, Qt::Key_F2);
     EXPECT_TRUE(g->controls.checkTimer->isActive());
     help->widget()->close(); // its close box
@@ -537,19 +538,19 @@ TEST_F(Journey, HelpOpensOverEachWindowWhichStays)
     key(ed->controls.root, Qt::Key_F1);
     expectHelpOver(ui::WindowId::Editor);
     EXPECT_EQ(ed->controls.clueCells->text(grid::columnClue(0, 9)), "7"); // the clues stay
-    EXPECT_EQ(help->picthelp000, 204); // the logo goes on where it stopped
+    EXPECT_EQ(help->logoFrame, 204); // the logo goes on where it stopped
     help->widget()->close();
     flushDeletes();
 
     key(ed->controls.root, Qt::Key_F5);
-    gdopt* o = the<gdopt>(ui::WindowId::Options);
+    OptionsWindow* o = the<OptionsWindow>(ui::WindowId::Options);
     ASSERT_TRUE(o->isLoaded());
-    click(o->SkinBrowser);
+    click(o->controls.skinPageButton);
     // The options window takes no keys; its Help button opens help over it.
-    key(o->root, Qt::Key_F1);
+    key(o->controls.root, Qt::Key_F1);
     EXPECT_FALSE(help->isLoaded());
-    click(o->starthelp);
+    click(o->controls.helpButton);
     expectHelpOver(ui::WindowId::Options);
-    EXPECT_TRUE(o->skinlist->isVisible()); // its page stays
+    EXPECT_TRUE(o->controls.skinList->isVisible()); // its page stays
     EXPECT_TRUE(dialogs.shown.size() == 1 && dialogs.last().kind == Shown::Prompt); // only the clue typed
 }

@@ -160,7 +160,7 @@ TEST_F(EditorWindowTest, LoadsAtItsPlaceWithItsFacesTipsCaptionAndCount)
                                          + record("01-02-2003", "c", code({})));
     dir.write("settings/gd10.ini", options(0, 1));
     dir.write("Settings/back.bmp", pictureBytes(Qt::yellow, QSize(40, 40)));
-    subs::registerAllWindows(); // the program's own registration makes the editor
+    program::registerAllWindows(); // the program's own registration makes the editor
     registerStubs();
     openEditor();
 

@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         dir.mkdir("Settings");
-        subs::registerAllWindows();
+        program::registerAllWindows();
         ui::setEndProgram([this] { ++ends; });
     }
     void TearDown() override
@@ -54,7 +54,7 @@ protected:
         // Drop the stand-ins; the program's own windows come back.
         for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help})
             ui::registerWindow(id, nullptr);
-        subs::registerAllWindows();
+        program::registerAllWindows();
         ui::setEndProgram(nullptr);
         platform::setRandomSequence({});
     }
@@ -155,7 +155,7 @@ TEST_F(Game, LoadingSetsEveryControlAtItsPlace)
 
 TEST_F(Game, OptionsGiveToolTipsTheIconAndTheTip)
 {
-    subs::writeOptions({1, 0, 1, 1, 0});
+    options::writeOptions({1, 0, 1, 1, 0});
     QByteArray catalogue;
     for (int line = 1; line <= 80; ++line)
         catalogue += line == 35 ? "\"Tip title\"\r\n"
@@ -418,7 +418,7 @@ TEST_F(Game, AWholeGameFromF2ToTheRecordWindow)
     EXPECT_EQ(lines[4], "\"Winner\",540,5\r");
     EXPECT_EQ(lines[9], "\"p9\",100,108\r");
 
-    auto* w = ui::windowAs<RecordsWindow>(ui::WindowId::Winners);
+    auto* w = ui::windowAs<RecordsWindow>(ui::WindowId::Records);
     ASSERT_TRUE(w->isLoaded());
     EXPECT_TRUE(w->widget()->isVisible());
     EXPECT_TRUE(g.isLoaded());
@@ -454,7 +454,7 @@ TEST_F(Game, ASolveAtTheFirstCheckAndOneThatEarnsNoPlace)
     EXPECT_EQ(dialogs.texts(), QStringList{"you vin"}); // a tie with place 10: no name asked
     EXPECT_EQ(dir.read("Settings/gd.rec"),
               recordFile({3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 2700}));
-    EXPECT_TRUE(ui::window(ui::WindowId::Winners)->isLoaded());
+    EXPECT_TRUE(ui::window(ui::WindowId::Records)->isLoaded());
 }
 
 TEST_F(Game, KeysAndButtonsSwitchWindows)
@@ -463,7 +463,7 @@ TEST_F(Game, KeysAndButtonsSwitchWindows)
         ui::registerWindow(id, [] { return new StubWindow; });
     struct Case { int key; ui::WindowId target; bool gameStays; } cases[] = {
         {Qt::Key_F1, ui::WindowId::Help, true},
-        {Qt::Key_F10, ui::WindowId::Winners, true},
+        {Qt::Key_F10, ui::WindowId::Records, true},
         {Qt::Key_F4, ui::WindowId::Editor, false},
         {Qt::Key_F5, ui::WindowId::Options, false},
     };

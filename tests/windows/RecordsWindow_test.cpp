@@ -17,13 +17,13 @@ protected:
     void SetUp() override
     {
         dir.mkdir("Settings");
-        subs::registerAllWindows();
+        program::registerAllWindows();
     }
     void TearDown() override { ui::resetWindows(); }
     RecordsWindow& open()
     {
-        ui::open(ui::WindowId::Winners);
-        return *ui::windowAs<RecordsWindow>(ui::WindowId::Winners);
+        ui::open(ui::WindowId::Records);
+        return *ui::windowAs<RecordsWindow>(ui::WindowId::Records);
     }
 };
 

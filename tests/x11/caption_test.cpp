@@ -60,7 +60,7 @@ protected:
     {
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         ASSERT_TRUE(connection());
-        subs::setUpApplication(); // the program's name, which the platform falls back on
+        program::setUpApplication(); // the program's name, which the platform falls back on
         ui::registerWindow(ui::WindowId::Editor, [] { return new EditorWindow; });
     }
     void TearDown() override

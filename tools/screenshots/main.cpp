@@ -176,11 +176,11 @@ int main(int argc, char** argv)
     }
     QDir::setCurrent(play.path());
     // No tip box, a still icon, no tool tips.
-    subs::writeOptions({0, 0, 0, 0, 1});
+    options::writeOptions({0, 0, 0, 0, 1});
     Answers answers;
     ui::setDialogs(&answers);
     ui::setEndProgram([] {});
-    subs::registerAllWindows();
+    program::registerAllWindows();
 
     bool ok = true;
     ui::open(ui::WindowId::Game);
@@ -197,16 +197,16 @@ int main(int argc, char** argv)
     ok = save(ed->controls.root, output + "/editor.png") && ok;
 
     ui::switchTo(ui::WindowId::Options, ed);
-    auto* o = ui::windowAs<gdopt>(ui::WindowId::Options);
+    auto* o = ui::windowAs<OptionsWindow>(ui::WindowId::Options);
     o->showSkinPage();
-    const auto ocean = o->skinlist->findItems(QStringLiteral("Ocean.inf"), Qt::MatchFixedString);
+    const auto ocean = o->controls.skinList->findItems(QStringLiteral("Ocean.inf"), Qt::MatchFixedString);
     if (!ocean.isEmpty())
-        o->skinlist->setCurrentItem(ocean.first());
-    ok = save(o->root, output + "/options-skins.png") && ok;
+        o->controls.skinList->setCurrentItem(ocean.first());
+    ok = save(o->controls.root, output + "/options-skins.png") && ok;
 
     recordTable();
-    ui::open(ui::WindowId::Winners);
-    ok = save(ui::window(ui::WindowId::Winners)->widget(), output + "/records.png") && ok;
+    ui::open(ui::WindowId::Records);
+    ok = save(ui::window(ui::WindowId::Records)->widget(), output + "/records.png") && ok;
 
     ui::resetWindows();
     ui::setDialogs(nullptr);
