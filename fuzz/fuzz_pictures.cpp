@@ -6,7 +6,7 @@
 
 #include "core/platform/DataFiles.h"
 #include "widgets/Chrome.h"
-#include "widgets/Faces.h"
+#include "windows/ChromeFiles.h"
 
 #include <QApplication>
 #include <QImage>
@@ -98,24 +98,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         writeBytes(file, bytes);
 
     // A face that cannot be read gives way to the built-in one.
-    const QPixmap loaded = ui::LoadFace(1, 105);
+    const QPixmap loaded = chromefiles::face({1, 105});
     FUZZ_CHECK(!loaded.isNull());
     checkPicture(loaded);
-    checkPicture(ui::loadPictureFile(QStringLiteral("skins\\test\\FACE1.BMP")));
+    checkPicture(chromefiles::pictureFile(QStringLiteral("skins\\test\\FACE1.BMP")));
 
     // An icon frame: the tick moves on whether or not the frame was read.
     QWidget window;
     int namicon = 0;
     window.setWindowTitle(QStringLiteral("x"));
-    ui::iconTick(&window, namicon);
+    chromefiles::iconTick(&window, namicon);
     FUZZ_CHECK(namicon == 1);
     FUZZ_CHECK(window.windowTitle() == QStringLiteral("x "));
-    const QPixmap frame = ui::loadPictureFile(QStringLiteral("icons\\0"));
+    const QPixmap frame = chromefiles::pictureFile(QStringLiteral("icons\\0"));
     checkPicture(frame);
     noteOutcome(frame.toImage());
 
     ui::ChromeWidget chrome(nullptr);
-    FUZZ_CHECK(chrome.setBackgroundPicture(QStringLiteral("Settings\\back.bmp")) == chrome.hasBackgroundPicture());
+    FUZZ_CHECK(chromefiles::showBackground(&chrome, QStringLiteral("Settings\\back.bmp")) == chrome.hasBackgroundPicture());
 
     for (const QString& file : {face, icon, back})
         FUZZ_CHECK(readBytes(file) == bytes);
