@@ -3,6 +3,7 @@
 #include "windows/SplashWindow.h"
 #include "windows/GameWindow.h"
 #include "core/platform/SingleCopy.h"
+#include "support/OptionsFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "widgets/Faces.h"
@@ -133,8 +134,7 @@ TEST_F(Startup, SplashPlaysFrames200To240ThenHandsOver)
 
 TEST_F(Startup, ASecondCopyIsRefusedUnlessAllowed)
 {
-    dir.write("Settings/gd10.ini", "Animated icon =  1\r\nTo permit some starts =  0\r\nTips of the day =  0\r\n"
-                                   "Tool tips =  0\r\nDon't Show Splash =  0\r\n");
+    dir.write("Settings/gd10.ini", optionsFile("10000"));
     startAnotherCopy();
     const QStringList before = files();
 

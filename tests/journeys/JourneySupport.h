@@ -9,6 +9,7 @@
 #include "core/platform/DataFiles.h"
 #include "core/platform/Random.h"
 #include "core/platform/SingleCopy.h"
+#include "support/Pictures.h"
 #include "support/TempDir.h"
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
@@ -142,11 +143,6 @@ inline bool pick(QListWidget* list, const QString& name)
     const QRect row = list->visualItemRect(items.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     return list->currentItem() == items.first() && items.first()->isSelected();
-}
-
-inline QImage imageOf(const QPixmap& p)
-{
-    return p.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // ---- The program's state around a test ----------------------------------------

@@ -2,7 +2,6 @@
 // copy of the shipped data, driven by key strokes and clicks on their
 // controls, with the user's side of every box scripted.
 #include "app/Program.h"
-#include "core/settings/Options.h"
 #include "windows/SplashWindow.h"
 #include "core/settings/Language.h"
 #include "core/settings/Skins.h"
@@ -14,6 +13,8 @@
 #include "journeys/JourneySupport.h"
 #include "core/platform/Random.h"
 #include "core/platform/SingleCopy.h"
+#include "support/Colours.h"
+#include "support/OptionsFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/Faces.h"
 #include "windows/ChromeFiles.h"
@@ -30,8 +31,8 @@ using namespace journey;
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Red(255, 0, 0);
+using colours::Red;
+using colours::White;
 
 // A 10 x 10 heart on a stand: every line holds a clue, so X = Y = 10.
 const Picture Heart{{
@@ -68,7 +69,7 @@ QString languageLine(const QString& file, int n)
 // A tip draw r shows tip rint(12 r); the tips are lines 69 to 80.
 QString tipLine(const QString& file, int tip)
 {
-    return languageLine(file, Language::FirstTipLine + tip - 1);
+    return languageLine(file, 68 + tip);
 }
 
 class Journey : public ::testing::Test {
@@ -147,7 +148,7 @@ protected:
             g->checkTick();
             ASSERT_EQ(dialogs.shown.size(), before) << "won before the last cell";
             clickBoard(g, c, r);
-            ASSERT_EQ(boardBack(g, c, r), ui::Navy);
+            ASSERT_EQ(boardBack(g, c, r), colours::Navy);
         }
         ASSERT_TRUE(g->controls.checkTimer->isActive());
         g->checkTick();
@@ -355,7 +356,7 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
     // A row that fills all 35 cells turns green; it is taken out again.
     const int full = grid::rowClue(20, 9);
     type(full, "35");
-    EXPECT_EQ(ed->controls.clueCells->back(full), QColor(0, 255, 0));
+    EXPECT_EQ(ed->controls.clueCells->back(full), colours::Green);
     type(full, "0");
     for (int i = grid::RowClueBase; i < grid::ClueCells; ++i)
         if (clues[i])
@@ -363,7 +364,7 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
     // Equal sums: saving is allowed.
     EXPECT_TRUE(ed->controls.saveButton->isEnabled());
     EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(chromefiles::face({9, 101})));
-    EXPECT_EQ(ed->controls.clueCells->back(full), QColor(192, 192, 255));
+    EXPECT_EQ(ed->controls.clueCells->back(full), colours::ClueBack);
 
     // F7: the question, the note, one more line in the database.
     const QByteArray before = fileBytes("Settings/gddb1.gdc");
@@ -378,7 +379,7 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
     const int number = shippedCrosswords + 1;
     EXPECT_EQ(ed->crosswordCount, number);
     EXPECT_EQ(fileBytes("Settings/gddb1.gdc"),
-              before + platform::encode(subs::recordText({"03-05-2003", "Ann, the author", Frame.code()})));
+              before + "\"03-05-2003\",\"Ann, the author\",\"" + Frame.code().toLatin1() + "\"\r\n");
 
     // F3: back to the game, which counts the new crossword.
     key(ed->controls.root, Qt::Key_F3);
@@ -429,7 +430,7 @@ TEST_F(Journey, OptionsChosenShowInTheNextWindows)
     QTest::mouseClick(o->controls.toolTipsBox, Qt::LeftButton, {}, QPoint(6, o->controls.toolTipsBox->height() / 2));
     EXPECT_EQ(o->controls.toolTipsBox->checkState(), Qt::Unchecked);
     click(o->controls.generalApplyButton);
-    EXPECT_EQ(fileBytes("Settings/gd10.ini"), platform::encode(options::optionsText({1, 0, 1, 0, 0})));
+    EXPECT_EQ(fileBytes("Settings/gd10.ini"), optionsFile("10100"));
 
     platform::setRandomSequence({0.0}); // no tip this time
     click(o->controls.gameButton);

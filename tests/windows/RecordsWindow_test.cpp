@@ -2,6 +2,7 @@
 #include "windows/RecordsWindow.h"
 #include "core/platform/DataFiles.h"
 #include "core/platform/Numbers.h"
+#include "support/Colours.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -56,7 +57,7 @@ TEST_F(RecordsWindowTest, ShowsTheTableAtItsPlaces)
         EXPECT_EQ(h.label->font().families().value(0), "Comic Sans MS");
         EXPECT_DOUBLE_EQ(h.label->font().pointSizeF(), 9.75);
         EXPECT_TRUE(h.label->font().italic());
-        EXPECT_EQ(h.label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        EXPECT_EQ(h.label->palette().color(QPalette::WindowText), colours::White);
     }
 
     for (int k = 0; k < 10; ++k) {
@@ -82,11 +83,11 @@ TEST_F(RecordsWindowTest, ShowsTheTableAtItsPlaces)
 
     // Navy ground, red lines.
     const QImage shot = root->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(2, 100), QColor(0, 0, 128));
-    EXPECT_EQ(shot.pixelColor(100, 21), QColor(255, 0, 0));  // under the headings
-    EXPECT_EQ(shot.pixelColor(138, 150), QColor(255, 0, 0)); // between names and scores
-    EXPECT_EQ(shot.pixelColor(228, 200), QColor(255, 0, 0)); // between scores and time
-    EXPECT_EQ(shot.pixelColor(228, 203), QColor(0, 0, 128));
+    EXPECT_EQ(shot.pixelColor(2, 100), colours::Navy);
+    EXPECT_EQ(shot.pixelColor(100, 21), colours::Red);  // under the headings
+    EXPECT_EQ(shot.pixelColor(138, 150), colours::Red); // between names and scores
+    EXPECT_EQ(shot.pixelColor(228, 200), colours::Red); // between scores and time
+    EXPECT_EQ(shot.pixelColor(228, 203), colours::Navy);
 }
 
 TEST_F(RecordsWindowTest, ReadsTheTableWhenLoadedNotWhenBroughtToTheFront)
