@@ -4,8 +4,7 @@
 #include "windows/GameWindow.h"
 #include "core/platform/SingleCopy.h"
 #include "support/OptionsFiles.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/WindowTest.h"
 #include "widgets/Faces.h"
 
 #include <QDirIterator>
@@ -20,24 +19,19 @@
 
 namespace {
 
-class Startup : public ::testing::Test {
+class Startup : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    int ends = 0;
     std::unique_ptr<QLockFile> otherCopy;
 
     void SetUp() override
     {
         dir.mkdir("Settings");
         program::registerAllWindows();
-        ui::setEndProgram([this] { ++ends; });
         platform::releaseSingleCopyLock();
     }
     void TearDown() override
     {
         ui::resetWindows();
-        ui::setEndProgram(nullptr);
         platform::releaseSingleCopyLock();
         otherCopy.reset();
     }

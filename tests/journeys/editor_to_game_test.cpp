@@ -6,8 +6,7 @@
 #include "windows/GameWindow.h"
 #include "journeys/JourneySupport.h"
 #include "core/platform/Random.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/WindowTest.h"
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
 
@@ -29,12 +28,8 @@ const journey::Picture Drawn{{
 constexpr int Width = 6;
 constexpr int Height = 4;
 
-class EditorToGame : public ::testing::Test {
+class EditorToGame : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    int ends = 0;
-
     void SetUp() override
     {
         dir.mkdir("Settings");

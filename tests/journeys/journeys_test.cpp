@@ -15,7 +15,7 @@
 #include "core/platform/SingleCopy.h"
 #include "support/Colours.h"
 #include "support/OptionsFiles.h"
-#include "support/ScriptedDialogs.h"
+#include "support/WindowTest.h"
 #include "widgets/Faces.h"
 #include "windows/ChromeFiles.h"
 #include "windows/HelpWindow.h"
@@ -72,11 +72,8 @@ QString tipLine(const QString& file, int tip)
     return languageLine(file, 68 + tip);
 }
 
-class Journey : public ::testing::Test {
+class Journey : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    int ends = 0;
     int shippedCrosswords = 0;
 
     void SetUp() override

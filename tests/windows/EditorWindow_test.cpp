@@ -6,9 +6,8 @@
 #include "support/GameFixtures.h"
 #include "support/OptionsFiles.h"
 #include "support/Pictures.h"
-#include "support/ScriptedDialogs.h"
 #include "support/StubWindow.h"
-#include "support/TempDir.h"
+#include "support/WindowTest.h"
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
 #include "windows/EditorWindow.h"
@@ -58,11 +57,8 @@ QString code(const ClueValues& values)
     return codec::CluesToCode(v);
 }
 
-class EditorWindowTest : public ::testing::Test {
+class EditorWindowTest : public WindowTest {
 public:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    int ends = 0;
     EditorWindow* ed = nullptr;
 
     void SetUp() override
@@ -70,7 +66,6 @@ public:
         for (int k = 1; k <= 41; ++k)
             dir.write(QStringLiteral("Settings/face%1.bmp").arg(k), pictureBytes(faceColour(k)));
         dir.write("Settings/skin.ini", skinFile([](int k) { return "Settings\\face" + QByteArray::number(k) + ".bmp"; }));
-        ui::setEndProgram([this] { ++ends; });
         ui::registerWindow(ui::WindowId::Editor, [] { return new EditorWindow; });
         registerStubs();
     }
@@ -81,7 +76,6 @@ public:
     {
         ui::resetWindows();
         dropWindows({ui::WindowId::Editor, ui::WindowId::Game, ui::WindowId::Options, ui::WindowId::Help});
-        ui::setEndProgram(nullptr);
         platform::setToday(QDate());
     }
 

@@ -6,9 +6,8 @@
 #include "support/Mouse.h"
 #include "support/OptionsFiles.h"
 #include "support/Pictures.h"
-#include "support/ScriptedDialogs.h"
 #include "support/StubWindow.h"
-#include "support/TempDir.h"
+#include "support/WindowTest.h"
 #include "windows/GameWindow.h"
 #include "windows/RecordsWindow.h"
 #include "widgets/CellArray.h"
@@ -34,17 +33,12 @@ constexpr auto Filled = play::CellState::Filled;
 constexpr auto Marked = play::CellState::Marked;
 constexpr auto Blocked = play::CellState::Blocked;
 
-class Game : public ::testing::Test {
+class Game : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    int ends = 0;
-
     void SetUp() override
     {
         dir.mkdir("Settings");
         program::registerAllWindows();
-        ui::setEndProgram([this] { ++ends; });
     }
     void TearDown() override
     {
@@ -52,7 +46,6 @@ protected:
         // Drop the stand-ins; the program's own windows come back.
         dropWindows({ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help});
         program::registerAllWindows();
-        ui::setEndProgram(nullptr);
         platform::setRandomSequence({});
     }
 

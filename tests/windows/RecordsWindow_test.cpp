@@ -3,24 +3,20 @@
 #include "core/platform/DataFiles.h"
 #include "core/platform/Numbers.h"
 #include "support/Colours.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/WindowTest.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
 
-class RecordsWindowTest : public ::testing::Test {
+class RecordsWindowTest : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
     void SetUp() override
     {
         dir.mkdir("Settings");
         program::registerAllWindows();
     }
-    void TearDown() override { ui::resetWindows(); }
     RecordsWindow& open()
     {
         ui::open(ui::WindowId::Records);
