@@ -8,7 +8,6 @@
 #include "windows/OptionsWindow.h"
 #include "windows/EditorWindow.h"
 #include "windows/GameWindow.h"
-#include "core/play/RecordTable.h"
 #include "windows/RecordsWindow.h"
 #include "journeys/JourneySupport.h"
 #include "core/platform/Random.h"
@@ -175,7 +174,7 @@ protected:
     static QStringList shownTable(RecordsWindow* w)
     {
         QStringList rows;
-        for (int k = 0; k < play::RecordPlaces; ++k)
+        for (int k = 0; k < 10; ++k)
             rows << w->controls.places[k].name->text() + "|" + w->controls.places[k].score->text() + "|" + w->controls.places[k].time->text();
         return rows;
     }
@@ -184,7 +183,7 @@ protected:
 QStringList table(const QStringList& top)
 {
     QStringList rows = top;
-    while (rows.size() < play::RecordPlaces)
+    while (rows.size() < 10) // the table always has ten places
         rows << "|0|0";
     return rows;
 }

@@ -1,5 +1,4 @@
 #include "app/Program.h"
-#include "core/platform/Numbers.h"
 #include "core/platform/Random.h"
 #include "support/Colours.h"
 #include "support/GameFixtures.h"
@@ -412,8 +411,8 @@ TEST_F(Game, AWholeGameFromF2ToTheRecordWindow)
     EXPECT_TRUE(w->widget()->isVisible());
     EXPECT_TRUE(g.isLoaded());
     EXPECT_EQ(w->controls.places[4].name->text(), "Winner");
-    EXPECT_EQ(w->controls.places[4].score->text(), platform::localNumber(540));
-    EXPECT_EQ(w->controls.places[4].time->text(), platform::localNumber(5));
+    EXPECT_EQ(w->controls.places[4].score->text(), "540");
+    EXPECT_EQ(w->controls.places[4].time->text(), "5");
 
     // Solved: more clicks and ticks bring no second record.
     dialogs.shown.clear();

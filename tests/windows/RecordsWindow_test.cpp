@@ -1,11 +1,11 @@
 #include "app/Program.h"
 #include "windows/RecordsWindow.h"
 #include "core/platform/DataFiles.h"
-#include "core/platform/Numbers.h"
 #include "support/Colours.h"
 #include "support/WindowTest.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,10 +68,11 @@ TEST_F(RecordsWindowTest, ShowsTheTableAtItsPlaces)
         EXPECT_FALSE(w.controls.places[k].score->autoFillBackground());
     }
     EXPECT_EQ(w.controls.places[0].name->text(), QStringLiteral("Анна"));
-    EXPECT_EQ(w.controls.places[0].score->text(), platform::localNumber(833));
-    EXPECT_EQ(w.controls.places[0].time->text(), platform::localNumber(120));
+    EXPECT_EQ(w.controls.places[0].score->text(), "833");
+    EXPECT_EQ(w.controls.places[0].time->text(), "120");
     EXPECT_EQ(w.controls.places[1].name->text(), "Bob, the great");
-    EXPECT_EQ(w.controls.places[1].score->text(), platform::localNumber(8.3));
+    // A fraction with the user's decimal point, no digits made up.
+    EXPECT_EQ(w.controls.places[1].score->text(), "8" + QLocale::system().decimalPoint() + "3");
     EXPECT_EQ(w.controls.places[1].time->text(), "");
     for (int k = 2; k < 10; ++k)
         for (QLabel* field : {w.controls.places[k].name, w.controls.places[k].score, w.controls.places[k].time})
