@@ -2,6 +2,7 @@
 #include "core/platform/Random.h"
 #include "support/Colours.h"
 #include "support/GameFixtures.h"
+#include "support/Labels.h"
 #include "support/Mouse.h"
 #include "support/OptionsFiles.h"
 #include "support/Pictures.h"
@@ -259,20 +260,9 @@ TEST_F(Game, TheNoteAndTheDateShowAsTypedEvenWhenTheyLookLikeMarkup)
     GameWindow& g = game();
     platform::setRandomSequence({0.005});
     g.newGame();
-    for (QLabel* label : {g.controls.authorNote, g.controls.dateLabel}) {
-        SCOPED_TRACE(label->objectName().toStdString());
-        // Laid out as its characters, not as bold or italic text.
-        auto hint = [&](Qt::TextFormat format) {
-            QLabel l;
-            l.setFont(label->font());
-            l.setWordWrap(label->wordWrap());
-            l.setTextFormat(format);
-            l.setText(label->text());
-            return l.sizeHint();
-        };
-        ASSERT_NE(hint(Qt::PlainText), hint(Qt::RichText));
-        EXPECT_EQ(label->sizeHint(), hint(Qt::PlainText));
-    }
+    // Laid out as its characters, not as bold or italic text.
+    expectShownAsTyped(g.controls.authorNote);
+    expectShownAsTyped(g.controls.dateLabel);
     EXPECT_EQ(g.controls.authorNote->text(), "<b>Ann</b> &lt;3");
     EXPECT_EQ(g.controls.dateLabel->text(), "<i>12-21-2002</i>");
 }

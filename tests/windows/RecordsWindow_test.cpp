@@ -2,6 +2,7 @@
 #include "windows/RecordsWindow.h"
 #include "core/platform/DataFiles.h"
 #include "support/Colours.h"
+#include "support/Labels.h"
 #include "support/WindowTest.h"
 
 #include <QLabel>
@@ -111,14 +112,5 @@ TEST_F(RecordsWindowTest, ANameShowsAsTypedEvenWhenItLooksLikeMarkup)
     RecordsWindow& w = open();
     QLabel* name = w.controls.places[0].name;
     ASSERT_EQ(name->text(), "<b>Ann</b> &lt;3");
-    // Laid out as its characters, not as bold "Ann <3".
-    auto hint = [&](Qt::TextFormat format) {
-        QLabel l;
-        l.setFont(name->font());
-        l.setTextFormat(format);
-        l.setText(name->text());
-        return l.sizeHint();
-    };
-    ASSERT_NE(hint(Qt::PlainText), hint(Qt::RichText));
-    EXPECT_EQ(name->sizeHint(), hint(Qt::PlainText));
+    expectShownAsTyped(name); // not as bold "Ann <3"
 }
