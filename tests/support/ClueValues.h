@@ -28,11 +28,15 @@ inline grid::Values clueValues(const Clues& clues)
     return values;
 }
 
-inline QString clueCode(const Clues& clues)
+inline QString codeOf(const grid::Values& values)
 {
-    const grid::Values values = clueValues(clues);
     std::array<double, codec::ClueCount> code{};
     for (int i = 0; i < codec::ClueCount; ++i)
         code[i] = values[i];
     return codec::CluesToCode(code);
+}
+
+inline QString clueCode(const Clues& clues)
+{
+    return codeOf(clueValues(clues));
 }

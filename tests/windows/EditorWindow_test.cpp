@@ -47,14 +47,14 @@ int faceIndex(const QPixmap& face)
 }
 
 // Clue cells and their values; all others 0.
-using ClueValues = std::vector<std::pair<int, int>>;
+using CellValues = std::vector<std::pair<int, int>>;
 
-QString code(const ClueValues& values)
+QString code(const CellValues& cells)
 {
-    std::array<double, 700> v{};
-    for (auto [i, value] : values)
-        v[i] = value;
-    return codec::CluesToCode(v);
+    grid::Values values{};
+    for (auto [i, value] : cells)
+        values[i] = value;
+    return codeOf(values);
 }
 
 class EditorWindowTest : public WindowTest {
@@ -476,7 +476,7 @@ TEST_F(EditorWindowTest, SaveWithoutTheDatabaseOrItsFolder)
 
 TEST_F(EditorWindowTest, OpenLaysOutARecordByItsNumber)
 {
-    const ClueValues stored[] = {
+    const CellValues stored[] = {
         {{349, 3}, {699, 3}},
         {{9, 35}, {359, 35}, {358, 12}},
         {{0, 35}, {359, 35}},
@@ -485,9 +485,9 @@ TEST_F(EditorWindowTest, OpenLaysOutARecordByItsNumber)
               databaseLine("01-01-2003", "one", code(stored[0])) + databaseLine("02-02-2003", "two", code(stored[1]))
                   + databaseLine("03-03-2003", "three", code(stored[2])));
     // The cells show each value typed out, and nothing for the rest.
-    auto texts = [](const ClueValues& values) {
+    auto texts = [](const CellValues& cells) {
         QStringList t(700, QString());
-        for (auto [cell, value] : values)
+        for (auto [cell, value] : cells)
             t[cell] = QString::number(value);
         return t;
     };
