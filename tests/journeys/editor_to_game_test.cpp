@@ -46,7 +46,6 @@ protected:
 
 TEST_F(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
 {
-
     // The clues of the picture, runs next to the board (place 9 last).
     const std::array<int, grid::ClueCells> expected = Drawn.clues();
 
