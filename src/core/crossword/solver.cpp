@@ -104,6 +104,16 @@ bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlac
     return true;
 }
 
+// Without a popcount instruction in the target, std::popcount is a library
+// call; this is inlined.
+int bitCount(Mask m)
+{
+    m = m - ((m >> 1) & 0x5555555555555555ull);
+    m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
+    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((m * 0x0101010101010101ull) >> 56);
+}
+
 struct Grid {
     Mask rowBlack[MaxSide];
     Mask rowWhite[MaxSide];
@@ -146,7 +156,13 @@ public:
             return result;
         }
         cache_.resize(std::size_t(1) << CacheBits);
-        search(*root);
+        if (options_.probing) {
+            const std::size_t cells = std::size_t(width_) * height_;
+            probes_.assign(cells * 2, ProbeNote{});
+            probeRows_.assign(cells * 2 * 2 * std::size_t(height_), 0);
+            pathNodes_.assign(cells + 2, -1);
+        }
+        search(*root, 0);
         result.nodes = nodes_;
         if (found_.size() >= 2) {
             result.outcome = Outcome::Several;
@@ -188,6 +204,16 @@ private:
             g.colWhite[c] |= Mask(1) << r;
         }
         ++g.known;
+    }
+
+    // Only the lines in use: most boards are far smaller than the largest.
+    void copy(Grid& to, const Grid& from) const
+    {
+        std::copy_n(from.rowBlack, height_, to.rowBlack);
+        std::copy_n(from.rowWhite, height_, to.rowWhite);
+        std::copy_n(from.colBlack, width_, to.colBlack);
+        std::copy_n(from.colWhite, width_, to.colWhite);
+        to.known = from.known;
     }
 
     // Probing meets the same line states over and over; a small table of
@@ -234,9 +260,11 @@ private:
                         return false;
                     Mask addB = nb & ~black[i];
                     Mask addW = nw & ~white[i];
+                    if (!(addB | addW))
+                        continue;
                     black[i] = nb;
                     white[i] = nw;
-                    g.known += std::popcount(addB) + std::popcount(addW);
+                    g.known += bitCount(addB | addW);
                     crossDirty |= addB | addW;
                     for (; addB; addB &= addB - 1)
                         crossBlack[std::countr_zero(addB)] |= Mask(1) << i;
@@ -271,14 +299,53 @@ private:
         found_.push_back(std::move(p));
     }
 
+    // What trying one colour in one cell led to, and at which search node.
+    // Line logic only ever adds to what is known, so a note taken at this
+    // node or an ancestor still holds while everything known now agrees with
+    // its outcome: trying again would end in the same place.
+    struct ProbeNote {
+        long long node = -1;
+        int depth = 0;
+        int known = 0;
+        bool fine = false;
+    };
+    std::vector<ProbeNote> probes_;  // two per cell: black, white
+    std::vector<Mask> probeRows_;    // per note: the rows' black cells, then white
+    std::vector<long long> pathNodes_; // the node at each depth on the current path
+
+    Mask* noteRows(std::size_t note) { return probeRows_.data() + note * 2 * std::size_t(height_); }
+
+    bool noteHolds(std::size_t note, const Grid& g, int depth)
+    {
+        const ProbeNote& n = probes_[note];
+        if (n.node < 0 || n.depth > depth || pathNodes_[std::size_t(n.depth)] != n.node || !n.fine)
+            return false;
+        const Mask* rows = noteRows(note);
+        for (int y = 0; y < height_; ++y)
+            if ((g.rowBlack[y] & ~rows[y]) | (g.rowWhite[y] & ~rows[height_ + y]))
+                return false;
+        return true;
+    }
+
+    void takeNote(std::size_t note, const Grid& tried, bool fine, int depth)
+    {
+        probes_[note] = {pathNodes_[std::size_t(depth)], depth, tried.known, fine};
+        if (!fine)
+            return;
+        Mask* rows = noteRows(note);
+        std::copy_n(tried.rowBlack, height_, rows);
+        std::copy_n(tried.rowWhite, height_, rows + height_);
+    }
+
     // Tries open cells both ways: a colour that contradicts settles the cell
     // the other way, and cells both tries agree on are settled too. Repeats
-    // until a pass settles nothing. Picks the cell whose weaker try settles
-    // most as the one to branch on. False on a contradiction.
-    bool probe(Grid& g, int* branchRow, int* branchCol)
+    // until nothing changes; a try whose note still holds is not repeated.
+    // Picks the cell whose two tries settle most as the one to branch on.
+    // False on a contradiction.
+    bool probe(Grid& g, int depth, int* branchRow, int* branchCol)
     {
-        auto a = std::make_unique<Grid>();
-        auto b = std::make_unique<Grid>();
+        auto tried = std::make_unique<Grid>();
+        int ticks = 0;
         for (;;) {
             bool changed = false;
             int best = -1;
@@ -286,47 +353,61 @@ private:
                 for (int c = 0; c < width_; ++c) {
                     if (isKnown(g, r, c))
                         continue;
-                    if (timeUp())
+                    if ((++ticks & 15) == 0 && timeUp())
                         return true;
-                    *a = g;
-                    *b = g;
-                    const bool okA = trySet(*a, r, c, true);
-                    const bool okB = trySet(*b, r, c, false);
-                    if (okA && solved(*a))
-                        record(*a);
-                    if (okB && solved(*b))
-                        record(*b);
-                    if (found_.size() >= 2)
-                        return true;
-                    if (!okA && !okB)
-                        return false;
-                    if (!okA || !okB) {
-                        g = okA ? *a : *b;
-                        changed = true;
+                    const std::size_t cell = std::size_t(r) * width_ + c;
+                    bool fresh = false;
+                    for (int colour : {1, 0}) {
+                        const std::size_t note = cell * 2 + std::size_t(1 - colour);
+                        if (noteHolds(note, g, depth))
+                            continue;
+                        fresh = true;
+                        copy(*tried, g);
+                        const bool fine = trySet(*tried, r, c, colour == 1);
+                        takeNote(note, *tried, fine, depth);
+                        if (fine && solved(*tried)) {
+                            record(*tried);
+                            if (found_.size() >= 2)
+                                return true;
+                        }
+                        if (!fine) {
+                            // The other colour is forced.
+                            if (!trySet(g, r, c, colour == 0))
+                                return false;
+                            changed = true;
+                            break;
+                        }
+                    }
+                    if (isKnown(g, r, c)) {
                         if (solved(g))
                             return true;
                         continue;
                     }
-                    Mask rows = 0, cols = 0;
-                    for (int y = 0; y < height_; ++y) {
-                        Mask both = a->rowBlack[y] & b->rowBlack[y] & ~g.rowBlack[y];
-                        Mask none = a->rowWhite[y] & b->rowWhite[y] & ~g.rowWhite[y];
-                        if (both | none)
-                            rows |= Mask(1) << y;
-                        cols |= both | none;
-                        for (; both; both &= both - 1)
-                            set(g, y, std::countr_zero(both), true);
-                        for (; none; none &= none - 1)
-                            set(g, y, std::countr_zero(none), false);
+                    const std::size_t blackNote = cell * 2, whiteNote = cell * 2 + 1;
+                    if (fresh) {
+                        const Mask* a = noteRows(blackNote);
+                        const Mask* b = noteRows(whiteNote);
+                        Mask rows = 0, cols = 0;
+                        for (int y = 0; y < height_; ++y) {
+                            Mask both = a[y] & b[y] & ~g.rowBlack[y];
+                            Mask none = a[height_ + y] & b[height_ + y] & ~g.rowWhite[y];
+                            if (both | none)
+                                rows |= Mask(1) << y;
+                            cols |= both | none;
+                            for (; both; both &= both - 1)
+                                set(g, y, std::countr_zero(both), true);
+                            for (; none; none &= none - 1)
+                                set(g, y, std::countr_zero(none), false);
+                        }
+                        if (rows) {
+                            if (!propagate(g, rows, cols))
+                                return false;
+                            changed = true;
+                            if (solved(g))
+                                return true;
+                        }
                     }
-                    if (rows) {
-                        if (!propagate(g, rows, cols))
-                            return false;
-                        changed = true;
-                        if (solved(g))
-                            return true;
-                    }
-                    const int score = std::min(a->known, b->known);
+                    const int score = probes_[blackNote].known + probes_[whiteNote].known;
                     if (score > best) {
                         best = score;
                         *branchRow = r;
@@ -336,8 +417,6 @@ private:
             }
             if (!changed)
                 return true;
-            if (solved(g))
-                return true;
         }
     }
 
@@ -346,7 +425,7 @@ private:
     {
         int fewest = MaxSide + 1;
         for (int r = 0; r < height_; ++r) {
-            const int open = width_ - std::popcount(g.rowBlack[r] | g.rowWhite[r]);
+            const int open = width_ - bitCount(g.rowBlack[r] | g.rowWhite[r]);
             if (open > 0 && open < fewest) {
                 fewest = open;
                 *branchRow = r;
@@ -355,7 +434,7 @@ private:
         }
     }
 
-    void search(const Grid& start)
+    void search(const Grid& start, int depth)
     {
         ++nodes_;
         if (timeUp())
@@ -363,7 +442,8 @@ private:
         auto g = std::make_unique<Grid>(start);
         int r = -1, c = -1;
         if (options_.probing) {
-            if (!probe(*g, &r, &c) || timedOut_ || found_.size() >= 2)
+            pathNodes_[std::size_t(depth)] = nodes_;
+            if (!probe(*g, depth, &r, &c) || timedOut_ || found_.size() >= 2)
                 return;
         }
         if (solved(*g)) {
@@ -372,12 +452,13 @@ private:
         }
         if (r < 0 || isKnown(*g, r, c))
             pickPlain(*g, &r, &c);
-        // Until a picture is found, the branch that settles more goes first:
-        // it is the smaller tree. After that, the branch that leaves the
-        // found picture behind: any picture there is a second one.
+        // Until a picture is found, the branch that settles less goes first:
+        // it leaves more room, so a picture is likelier there. After that,
+        // the branch that leaves the found picture behind: any picture there
+        // is a second one.
         std::unique_ptr<Grid> branches[2] = {std::make_unique<Grid>(*g), std::make_unique<Grid>(*g)};
         const bool fine[2] = {trySet(*branches[0], r, c, true), trySet(*branches[1], r, c, false)};
-        int first = fine[1] && (!fine[0] || branches[1]->known > branches[0]->known) ? 1 : 0;
+        int first = fine[1] && (!fine[0] || branches[1]->known < branches[0]->known) ? 1 : 0;
         if (found_.size() == 1)
             first = found_[0][std::size_t(r) * width_ + c] == Black ? 1 : 0;
         for (int i : {first, 1 - first}) {
@@ -386,7 +467,7 @@ private:
             if (solved(*branches[i]))
                 record(*branches[i]);
             else
-                search(*branches[i]);
+                search(*branches[i], depth + 1);
             if (found_.size() >= 2 || timedOut_)
                 return;
         }
