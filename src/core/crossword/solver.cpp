@@ -1,5 +1,7 @@
 #include "core/crossword/solver.h"
 
+#include "core/crossword/line_masks.h"
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -9,13 +11,11 @@ namespace solver {
 
 namespace {
 
-using Mask = std::uint64_t;
+using masks::Mask;
+using masks::bitCount;
+using masks::lineMasks;
+using masks::low;
 using Clock = std::chrono::steady_clock;
-
-// A line of n cells holds at most (n + 1) / 2 blocks.
-constexpr int MaxBlocks = (MaxSide + 1) / 2;
-
-Mask low(int n) { return n >= 64 ? ~Mask(0) : (Mask(1) << n) - 1; }
 
 bool fits(const Line& blocks, int n)
 {
@@ -26,92 +26,6 @@ bool fits(const Line& blocks, int n)
         need += b + 1;
     }
     return need <= n;
-}
-
-// Cells 0..n-1 of a line in reverse order.
-Mask reversed(Mask m, int n)
-{
-    m = ((m >> 1) & 0x5555555555555555ull) | ((m & 0x5555555555555555ull) << 1);
-    m = ((m >> 2) & 0x3333333333333333ull) | ((m & 0x3333333333333333ull) << 2);
-    m = ((m >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((m & 0x0F0F0F0F0F0F0F0Full) << 4);
-    m = __builtin_bswap64(m);
-    return n == 0 ? 0 : m >> (64 - n);
-}
-
-// Positions reachable from the seeds by moving right over cells in `open`:
-// the carry of an addition runs along each stretch of open cells.
-Mask spread(Mask seeds, Mask open)
-{
-    return ((((seeds & open) + open) ^ open) | seeds);
-}
-
-// F[j], bit i: cells 0..i-1 can hold blocks 0..j-1 and nothing else.
-void prefixes(const int* b, int k, Mask notBlack, Mask notWhite, Mask* F)
-{
-    F[0] = spread(1, notBlack);
-    for (int j = 1; j <= k; ++j) {
-        const int len = b[j - 1];
-        Mask fits = notWhite; // bit s: cells s..s+len-1 may all be black
-        for (int t = 1; t < len; ++t)
-            fits &= notWhite >> t;
-        const Mask before = j == 1 ? F[0] : (F[j - 1] & notBlack) << 1;
-        F[j] = spread((before & fits) << len, notBlack);
-    }
-}
-
-// Exact line logic over bit masks. F[j] (bit i: cells 0..i-1 hold blocks
-// 0..j-1) from the left, G[j] (bit i: cells i..n-1 hold blocks j..k-1) from
-// the right, the same sweep on the mirrored line. A cell may be white where
-// some F[j] and G[j] meet across it, and black where a fitting placement of
-// a block covers it. About k * longest block word operations.
-bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlack, Mask* newWhite)
-{
-    const Mask all = low(n);
-    const Mask notBlack = ~black & all;
-    const Mask notWhite = ~white & all;
-    Mask F[MaxBlocks + 1];
-    prefixes(b, k, notBlack, notWhite, F);
-    if (!((F[k] >> n) & 1))
-        return false;
-    int mirrored[MaxBlocks] = {};
-    for (int j = 0; j < k; ++j)
-        mirrored[j] = b[k - 1 - j];
-    Mask R[MaxBlocks + 1];
-    prefixes(mirrored, k, reversed(notBlack, n), reversed(notWhite, n), R);
-    Mask G[MaxBlocks + 1];
-    for (int j = 0; j <= k; ++j)
-        G[j] = reversed(R[k - j], n + 1); // position p of the mirror is n - p here
-
-    Mask mayWhite = 0;
-    for (int j = 0; j <= k; ++j)
-        mayWhite |= F[j] & (G[j] >> 1);
-    mayWhite &= notBlack;
-    Mask mayBlack = 0;
-    for (int j = 0; j < k; ++j) {
-        const int len = b[j];
-        Mask fits = notWhite;
-        for (int t = 1; t < len; ++t)
-            fits &= notWhite >> t;
-        const Mask before = j == 0 ? F[0] : (F[j] & notBlack) << 1;
-        const Mask after = j == k - 1 ? G[k] : (G[j + 1] >> 1) & notBlack;
-        const Mask starts = before & fits & (after >> len);
-        for (int t = 0; t < len; ++t)
-            mayBlack |= starts << t;
-    }
-    mayBlack &= all;
-    *newBlack = ~mayWhite & all;
-    *newWhite = ~mayBlack & all;
-    return true;
-}
-
-// Without a popcount instruction in the target, std::popcount is a library
-// call; this is inlined.
-int bitCount(Mask m)
-{
-    m = m - ((m >> 1) & 0x5555555555555555ull);
-    m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
-    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return int((m * 0x0101010101010101ull) >> 56);
 }
 
 struct Grid {
@@ -155,7 +69,7 @@ public:
             result.solution = result.lineLogic;
             return result;
         }
-        cache_.resize(std::size_t(1) << CacheBits);
+        cache_ = std::make_unique<masks::LineCache>();
         if (options_.probing) {
             const std::size_t cells = std::size_t(width_) * height_;
             probes_.assign(cells * 2, ProbeNote{});
@@ -216,31 +130,13 @@ private:
         to.known = from.known;
     }
 
-    // Probing meets the same line states over and over; a small table of
-    // recent answers saves most of the line solving.
-    struct Remembered {
-        Mask black = 0, white = 0, newBlack = 0, newWhite = 0;
-        int line = -1;
-        bool fits = false;
-    };
-    static constexpr int CacheBits = 16;
-    std::vector<Remembered> cache_; // filled in once a search begins
+    std::unique_ptr<masks::LineCache> cache_; // made once a search begins
 
     bool solveLineOf(int line, const Line& blocks, int n, Mask black, Mask white, Mask* nb, Mask* nw)
     {
-        if (cache_.empty())
+        if (!cache_)
             return lineMasks(blocks.data(), int(blocks.size()), n, black, white, nb, nw);
-        const std::uint64_t h = (black * 0x9E3779B97F4A7C15ull) ^ (white * 0xC2B2AE3D27D4EB4Full)
-            ^ (std::uint64_t(line + 1) * 0x165667B19E3779F9ull);
-        Remembered& slot = cache_[std::size_t(h >> (64 - CacheBits))];
-        if (slot.line == line && slot.black == black && slot.white == white) {
-            *nb = slot.newBlack;
-            *nw = slot.newWhite;
-            return slot.fits;
-        }
-        const bool fits = lineMasks(blocks.data(), int(blocks.size()), n, black, white, nb, nw);
-        slot = {black, white, fits ? *nb : 0, fits ? *nw : 0, line, fits};
-        return fits;
+        return cache_->solve(line, blocks, n, black, white, nb, nw);
     }
 
     // Line logic over the dirty lines until nothing changes; false on a
@@ -459,8 +355,6 @@ private:
         std::unique_ptr<Grid> branches[2] = {std::make_unique<Grid>(*g), std::make_unique<Grid>(*g)};
         const bool fine[2] = {trySet(*branches[0], r, c, true), trySet(*branches[1], r, c, false)};
         int first = fine[1] && (!fine[0] || branches[1]->known < branches[0]->known) ? 1 : 0;
-        if (found_.size() == 1)
-            first = found_[0][std::size_t(r) * width_ + c] == Black ? 1 : 0;
         for (int i : {first, 1 - first}) {
             if (!fine[i])
                 continue;
