@@ -76,7 +76,10 @@ public:
             probeRows_.assign(cells * 2 * 2 * std::size_t(height_), 0);
             pathNodes_.assign(cells + 2, -1);
         }
-        search(*root, 0);
+        if (options_.probing && options_.restartNodes > 0)
+            searchWithRestarts(*root);
+        else
+            search(*root, 0);
         result.nodes = nodes_;
         if (found_.size() >= 2) {
             result.outcome = Outcome::Several;
@@ -244,7 +247,7 @@ private:
         int ticks = 0;
         for (;;) {
             bool changed = false;
-            int best = -1;
+            long best = -1;
             for (int r = 0; r < height_; ++r) {
                 for (int c = 0; c < width_; ++c) {
                     if (isKnown(g, r, c))
@@ -303,7 +306,9 @@ private:
                                 return true;
                         }
                     }
-                    const int score = probes_[blackNote].known + probes_[whiteNote].known;
+                    long score = 1000L * (probes_[blackNote].known + probes_[whiteNote].known);
+                    if (jitter_ > 0)
+                        score += long(nextRandom() % std::uint64_t(jitter_));
                     if (score > best) {
                         best = score;
                         *branchRow = r;
@@ -335,6 +340,10 @@ private:
         ++nodes_;
         if (timeUp())
             return;
+        if (nodeBudget_ > 0 && nodes_ > nodeBudget_) {
+            outOfNodes_ = true;
+            return;
+        }
         auto g = std::make_unique<Grid>(start);
         int r = -1, c = -1;
         if (options_.probing) {
@@ -362,9 +371,44 @@ private:
                 record(*branches[i]);
             else
                 search(*branches[i], depth + 1);
-            if (found_.size() >= 2 || timedOut_)
+            if (found_.size() >= 2 || timedOut_ || outOfNodes_)
                 return;
         }
+    }
+
+    // The time a search takes to its first picture varies wildly with its
+    // early choices: a few runs sink into a large subtree with no picture
+    // in it. So the search starts over with a growing budget of nodes, its
+    // choices among near-equal cells shuffled, until a run finds a picture
+    // or ends within its budget (and so has seen everything). From a first
+    // picture on, one full search looks for a second.
+    void searchWithRestarts(const Grid& root)
+    {
+        double budget = options_.restartNodes;
+        for (int run = 0;; ++run) {
+            nodeBudget_ = nodes_ + static_cast<long long>(budget);
+            budget *= BudgetGrowth;
+            jitter_ = run == 0 ? 0 : Jitter;
+            outOfNodes_ = false;
+            search(root, 0);
+            if (!outOfNodes_ || timedOut_ || found_.size() >= 2)
+                return;
+            if (found_.size() == 1)
+                break;
+        }
+        nodeBudget_ = 0;
+        jitter_ = 0;
+        outOfNodes_ = false;
+        search(root, 0);
+    }
+
+    static constexpr double BudgetGrowth = 1.5;
+    static constexpr int Jitter = 20000; // in thousandths of a settled cell
+
+    std::uint64_t nextRandom()
+    {
+        random_ = random_ * 6364136223846793005ull + 1442695040888963407ull;
+        return random_ >> 33;
     }
 
     Picture picture(const Grid& g) const
@@ -387,6 +431,10 @@ private:
     Clock::time_point deadline_{};
     bool timedOut_ = false;
     long long nodes_ = 0;
+    long long nodeBudget_ = 0; // 0: none
+    bool outOfNodes_ = false;
+    int jitter_ = 0;
+    std::uint64_t random_ = 20261222;
     std::vector<Picture> found_;
 };
 
