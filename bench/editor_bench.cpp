@@ -1,12 +1,12 @@
 // The editor's whole-grid check after one cell entry: the check alone, the
 // check with the recolouring of the 700 cells, and the whole step with the
-// save button's face loaded through the skin.
+// save button's face loaded through the skin. Every run checks that the
+// flipped line shows what its clues need.
 #include "windows/EditorWindow.h"
-#include "windows/ClueCheck.h"
 #include "widgets/CellArray.h"
+#include "widgets/PictureButton.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -15,22 +15,36 @@
 
 namespace {
 
-// A 30 by 30 crossword: a few clues in every line, some lines full.
-void typeCrossword(ui::CellArray* ct)
+// Column 4's cell next to the board flips between these two: with 12 and 1
+// farther out, 35 needs 50 cells and 7 needs 22.
+constexpr int FlippedCell = 49;
+constexpr int FlippedLine = 4;
+const QColor TooLongBack(255, 128, 128);
+const QColor NormalBack(192, 192, 255);
+
+// A 30 by 30 crossword: a few clues in every line. Returns whether its column
+// and row clues add up alike.
+bool typeCrossword(EditorWindow& editor)
 {
-    for (int n = 0; n < 70; ++n) {
-        if (n % 35 >= 30)
+    int columnSum = 0, rowSum = 0;
+    for (int n = 0; n < grid::Lines; ++n) {
+        if (n % grid::Size >= 30)
             continue;
-        const int base = 10 * n;
-        ct->setText(base + 9, QString::number(3 + n % 7));
-        ct->setText(base + 8, QString::number(1 + n % 4));
-        ct->setText(base + 7, n % 3 ? QStringLiteral("12") : QStringLiteral("2"));
+        const int base = grid::Places * n;
+        const int clues[] = {n % 3 ? 12 : 2, 1 + n % 4, 3 + n % 7};
+        for (int k = 0; k < 3; ++k) {
+            editor.setClue(base + 7 + k, QString::number(clues[k]));
+            (grid::isColumnClue(base) ? columnSum : rowSum) += clues[k];
+        }
     }
+    return columnSum == rowSum;
 }
 
 struct Editor {
     QTemporaryDir dir;
-    Gdeditor editor;
+    EditorWindow editor;
+    bool sumsAgree = false;
+    bool flippedToLarge = false;
     explicit Editor(bool skinned)
     {
         QDir::setCurrent(dir.path());
@@ -45,60 +59,82 @@ struct Editor {
                 skin.write("\"Settings\\face.bmp\"\r\n");
         }
         editor.load();
-        typeCrossword(editor.ct);
+        sumsAgree = typeCrossword(editor);
+    }
+    // One entry.
+    void flip()
+    {
+        flippedToLarge = !flippedToLarge;
+        editor.setClue(FlippedCell, flippedToLarge ? QStringLiteral("35") : QStringLiteral("7"));
+    }
+    bool expectedAllowed() const { return !flippedToLarge && sumsAgree; }
+    QColor expectedBack() const { return flippedToLarge ? TooLongBack : NormalBack; }
+    bool showsExpected() const
+    {
+        return editor.controls.clueCells->back(grid::Places * FlippedLine) == expectedBack()
+               && editor.controls.saveButton->isEnabled() == expectedAllowed();
     }
 };
 
-// One entry: the cell next to the board of column 4 flips between two values.
-void flip(Gdeditor& e, bool& toggle)
+void report(benchmark::State& state, int wrong)
 {
-    toggle = !toggle;
-    e.ct->setText(49, toggle ? QStringLiteral("35") : QStringLiteral("7"));
+    if (wrong > 0)
+        state.SkipWithError("the check gave a wrong outcome");
 }
 
 void BM_CheckValuesOnly(benchmark::State& state)
 {
     Editor e(false);
-    cluecheck::Values values{};
-    for (int i = 0; i < 700; ++i)
-        values[i] = cluecheck::cellValue(e.editor.ct->text(i));
+    authoring::Values values = e.editor.clues().values();
+    int wrong = 0;
     for (auto _ : state) {
-        values[49] = values[49] == 35 ? 7 : 35;
-        benchmark::DoNotOptimize(cluecheck::check(values));
+        values[FlippedCell] = values[FlippedCell] == 35 ? 7 : 35;
+        const authoring::GridCheck result = authoring::check(values);
+        const bool large = values[FlippedCell] == 35;
+        wrong += (result.lines[FlippedLine] == authoring::LineLook::TooLong) != large
+                 || result.allowed() != (!large && e.sumsAgree);
     }
+    report(state, wrong);
 }
 BENCHMARK(BM_CheckValuesOnly);
 
 void BM_EntryCheckWithoutFaceReload(benchmark::State& state)
 {
     Editor e(false);
-    bool toggle = false;
+    int wrong = 0;
     for (auto _ : state) {
-        flip(e.editor, toggle);
-        benchmark::DoNotOptimize(e.editor.colourLines());
+        e.flip();
+        const authoring::GridCheck result = e.editor.showLineLooks();
+        wrong += result.allowed() != e.expectedAllowed()
+                 || e.editor.controls.clueCells->back(grid::Places * FlippedLine) != e.expectedBack();
     }
+    report(state, wrong);
 }
 BENCHMARK(BM_EntryCheckWithoutFaceReload);
 
 void BM_EntryCheckWithBuiltinFace(benchmark::State& state)
 {
     Editor e(false);
-    bool toggle = false;
+    int wrong = 0;
     for (auto _ : state) {
-        flip(e.editor, toggle);
-        e.editor.wholeGridCheck();
+        e.flip();
+        e.editor.checkWholeGrid();
+        wrong += !e.showsExpected();
     }
+    report(state, wrong);
 }
 BENCHMARK(BM_EntryCheckWithBuiltinFace);
 
 void BM_EntryCheckWithSkinnedFace(benchmark::State& state)
 {
     Editor e(true);
-    bool toggle = false;
+    int wrong = 0;
     for (auto _ : state) {
-        flip(e.editor, toggle);
-        e.editor.wholeGridCheck();
+        e.flip();
+        e.editor.checkWholeGrid();
+        wrong += !e.showsExpected();
     }
+    report(state, wrong);
 }
 BENCHMARK(BM_EntryCheckWithSkinnedFace);
 

@@ -24,16 +24,27 @@
 
 namespace {
 
+// Answers every box at once and counts them.
 struct Quiet final : ui::Dialogs {
-    ui::Answer message(const QString&, const QString&, ui::Buttons) override { return ui::Answer::Ok; }
-    QString prompt(const QString&, const QString&, const QString&) override { return {}; }
-};
+    int shown = 0;
+    ui::Answer message(const QString&, const QString&, ui::Buttons) override
+    {
+        ++shown;
+        return ui::Answer::Ok;
+    }
+    QString prompt(const QString&, const QString&, const QString&) override
+    {
+        ++shown;
+        return {};
+    }
+} quiet;
 
 const std::filesystem::path SourceDir = std::filesystem::path(__FILE__).parent_path().parent_path();
 
 // A working directory: the shipped background and icons (or small frames
-// made here), options with the icon and tool tips on, and a database of one
-// 35 x 35 crossword whose every line holds seven runs.
+// made here), options with the icon and tool tips on, and a database of two
+// 35 x 35 crosswords: every line of the first holds seven runs, every line
+// of the second is one run of 35.
 struct Workdir {
     QTemporaryDir dir;
     Workdir()
@@ -56,13 +67,17 @@ struct Workdir {
             }
         }
         QDir::setCurrent(dir.path());
-        subs::writeOptions({1, 1, 0, 1, 1});
+        options::writeOptions({1, 1, 0, 1, 1});
         std::array<double, codec::ClueCount> values{};
         for (int line = 0; line < 70; ++line)
             for (int k = 3; k < 10; ++k)
                 values[line * 10 + k] = (line + k) % 4 + 1;
+        std::array<double, codec::ClueCount> full{};
+        for (int line = 0; line < 70; ++line)
+            full[line * 10 + 9] = 35;
         platform::rewriteFile(subs::DatabaseFile,
-                              platform::encode(subs::recordText({"03-05-2003", "Bench, 35 x 35", codec::CluesToCode(values)})));
+                              platform::encode(subs::recordText({"03-05-2003", "Bench, 35 x 35", codec::CluesToCode(values)})
+                                               + subs::recordText({"03-06-2003", "Full", codec::CluesToCode(full)})));
     }
 };
 
@@ -72,12 +87,12 @@ Workdir& workdir()
     return w;
 }
 
-gdgame& openGame()
+GameWindow& openGame()
 {
     workdir();
     ui::open(ui::WindowId::Game);
     QApplication::processEvents(); // exposed: repaint() paints from here on
-    return *ui::windowAs<gdgame>(ui::WindowId::Game);
+    return *ui::windowAs<GameWindow>(ui::WindowId::Game);
 }
 
 void closeAll()
@@ -92,6 +107,9 @@ void BM_LoadGameWindow(benchmark::State& state)
         ui::open(ui::WindowId::Game);
         benchmark::DoNotOptimize(ui::window(ui::WindowId::Game)->widget());
         state.PauseTiming();
+        auto* g = ui::windowAs<GameWindow>(ui::WindowId::Game);
+        if (!g->isLoaded() || g->crosswordCount != 2 || !g->controls.root->hasBackgroundPicture())
+            state.SkipWithError("the window did not load its crosswords and background");
         ui::window(ui::WindowId::Game)->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
@@ -134,63 +152,91 @@ BENCHMARK(BM_LoadGameWindowAndPaint)->Unit(benchmark::kMillisecond);
 
 void BM_LayOut35x35(benchmark::State& state)
 {
-    gdgame& g = openGame();
+    GameWindow& g = openGame();
     PaintCounter paints;
-    g.cells->installEventFilter(&paints);
+    g.controls.cells->installEventFilter(&paints);
     for (auto _ : state) {
-        g.resetBoard();
+        g.clearBoard();
         g.layOut(1);
         g.widget()->repaint();
     }
     if (paints.n != int(state.iterations()))
         state.SkipWithError("a layout was not painted");
+    if (g.board.usedColumns() != grid::Size || g.clueText(grid::columnClue(0, 9)) != QLatin1String("2"))
+        state.SkipWithError("the crossword was not laid out");
     closeAll();
 }
 BENCHMARK(BM_LayOut35x35)->Unit(benchmark::kMillisecond);
 
 void BM_CellClick(benchmark::State& state)
 {
-    gdgame& g = openGame();
+    GameWindow& g = openGame();
     g.layOut(1);
     QApplication::processEvents();
     PaintCounter paints;
-    g.cells->installEventFilter(&paints);
-    const QPoint at = g.cells->cellRect(gdgame::TochkaIndex(grid::boardIndex(17, 17))).center();
-    const QPointF global = g.cells->mapToGlobal(QPointF(at));
+    g.controls.cells->installEventFilter(&paints);
+    const int cell = grid::boardIndex(17, 17);
+    const QPoint at = g.controls.cells->cellRect(GameWindow::boardCell(cell)).center();
+    const QPointF global = g.controls.cells->mapToGlobal(QPointF(at));
     for (auto _ : state) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, {});
-        QApplication::sendEvent(g.cells, &press);
-        QApplication::sendEvent(g.cells, &release);
+        QApplication::sendEvent(g.controls.cells, &press);
+        QApplication::sendEvent(g.controls.cells, &release);
         QApplication::processEvents(); // the repaint of the cell
     }
     if (paints.n < int(state.iterations()))
         state.SkipWithError("a click was not painted");
+    // Each click one step of empty, filled, marked.
+    const play::CellState cycle[] = {play::CellState::Empty, play::CellState::Filled, play::CellState::Marked};
+    if (g.board.cell(cell) != cycle[state.iterations() % 3])
+        state.SkipWithError("a click did not move the cell on");
     closeAll();
 }
 BENCHMARK(BM_CellClick)->Unit(benchmark::kMicrosecond);
 
+// The full 35 x 35 record (every line one run of 35) with every cell filled
+// but the last n.
+GameWindow& fullBoardFilledBut(int n)
+{
+    GameWindow& g = openGame();
+    g.layOut(2);
+    for (int i = 0; i < grid::BoardCells - n; ++i)
+        g.cellClick(GameWindow::boardCell(i));
+    return g;
+}
+
+// One tick of the check on a board that is not solved: nothing happens.
+void checkTicks(benchmark::State& state, GameWindow& g)
+{
+    quiet.shown = 0;
+    for (auto _ : state)
+        g.checkTick();
+    if (quiet.shown != 0 || !g.controls.checkTimer->isActive())
+        state.SkipWithError("an unsolved board was won");
+    closeAll();
+}
+
 void BM_CheckTickUnsolved(benchmark::State& state)
 {
-    gdgame& g = openGame();
+    GameWindow& g = openGame();
     g.layOut(1);
-    for (auto _ : state)
-        g.vinoprTick();
-    closeAll();
+    checkTicks(state, g);
 }
 BENCHMARK(BM_CheckTickUnsolved)->Unit(benchmark::kMicrosecond);
 
+void BM_CheckTickNearlySolved(benchmark::State& state)
+{
+    checkTicks(state, fullBoardFilledBut(1));
+}
+BENCHMARK(BM_CheckTickNearlySolved)->Unit(benchmark::kMicrosecond);
+
 void BM_CheckSolvedBoard(benchmark::State& state)
 {
-    gdgame& g = openGame();
-    // Every line of the full board: one clue of 35, every cell filled.
-    for (int i = 0; i < grid::ClueCells; ++i)
-        g.cells->setText(gdgame::ctIndex(i), i % 10 == 9 ? QStringLiteral("35") : QString());
-    for (int i = 0; i < grid::BoardCells; ++i)
-        g.cells->setText(gdgame::TochkaIndex(i), QStringLiteral("1"));
+    GameWindow& g = fullBoardFilledBut(0);
     bool solved = false;
     for (auto _ : state) {
-        solved = g.boardSolved(); // the check a solving tick runs before its boxes
+        solved = g.board.solved(); // the check a solving tick runs before its boxes
         benchmark::DoNotOptimize(solved);
     }
     if (!solved)
@@ -210,12 +256,12 @@ double processSeconds()
 // the icon files: process CPU time over wall time, in per cent of one core.
 void BM_IdleWindowCpu(benchmark::State& state)
 {
-    gdgame& g = openGame();
-    if (!g.Timer1->isActive())
+    GameWindow& g = openGame();
+    if (!g.controls.iconTimer->isActive())
         state.SkipWithError("the icon timer should run");
     double percent = 0;
     for (auto _ : state) {
-        const int before = g.namicon;
+        const int before = g.iconFrame;
         QElapsedTimer wall;
         const double cpu = processSeconds();
         wall.start();
@@ -224,7 +270,10 @@ void BM_IdleWindowCpu(benchmark::State& state)
         const double used = processSeconds() - cpu;
         percent = 100.0 * used / (wall.nsecsElapsed() / 1e9);
         state.counters["cpu_percent"] = percent;
-        state.counters["icon_ticks"] = (g.namicon - before + 111) % 111;
+        const int ticks = (g.iconFrame - before + 111) % 111;
+        state.counters["icon_ticks"] = ticks;
+        if (ticks == 0)
+            state.SkipWithError("the icon did not animate");
     }
     closeAll();
 }
@@ -237,9 +286,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Quiet quiet;
     ui::setDialogs(&quiet);
-    subs::registerAllWindows();
+    program::registerAllWindows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList lines = platform::splitLines(platform::decode(bytes));
 
     for (int i = 0; i < 5; ++i) {
-        const subs::OptionValue v = subs::ReadOption(QLatin1String(Keys[i]));
+        const options::OptionValue v = options::readOption(QLatin1String(Keys[i]));
         FUZZ_CHECK(v.value >= 0 && v.value <= 9);
         if (lines.size() < 5) {
             // A short file: absent, which is 0 and not 1.
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(v.value == (last >= '0' && last <= '9' ? last.unicode() - '0' : 0));
     }
     for (const char* other : {"", "Aicon", "AICON", "aicon ", "splash\n", "tip", "tipss"}) {
-        const subs::OptionValue v = subs::ReadOption(QLatin1String(other));
+        const options::OptionValue v = options::readOption(QLatin1String(other));
         FUZZ_CHECK(!v.present && v.value == 0);
     }
     FUZZ_CHECK(readBytes(QStringLiteral("Settings/gd10.ini")) == bytes);
@@ -37,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::array<int, 5> values{};
     for (int i = 0; i < 5; ++i)
         values[i] = size > size_t(i) ? data[i] % 10 : 0;
-    FUZZ_CHECK(subs::writeOptions(values));
+    FUZZ_CHECK(options::writeOptions(values));
     for (int i = 0; i < 5; ++i) {
-        const subs::OptionValue v = subs::ReadOption(QLatin1String(Keys[i]));
+        const options::OptionValue v = options::readOption(QLatin1String(Keys[i]));
         FUZZ_CHECK(v.present && v.value == values[i]);
     }
     return 0;

@@ -1,30 +1,16 @@
 // The record table over a fuzzed "Settings\gd.rec": reading it, writing it
-// back, and entering a solve with AddRecord (the name prompt answered from
-// the input).
+// back, and entering a solve at its place (the name taken from the input).
 #include "FuzzSupport.h"
 
-#include "windows/RecordTable.h"
 #include "core/platform/DataFiles.h"
 #include "core/platform/Numbers.h"
-#include "widgets/Dialogs.h"
+#include "core/play/RecordTable.h"
 
 #include <cmath>
 
 using namespace fuzz;
 
 namespace {
-
-class Answering : public ui::Dialogs {
-public:
-    QString name;
-    int prompts = 0;
-    ui::Answer message(const QString&, const QString&, ui::Buttons) override { return ui::Answer::Ok; }
-    QString prompt(const QString&, const QString&, const QString&) override
-    {
-        ++prompts;
-        return name;
-    }
-};
 
 QString throughCopy(QString name)
 {
@@ -42,7 +28,7 @@ bool sameNumber(const std::optional<double>& a, const std::optional<double>& b)
 }
 
 // A table once written and read back: names as the file can hold them.
-bool sameRecord(const subs::Record& written, const subs::Record& read)
+bool sameRecord(const play::Record& written, const play::Record& read)
 {
     return read.name == throughCopy(written.name) && sameNumber(written.score, read.score)
            && sameNumber(written.time, read.time);
@@ -52,9 +38,9 @@ bool sameRecord(const subs::Record& written, const subs::Record& read)
 bool wellFormed(const QByteArray& bytes)
 {
     const QList<QByteArray> lines = bytes.split('\n');
-    if (lines.size() != subs::RecordPlaces + 1 || !lines.last().isEmpty())
+    if (lines.size() != play::RecordPlaces + 1 || !lines.last().isEmpty())
         return false;
-    for (int i = 0; i < subs::RecordPlaces; ++i) {
+    for (int i = 0; i < play::RecordPlaces; ++i) {
         const QByteArray& line = lines[i];
         if (!line.startsWith('"') || !line.endsWith('\r'))
             return false;
@@ -76,9 +62,6 @@ bool wellFormed(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Answering answering;
-    ui::setDialogs(&answering);
-
     // The first bytes choose the solve; the rest is the file.
     if (size < 4)
         return 0;
@@ -86,48 +69,55 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int columns = data[2] % 35 + 1;
     const int rows = data[3] % 35 + 1;
     const QByteArray bytes = asBytes(data + 4, size - 4);
-    answering.name = platform::decode(bytes.left(24));
-    answering.prompts = 0;
+    const QString name = platform::decode(bytes.left(24));
 
     writeBytes(QStringLiteral("Settings/gd.rec"), bytes);
-    const subs::RecordTable table = subs::readRecords();
-    for (const subs::Record& r : table) {
+    const play::RecordTable table = play::readRecords();
+    // One line a place: a record never holds more than its line.
+    const QStringList lines = platform::decode(bytes).split('\n');
+    for (int p = 0; p < play::RecordPlaces; ++p) {
+        const play::Record& r = table[p];
         FUZZ_CHECK(!r.name.contains('\n'));
         FUZZ_CHECK(!r.score || std::isfinite(*r.score));
         FUZZ_CHECK(!r.time || std::isfinite(*r.time));
+        if (p >= lines.size())
+            FUZZ_CHECK(r.name.isEmpty() && !r.score && !r.time);
+        else
+            FUZZ_CHECK(lines[p].contains(r.name));
     }
     FUZZ_CHECK(readBytes(QStringLiteral("Settings/gd.rec")) == bytes);
 
     // What is written is what is read back.
-    FUZZ_CHECK(subs::writeRecords(table));
+    FUZZ_CHECK(play::writeRecords(table));
     FUZZ_CHECK(wellFormed(readBytes(QStringLiteral("Settings/gd.rec"))));
-    const subs::RecordTable again = subs::readRecords();
-    for (int p = 0; p < subs::RecordPlaces; ++p)
+    const play::RecordTable again = play::readRecords();
+    for (int p = 0; p < play::RecordPlaces; ++p)
         FUZZ_CHECK(sameRecord(table[p], again[p]));
 
-    // A solve: at most three characters of score below 1000, a prompt exactly
+    // A solve: at most three characters of score below 1000, a place exactly
     // when it beats place 10, and the table otherwise as it was.
     const double cells = double(columns) * rows;
-    const double value = subs::score(time, cells);
+    const double value = play::score(time, cells);
     FUZZ_CHECK(std::isfinite(value) && value >= 0);
     if (value < 1000)
         FUZZ_CHECK(platform::shortNumber(value).size() <= 3);
-    const int place = subs::placeFor(again, value);
-    FUZZ_CHECK(subs::AddRecord(time, cells) == 1);
-    const bool earns = value > again[subs::RecordPlaces - 1].score.value_or(0);
-    FUZZ_CHECK(answering.prompts == (earns ? 1 : 0));
+    const int place = play::placeFor(again, value);
+    const bool earns = value > again[play::RecordPlaces - 1].score.value_or(0);
     FUZZ_CHECK((place >= 0) == earns);
+    play::RecordTable entered = again;
+    if (place >= 0)
+        play::insertAt(entered, place, play::Record{name, value, time});
+    FUZZ_CHECK(play::writeRecords(entered));
     const QByteArray after = readBytes(QStringLiteral("Settings/gd.rec"));
     FUZZ_CHECK(wellFormed(after));
-    const subs::RecordTable now = subs::readRecords();
-    for (int p = 0; p < subs::RecordPlaces; ++p) {
+    const play::RecordTable now = play::readRecords();
+    for (int p = 0; p < play::RecordPlaces; ++p) {
         if (!earns || p < place)
             FUZZ_CHECK(sameRecord(again[p], now[p]));
         else if (p == place)
-            FUZZ_CHECK(sameRecord(subs::Record{answering.name, value, time}, now[p]));
+            FUZZ_CHECK(sameRecord(play::Record{name, value, time}, now[p]));
         else
             FUZZ_CHECK(sameRecord(again[p - 1], now[p]));
     }
-    ui::setDialogs(nullptr);
     return 0;
 }

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Gridelle in its play folder.
+# Installs what building and running needs, builds the game, its launcher and
+# the crosswords tool (no tests, no benchmarks) into build-play/, and starts
+# Gridelle in its play folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/deps.sh" --play
+# A folder of its own, so build/ keeps the tests that test.sh configured there.
+cmake -S "$root" -B "$root/build-play" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGRIDELLE_TESTS=OFF -DGRIDELLE_BENCH=OFF >/dev/null
+cmake --build "$root/build-play" --parallel "$(nproc)" --target gridelle gridelle-crosswords
 # The installed launcher's rule, on the build tree: the play folder
 # ${XDG_DATA_HOME:-$HOME/.local/share}/gridelle gets every file of data/ that it
 # does not have yet and keeps the rest, so records and new crosswords survive.
-GRIDELLE_GAME_BINARY="$root/build/gridelle" GRIDELLE_SHIPPED_DATA="$root/data" \
-  exec "$root/build/packaging/gridelle"
+GRIDELLE_GAME_BINARY="$root/build-play/gridelle" GRIDELLE_SHIPPED_DATA="$root/data" \
+  exec "$root/build-play/packaging/gridelle"

@@ -1,5 +1,8 @@
 #include "widgets/CellArray.h"
 
+#include "core/crossword/grid.h"
+#include "widgets/Accessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -13,6 +16,7 @@ CellArray::CellArray(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     font_ = font();
     font_.setPixelSize(9);
+    installAccessibility();
 }
 
 void CellArray::setCells(const QVector<QRect>& rects, const QColor& back, const QColor& fore)
@@ -96,20 +100,23 @@ int CellArray::cellAt(QPoint p) const
 
 void CellArray::paintGrid(QPainter& painter, const QRect& area) const
 {
-    const int step = 12;
+    constexpr int step = grid::Square;
+    constexpr int lines = grid::Size + grid::Places; // squares per side
     auto fill = [&](const QRect& r) {
         if (r.intersects(area))
             painter.fillRect(r, Qt::black);
     };
-    for (int k = 0; k <= 45; ++k) {
-        const int width = (k >= 10 && k % 5 == 0) ? 3 : (k == 0 ? 2 : 1);
-        const int hwidth = (k >= 10 && k % 5 == 0) || k == 0 ? 3 : 1;
-        const int start = (k >= 1 && k <= 9) ? 10 : 0;
+    for (int k = 0; k <= lines; ++k) {
+        // The lines between clue places run along the board only.
+        const int start = (k >= 1 && k < grid::Places) ? grid::Places : 0;
+        const int length = step * (lines - start) + 1;
         // A thick line is centred on its grid position.
+        const int width = grid::lineWidth(k, true);
         const int x = origin_.x() + step * k - (width == 3 ? 1 : 0);
-        fill(QRect(x, origin_.y() + step * start, width, step * (45 - start) + 1));
-        const int y = origin_.y() + step * k - (hwidth == 3 ? 1 : 0);
-        fill(QRect(origin_.x() + step * start, y, step * (45 - start) + 1, hwidth));
+        fill(QRect(x, origin_.y() + step * start, width, length));
+        const int height = grid::lineWidth(k, false);
+        const int y = origin_.y() + step * k - (height == 3 ? 1 : 0);
+        fill(QRect(origin_.x() + step * start, y, length, height));
     }
 }
 
@@ -126,23 +133,37 @@ void CellArray::drawCellText(QPainter& painter, const Cell& c) const
         text.prepare(QTransform(), font_);
         it = texts_.insert(c.text, text);
     }
-    const QSizeF size = it->size();
     const QRectF r(c.rect);
-    qreal x = r.left();
+    QSizeF size = it->size();
+    // Neighbouring cells share their edge column with a grid line: a text
+    // keeps one clear column inside each, or "10" beside "10" reads "1010".
+    // A text wider than that is narrowed to fit, never cut.
+    const qreal room = r.width() - 2 * TextMargin;
+    const qreal narrowing = size.width() > room ? room / size.width() : 1.0;
+    size.setWidth(size.width() * narrowing);
+    qreal x = r.left() + TextMargin;
     if (alignment_ & Qt::AlignHCenter)
         x = r.left() + (r.width() - size.width()) / 2;
     else if (alignment_ & Qt::AlignRight)
-        x = r.right() + 1 - size.width();
+        x = r.right() + 1 - TextMargin - size.width();
     qreal y = r.top();
     if (alignment_ & Qt::AlignVCenter)
         y = r.top() + (r.height() - size.height()) / 2;
     else if (alignment_ & Qt::AlignBottom)
         y = r.bottom() + 1 - size.height();
-    const bool fits = size.width() <= r.width() && size.height() <= r.height();
-    if (!fits)
+    const bool tall = size.height() > r.height();
+    if (tall)
         painter.setClipRect(c.rect); // a text never spills into its neighbours
-    painter.drawStaticText(QPointF(qRound(x), qRound(y)), *it);
-    if (!fits)
+    if (narrowing < 1.0) {
+        painter.save();
+        painter.translate(qRound(x), qRound(y));
+        painter.scale(narrowing, 1.0);
+        painter.drawStaticText(QPointF(0, 0), *it);
+        painter.restore();
+    } else {
+        painter.drawStaticText(QPointF(qRound(x), qRound(y)), *it);
+    }
+    if (tall)
         painter.setClipping(false);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A control array of text cells painted by one widget (the board cells and
 // the clue cells): each cell has a text, back and fore colour, enabled and
-// opaque or transparent. Presses between cells reach the window below.
+// opaque or transparent. Presses between cells reach the window below. For a
+// screen reader it is a table of cells named by their texts.
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -41,6 +42,9 @@ public:
     // cell overlaps the line beside it), with the square (0, 0) at origin:
     // thick at the board's frame and every fifth board line.
     void setGrid(QPoint origin);
+
+    // Clear columns kept at each side of a cell's text.
+    static constexpr int TextMargin = 2;
 
     // The cell under a point, or -1.
     int cellAt(QPoint p) const;

@@ -1,6 +1,6 @@
 #include "widgets/Chrome.h"
 
-#include "core/settings/Options.h"
+#include "core/settings/WindowFiles.h"
 #include "widgets/Faces.h"
 
 #include <QKeyEvent>
@@ -17,11 +17,10 @@ ChromeWidget::ChromeWidget(DragState* drag, QWidget* parent, Qt::WindowFlags fla
     setAutoFillBackground(false);
 }
 
-bool ChromeWidget::setBackgroundPicture(const QString& dataFile)
+void ChromeWidget::setBackgroundPicture(const QPixmap& picture)
 {
-    background_ = loadPictureFile(dataFile);
+    background_ = picture;
     update();
-    return !background_.isNull();
 }
 
 void ChromeWidget::paintEvent(QPaintEvent*)
@@ -74,24 +73,22 @@ ChromeWidget* makeFramelessWindow(DragState* drag, int x, int y, int width, int 
     return w;
 }
 
-void iconTick(QWidget* window, int& namicon)
+void showIconFrame(QWidget* window, int& iconFrame, const QIcon& frame)
 {
-    const QPixmap frame = loadPictureFile(QStringLiteral("icons\\") + QString::number(namicon));
     if (!frame.isNull())
-        window->setWindowIcon(QIcon(frame));
-    namicon = namicon + 1 >= 111 ? 0 : namicon + 1;
+        window->setWindowIcon(frame);
+    iconFrame = iconFrame + 1 >= WindowFiles::IconFrameCount ? 0 : iconFrame + 1;
     QString caption = window->windowTitle() + ' ';
     if (caption.size() > 500)
         caption.truncate(100);
     window->setWindowTitle(caption);
 }
 
-void applyIconOption(QTimer* timer, QWidget* window)
+void applyIconOption(QTimer* timer, QWidget* window, int animatedIconOption)
 {
-    const subs::OptionValue aicon = subs::ReadOption(QStringLiteral("aicon"));
-    if (aicon == 1) {
+    if (animatedIconOption == 1) {
         timer->start();
-    } else if (aicon == 0) {
+    } else if (animatedIconOption == 0) {
         timer->stop();
         window->setWindowIcon(programIcon());
     }

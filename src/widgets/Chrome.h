@@ -1,6 +1,7 @@
 #pragma once
 // What the borderless windows share: the navy ground with the background
 // picture, dragging by the background, keys on release, the animated icon.
+// The pictures are handed in: this layer reads no data file.
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -24,9 +25,9 @@ public:
     // dragged by its background.
     ChromeWidget(DragState* drag, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
-    // Draws the picture at its own size from the top left, under everything.
-    // False (and the plain colour) when it cannot be loaded.
-    bool setBackgroundPicture(const QString& dataFile);
+    // Draws the picture at its own size from the top left, under everything;
+    // a null picture leaves the plain colour.
+    void setBackgroundPicture(const QPixmap& picture);
     bool hasBackgroundPicture() const { return !background_.isNull(); }
 
     // Called with the key code when a key is released.
@@ -47,14 +48,14 @@ private:
 // A frameless top-level window of a fixed client size at a screen position.
 ChromeWidget* makeFramelessWindow(DragState* drag, int x, int y, int width, int height);
 
-// One tick of the animated icon: frame "icons\<namicon>" becomes the window's
-// icon (a frame that cannot be read keeps the icon it has), namicon runs
-// 0..110, and the caption grows by a blank, cut to 100 characters past 500.
-void iconTick(QWidget* window, int& namicon);
+// One tick of the animated icon: the frame becomes the window's icon (a null
+// frame keeps the icon it has), iconFrame runs 0..110, and the caption grows
+// by a blank, cut to 100 characters past 500.
+void showIconFrame(QWidget* window, int& iconFrame, const QIcon& frame);
 
 // The loading's decision on the icon timer from the option "aicon": 1 starts
 // it, 0 or absent stops it (and shows the program's icon), any other value
 // leaves it as it is.
-void applyIconOption(QTimer* timer, QWidget* window);
+void applyIconOption(QTimer* timer, QWidget* window, int animatedIconOption);
 
 } // namespace ui

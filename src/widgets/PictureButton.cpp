@@ -1,6 +1,6 @@
 #include "widgets/PictureButton.h"
 
-#include "widgets/Faces.h"
+#include "widgets/Accessible.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,17 +12,25 @@ PictureButton::PictureButton(QWidget* parent, int x, int y, int width, int heigh
 {
     setGeometry(x, y, width, height);
     setFocusPolicy(Qt::NoFocus);
+    installAccessibility();
 }
 
-void PictureButton::setFaces(FacePair normal, FacePair pressed)
+void PictureButton::setFaces(FacePair normal, FacePair pressed, FaceLoader loader)
 {
     normal_ = normal;
     pressed_ = pressed;
+    loader_ = loader;
 }
 
 void PictureButton::showNormalFace()
 {
-    setFace(LoadFace(normal_.index, normal_.builtin));
+    setFace(load(normal_));
+}
+
+void PictureButton::setCommandText(const QString& text, bool asToolTip)
+{
+    setAccessibleName(text);
+    setToolTip(asToolTip ? text : QString());
 }
 
 void PictureButton::setFace(const QPixmap& face)
@@ -43,7 +51,7 @@ void PictureButton::paintEvent(QPaintEvent*)
 void PictureButton::mousePressEvent(QMouseEvent* event)
 {
     primaryDown_ = event->button() == Qt::LeftButton;
-    setFace(LoadFace(pressed_.index, pressed_.builtin));
+    setFace(load(pressed_));
     event->accept();
 }
 
@@ -61,7 +69,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
                        && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         primaryDown_ = false;
-    setFace(LoadFace(normal_.index, normal_.builtin));
+    setFace(load(normal_));
     event->accept();
     if (click)
         emit clicked(); // last: the command may close this window

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-enum class WindowId { Game, Editor, Options, Help, Winners, Splash };
+enum class WindowId { Game, Editor, Options, Help, Records, Splash };
 
 class Window {
 public:

@@ -1,14 +1,18 @@
 #include "windows/EditorWindow.h"
 
-#include "core/settings/Options.h"
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
+#include "core/play/CrosswordChoice.h"
 #include "core/settings/Language.h"
-#include "core/platform/Numbers.h"
+#include "core/settings/Options.h"
+#include "core/settings/Skins.h"
+#include "core/settings/TextNumbers.h"
+#include "core/settings/WindowFiles.h"
+#include "widgets/Caption.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Faces.h"
 #include "widgets/PictureButton.h"
+#include "windows/ChromeFiles.h"
 
 #include <QFont>
 #include <QTimer>
@@ -17,11 +21,41 @@ using Language::LangText;
 
 namespace {
 
+constexpr QRect Placement(196, 0, 552, 586);
 constexpr QPoint GridOrigin(6, 30);
+constexpr int IconInterval = 50; // ms
 
-// Picture index and built-in picture of each face.
-constexpr ui::FacePair SaveAllowedFace{9, 101};
-constexpr ui::FacePair SaveBarredFace{10, 102};
+// How the line looks of the clue sheet show.
+const QColor NormalBack(192, 192, 255);
+const QColor FullBack(0, 255, 0);
+const QColor TooLongBack(255, 128, 128);
+
+QColor backOf(authoring::LineLook look)
+{
+    switch (look) {
+    case authoring::LineLook::Full:
+        return FullBack;
+    case authoring::LineLook::TooLong:
+        return TooLongBack;
+    case authoring::LineLook::Normal:
+        break;
+    }
+    return NormalBack;
+}
+
+// The two faces of each button.
+struct ButtonFaces {
+    ui::FacePair normal;
+    ui::FacePair pressed;
+};
+constexpr ButtonFaces OpenFaces{Skins::Face::EditorOpen, Skins::Face::EditorOpenPressed};
+constexpr ButtonFaces SaveFaces{Skins::Face::EditorSave, Skins::Face::EditorSavePressed};
+constexpr ui::FacePair SaveBarredFace = Skins::Face::EditorSaveBarred;
+constexpr ButtonFaces GameFaces{Skins::Face::EditorGame, Skins::Face::EditorGamePressed};
+constexpr ButtonFaces OptionsFaces{Skins::Face::EditorOptions, Skins::Face::EditorOptionsPressed};
+constexpr ButtonFaces HelpFaces{Skins::Face::EditorHelp, Skins::Face::EditorHelpPressed};
+constexpr ButtonFaces ExitFaces{Skins::Face::EditorQuit, Skins::Face::EditorQuitPressed};
+constexpr ButtonFaces NewFaces{Skins::Face::EditorNew, Skins::Face::EditorNewPressed};
 
 QVector<QRect> clueCellRects()
 {
@@ -37,136 +71,144 @@ QVector<QRect> clueCellRects()
 
 } // namespace
 
-QWidget* Gdeditor::create()
+QWidget* EditorWindow::create()
 {
-    root = ui::makeFramelessWindow(&drag, 196, 0, 552, 586);
-    root->onKeyRelease = [this](int key) { keyReleased(key); };
+    Controls& c = controls;
+    c.root = ui::makeFramelessWindow(&drag, Placement.x(), Placement.y(), Placement.width(), Placement.height());
+    c.root->onKeyRelease = [this](int key) { keyReleased(key); };
+    ui::keepEmptyCaption(c.root); // a language may leave the caption empty
 
     // The cells lie under the buttons; presses off the cells reach the window.
-    ct = new ui::CellArray(root);
-    ct->setGeometry(0, 0, 552, 586);
-    ct->setCells(clueCellRects(), cluecheck::NormalBack, Qt::black);
+    c.clueCells = new ui::CellArray(c.root);
+    c.clueCells->setGeometry(0, 0, Placement.width(), Placement.height());
+    c.clueCells->setCells(clueCellRects(), NormalBack, Qt::black);
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(9);
     font.setStretch(QFont::Condensed); // two digits in a 13-pixel cell
-    ct->setCellFont(font);
-    ct->setGrid(GridOrigin);
-    QObject::connect(ct, &ui::CellArray::cellClicked, ct, [this](int i) { enterCell(i); });
+    c.clueCells->setCellFont(font);
+    c.clueCells->setGrid(GridOrigin);
+    c.clueCells->setAccessibleName(QStringLiteral("Clues"));
+    QObject::connect(c.clueCells, &ui::CellArray::cellClicked, c.clueCells, [this](int i) { enterCell(i); });
 
-    auto button = [this](int x, int y, ui::FacePair normal, ui::FacePair pressed, void (Gdeditor::*command)()) {
-        auto* b = new ui::PictureButton(root, x, y, 82, 21);
-        b->setFaces(normal, pressed);
+    auto button = [this](int x, int y, ButtonFaces faces, void (EditorWindow::*command)()) {
+        auto* b = new ui::PictureButton(controls.root, x, y, 82, 21);
+        b->setFaces(faces.normal, faces.pressed, &chromefiles::face);
         QObject::connect(b, &ui::PictureButton::clicked, b, [this, command] { (this->*command)(); });
         return b;
     };
-    opencross = button(6, 9, {8, 104}, {23, 117}, &Gdeditor::openCross);
-    save = button(87, 9, SaveAllowedFace, {24, 118}, &Gdeditor::saveCross);
-    startgame = button(168, 9, {12, 111}, {25, 119}, &Gdeditor::goToGame);
-    startopt = button(249, 9, {11, 108}, {26, 120}, &Gdeditor::goToOptions);
-    starthelp = button(330, 9, {14, 109}, {27, 121}, &Gdeditor::showHelp);
-    editorexit = button(411, 9, {13, 110}, {28, 122}, &Gdeditor::exitProgram);
-    Newcross = button(6, 33, {7, 103}, {29, 123}, &Gdeditor::newCross);
+    c.openButton = button(6, 9, OpenFaces, &EditorWindow::openCrossword);
+    c.saveButton = button(87, 9, SaveFaces, &EditorWindow::saveCrossword);
+    c.gameButton = button(168, 9, GameFaces, &EditorWindow::goToGame);
+    c.optionsButton = button(249, 9, OptionsFaces, &EditorWindow::goToOptions);
+    c.helpButton = button(330, 9, HelpFaces, &EditorWindow::showHelp);
+    c.exitButton = button(411, 9, ExitFaces, &EditorWindow::exitProgram);
+    c.newButton = button(6, 33, NewFaces, &EditorWindow::newCrossword);
 
-    Timer1 = new QTimer(root);
-    Timer1->setInterval(50);
-    QObject::connect(Timer1, &QTimer::timeout, root, [this] { iconTick(); });
-    Timer1->start();
-    saveAllowed_ = true;
-    return root;
+    c.iconTimer = new QTimer(c.root);
+    c.iconTimer->setInterval(IconInterval);
+    QObject::connect(c.iconTimer, &QTimer::timeout, c.root, [this] { iconTick(); });
+    c.iconTimer->start();
+    return c.root;
 }
 
-void Gdeditor::onLoad()
+void EditorWindow::onLoad()
 {
-    root->setBackgroundPicture(QStringLiteral("Settings\\back.bmp"));
-    ui::applyIconOption(Timer1, root);
-    if (subs::ReadOption(QStringLiteral("ttt")) == 1) {
-        opencross->setToolTip(LangText(46));
-        save->setToolTip(LangText(47));
-        startgame->setToolTip(LangText(48));
-        startopt->setToolTip(LangText(43));
-        starthelp->setToolTip(LangText(44));
-        editorexit->setToolTip(LangText(45));
-        Newcross->setToolTip(LangText(49));
-    }
-    ct->setCellAlignment(Qt::AlignCenter);
-    root->setWindowTitle(LangText(6));
-    for (ui::PictureButton* b : {save, Newcross, opencross, startopt, starthelp, editorexit, startgame})
+    Controls& c = controls;
+    chromefiles::showBackground(c.root, WindowFiles::EditorBackgroundFile);
+    chromefiles::applyIconOption(c.iconTimer, c.root);
+    const bool tips = options::readOption(options::Key::ToolTips) == 1;
+    c.openButton->setCommandText(LangText(Text::OpenCrosswordTip), tips);
+    c.saveButton->setCommandText(LangText(Text::SaveCrosswordTip), tips);
+    c.gameButton->setCommandText(LangText(Text::GameWindowTip), tips);
+    c.optionsButton->setCommandText(LangText(Text::OptionsTip), tips);
+    c.helpButton->setCommandText(LangText(Text::HelpTip), tips);
+    c.exitButton->setCommandText(LangText(Text::ExitTip), tips);
+    c.newButton->setCommandText(LangText(Text::NewCrosswordTip), tips);
+    c.clueCells->setCellAlignment(Qt::AlignCenter);
+    c.root->setWindowTitle(LangText(Text::EditorCaption));
+    for (ui::PictureButton* b : {c.saveButton, c.newButton, c.openButton, c.optionsButton, c.helpButton,
+                                 c.exitButton, c.gameButton})
         b->showNormalFace();
-    a = subs::CountCrosswords();
+    crosswordCount = subs::CountCrosswords();
 }
 
-void Gdeditor::onClose()
+void EditorWindow::onClose()
 {
-    root = nullptr;
-    ct = nullptr;
-    opencross = save = startgame = startopt = starthelp = editorexit = Newcross = nullptr;
-    Timer1 = nullptr;
+    controls = {};
+    clues_.clear();
 }
 
-void Gdeditor::iconTick()
+void EditorWindow::iconTick()
 {
-    if (root)
-        ui::iconTick(root, namicon);
+    if (controls.root)
+        chromefiles::iconTick(controls.root, iconFrame);
 }
 
-void Gdeditor::enterCell(int i)
+void EditorWindow::setClue(int cell, const QString& text)
 {
-    ct->setTransparent(i, true);
-    const QString number = QString::number(i);
-    const QString answer = ui::prompt(LangText(2) + number, LangText(1) + number, QStringLiteral(" "));
-    if (!ct)
+    if (!controls.clueCells)
+        return; // the clues live only while the window is loaded
+    clues_.setText(cell, text);
+    controls.clueCells->setText(cell, text);
+}
+
+void EditorWindow::enterCell(int cell)
+{
+    controls.clueCells->setTransparent(cell, true);
+    const QString number = QString::number(cell);
+    const QString answer = ui::prompt(LangText(Text::ClueEntryPrompt) + number,
+                                      LangText(Text::ClueEntryTitle) + number, QStringLiteral(" "));
+    if (!controls.clueCells)
         return;
-    if (!answer.isEmpty())
-        ct->setText(i, answer);
-    ct->setTransparent(i, false);
-    ct->setBack(i, cluecheck::NormalBack);
-
-    if (ct->text(i).size() > 2) {
-        ui::message(LangText(4), LangText(3), ui::Buttons::Ok);
-        ct->setText(i, QString());
+    const authoring::EntryOutcome outcome = clues_.enter(cell, answer);
+    controls.clueCells->setText(cell, outcome.typed);
+    controls.clueCells->setTransparent(cell, false);
+    controls.clueCells->setBack(cell, NormalBack);
+    if (outcome.verdict != authoring::Entry::Accepted) {
+        // The refused text stays in sight until the message is answered.
+        const Text::Number why =
+            outcome.verdict == authoring::Entry::TooLong ? Text::ClueTooLong : Text::ClueTooLarge;
+        ui::message(LangText(why), LangText(Text::Error), ui::Buttons::Ok);
+        if (!controls.clueCells)
+            return;
+        controls.clueCells->setText(cell, clues_.text(cell));
     }
-    if (cluecheck::cellValue(ct->text(i)) > 35) {
-        ui::message(LangText(5), LangText(3), ui::Buttons::Ok);
-        ct->setText(i, QString());
-    }
-    wholeGridCheck();
+    checkWholeGrid();
 }
 
-cluecheck::GridCheck Gdeditor::colourLines()
+authoring::GridCheck EditorWindow::showLineLooks()
 {
-    cluecheck::Values values;
+    const authoring::GridCheck result = clues_.check();
     for (int i = 0; i < grid::ClueCells; ++i)
-        values[i] = cluecheck::cellValue(ct->text(i));
-    const cluecheck::GridCheck result = cluecheck::check(values);
-    for (int i = 0; i < grid::ClueCells; ++i)
-        ct->setBack(i, cluecheck::backOf(result.lines[grid::clueLine(i)]));
+        controls.clueCells->setBack(i, backOf(result.lines[grid::clueLine(i)]));
     return result;
 }
 
-void Gdeditor::wholeGridCheck()
+void EditorWindow::checkWholeGrid()
 {
     // One face load per check shows the outcome (and a newly chosen skin).
-    setSaveAllowed(colourLines().allowed());
+    setSaveAllowed(showLineLooks().allowed());
 }
 
-void Gdeditor::setSaveAllowed(bool allowed)
+void EditorWindow::setSaveAllowed(bool allowed)
 {
-    saveAllowed_ = allowed;
-    const ui::FacePair face = allowed ? SaveAllowedFace : SaveBarredFace;
-    save->setFace(ui::LoadFace(face.index, face.builtin));
-    save->setEnabled(allowed);
+    const ui::FacePair face = allowed ? SaveFaces.normal : SaveBarredFace;
+    controls.saveButton->setFace(chromefiles::face(face));
+    controls.saveButton->setEnabled(allowed);
 }
 
-void Gdeditor::keyReleased(int key)
+void EditorWindow::keyReleased(int key)
 {
     switch (key) {
     case Qt::Key_F1:
         showHelp();
         break;
     case Qt::Key_F2:
-        if (ui::message(LangText(35), LangText(36), ui::Buttons::OkCancel) == ui::Answer::Ok)
-            newCross();
+        if (ui::message(LangText(Text::NewCrosswordQuestion), LangText(Text::NewCrosswordTitle),
+                        ui::Buttons::OkCancel)
+            == ui::Answer::Ok)
+            newCrossword();
         break;
     case Qt::Key_F3:
         goToGame();
@@ -175,79 +217,79 @@ void Gdeditor::keyReleased(int key)
         goToOptions();
         break;
     case Qt::Key_F6:
-        openCross();
+        openCrossword();
         break;
     case Qt::Key_F7:
-        saveCross(); // also while the button is barred
+        saveCrossword(); // also while the button is barred
         break;
     default:
         break;
     }
 }
 
-void Gdeditor::newCross()
+void EditorWindow::newCrossword()
 {
-    if (!ct)
+    if (!controls.clueCells)
         return;
+    clues_.clear();
     for (int i = 0; i < grid::ClueCells; ++i) {
-        ct->setText(i, QString());
-        ct->setBack(i, cluecheck::NormalBack);
+        controls.clueCells->setText(i, QString());
+        controls.clueCells->setBack(i, NormalBack);
     }
     setSaveAllowed(true);
 }
 
-void Gdeditor::openCross()
+void EditorWindow::openCrossword()
 {
-    const QString answer = ui::prompt(LangText(11) + QString::number(a), LangText(12), QString());
-    const double n = platform::leadingNumber(answer);
-    if (!(n > 0) || !ct)
+    const QString answer = ui::prompt(play::crosswordNumberPrompt(crosswordCount), play::crosswordNumberTitle());
+    const play::CrosswordChoice choice = play::chooseCrossword(answer, crosswordCount);
+    if (choice.kind == play::CrosswordChoice::Kind::None || !controls.clueCells)
         return;
-    if (n > a) {
-        ui::message(LangText(14) + QString::number(a), LangText(13), ui::Buttons::Ok);
+    if (choice.kind == play::CrosswordChoice::Kind::OutOfRange) {
+        ui::message(play::badCrosswordNumberText(crosswordCount), play::openingErrorTitle(), ui::Buttons::Ok);
         return;
     }
-    const std::array<int, codec::ClueCount> values = codec::decodeAll(subs::readRecord(n).code);
+    clues_.setValues(codec::decodeAll(subs::readRecord(choice.record).code));
     for (int i = 0; i < grid::ClueCells; ++i)
-        ct->setText(i, values[i] == 0 ? QString() : QString::number(values[i]));
-    wholeGridCheck();
+        controls.clueCells->setText(i, clues_.text(i));
+    checkWholeGrid();
 }
 
-void Gdeditor::saveCross()
+void EditorWindow::saveCrossword()
 {
-    if (!ct)
+    if (!controls.clueCells)
         return;
-    if (ui::message(LangText(37), LangText(38), ui::Buttons::OkCancel) != ui::Answer::Ok)
+    if (ui::message(LangText(Text::SaveQuestion), LangText(Text::SaveTitle), ui::Buttons::OkCancel)
+        != ui::Answer::Ok)
         return;
-    QString note = ui::prompt(LangText(8), LangText(7), QString());
-    if (note.isEmpty())
-        note = LangText(22);
-    if (!ct)
+    const QString note = ui::prompt(LangText(Text::AuthorNotePrompt), LangText(Text::AuthorNoteTitle), QString());
+    if (!controls.clueCells)
         return;
-    for (int i = 0; i < grid::ClueCells; ++i)
-        cluevalues[i] = platform::leadingNumber(ct->text(i));
+    const subs::CrosswordRecord record =
+        authoring::buildRecord(clues_.values(), subs::todayText(), note, LangText(Text::AnonymousAuthor));
     // The record goes in as one whole line or not at all.
-    if (subs::appendRecord({subs::todayText(), note, codec::CluesToCode(cluevalues)}))
-        a += 1;
+    if (subs::appendRecord(record))
+        crosswordCount += 1;
     else
-        ui::message(LangText(9), LangText(10), ui::Buttons::Ok);
+        ui::message(LangText(Text::SaveFailed), LangText(Text::SaveFailedTitle), ui::Buttons::Ok);
 }
 
-void Gdeditor::goToGame()
+void EditorWindow::goToGame()
 {
     ui::switchTo(ui::WindowId::Game, this);
 }
 
-void Gdeditor::goToOptions()
+void EditorWindow::goToOptions()
 {
     ui::switchTo(ui::WindowId::Options, this);
 }
 
-void Gdeditor::showHelp()
+void EditorWindow::showHelp()
 {
     ui::open(ui::WindowId::Help);
 }
 
-void Gdeditor::exitProgram()
+void EditorWindow::exitProgram()
 {
     ui::endProgram();
 }

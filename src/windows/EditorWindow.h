@@ -1,12 +1,11 @@
 #pragma once
 // The crossword editor: the author types clue numbers into the 700 clue
 // cells, every entry re-checks the whole grid, and Save appends the
-// crossword to the database.
-#include "windows/ClueCheck.h"
+// crossword to the database. The rules live in the clue sheet; this window
+// shows the sheet's cells and looks and asks the author.
+#include "core/authoring/ClueSheet.h"
 #include "widgets/Chrome.h"
 #include "widgets/Windows.h"
-
-#include <array>
 
 class QTimer;
 namespace ui {
@@ -14,32 +13,37 @@ class CellArray;
 class PictureButton;
 } // namespace ui
 
-class Gdeditor : public ui::Window {
+class EditorWindow : public ui::Window {
 public:
-    // Controls, while the window is loaded (nullptr otherwise).
-    ui::ChromeWidget* root = nullptr;
-    ui::CellArray* ct = nullptr;
-    ui::PictureButton* opencross = nullptr;
-    ui::PictureButton* save = nullptr;
-    ui::PictureButton* startgame = nullptr;
-    ui::PictureButton* startopt = nullptr;
-    ui::PictureButton* starthelp = nullptr;
-    ui::PictureButton* editorexit = nullptr;
-    ui::PictureButton* Newcross = nullptr;
-    QTimer* Timer1 = nullptr;
+    // The controls while the window is loaded; all nullptr otherwise.
+    struct Controls {
+        ui::ChromeWidget* root = nullptr;
+        ui::CellArray* clueCells = nullptr;
+        ui::PictureButton* openButton = nullptr;
+        ui::PictureButton* saveButton = nullptr;
+        ui::PictureButton* gameButton = nullptr;
+        ui::PictureButton* optionsButton = nullptr;
+        ui::PictureButton* helpButton = nullptr;
+        ui::PictureButton* exitButton = nullptr;
+        ui::PictureButton* newButton = nullptr;
+        QTimer* iconTimer = nullptr;
+    };
+    Controls controls;
 
     // Window variables: they outlive the widgets.
-    int a = 0; // crosswords in the database
-    std::array<double, grid::ClueCells> cluevalues{};
-    int namicon = 0;
+    int crosswordCount = 0; // crosswords in the database
+    int iconFrame = 0;
     ui::DragState drag;
 
+    // The clues typed since the window loaded; they go when it closes.
+    const authoring::ClueSheet& clues() const { return clues_; }
+
     // Handlers, public so that tests and benchmarks can drive them.
-    void enterCell(int i);
+    void enterCell(int cell);
     void keyReleased(int key);
-    void newCross();
-    void openCross();
-    void saveCross();
+    void newCrossword();
+    void openCrossword();
+    void saveCrossword();
     void goToGame();
     void goToOptions();
     void showHelp();
@@ -47,11 +51,12 @@ public:
     void iconTick();
 
     // Recolours the lines and sets the save state from the current clues.
-    void wholeGridCheck();
+    void checkWholeGrid();
     // The same without touching the save button.
-    cluecheck::GridCheck colourLines();
+    authoring::GridCheck showLineLooks();
     void setSaveAllowed(bool allowed);
-    bool saveAllowed() const { return saveAllowed_; }
+    // A clue text as if typed, without the prompt, the rule or the check.
+    void setClue(int cell, const QString& text);
 
 protected:
     QWidget* create() override;
@@ -59,5 +64,5 @@ protected:
     void onClose() override;
 
 private:
-    bool saveAllowed_ = true;
+    authoring::ClueSheet clues_;
 };

@@ -1,14 +1,17 @@
 #include "windows/GameWindow.h"
 
-#include "core/settings/Options.h"
-#include "core/crossword/codec.h"
 #include "core/crossword/database.h"
+#include "core/play/CrosswordChoice.h"
 #include "core/settings/Language.h"
-#include "windows/SolveCheck.h"
-#include "core/platform/Numbers.h"
+#include "core/settings/Options.h"
+#include "core/settings/TextNumbers.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
 #include "widgets/PictureButton.h"
+#include "core/settings/Skins.h"
+#include "core/settings/WindowFiles.h"
+#include "windows/ChromeFiles.h"
+#include "windows/RecordEntry.h"
 #include "windows/TipWindow.h"
 
 #include <QLabel>
@@ -21,6 +24,12 @@ namespace {
 const QColor White(255, 255, 255);
 const QColor Red(255, 0, 0);
 const QColor ClueBack(192, 192, 255);
+
+// The faces of the six buttons: skin picture and built-in picture, normal
+// and pressed.
+
+constexpr int IconInterval = 50; // ms
+constexpr int SecondInterval = 1000;
 
 // A label is a control, not background: a press on it does not drag.
 class PlainLabel : public QLabel {
@@ -47,20 +56,20 @@ const QString& valueText(int v)
     return v > 0 && v < 36 ? texts[v] : empty;
 }
 
-const QString& filledText()
+QColor stateColour(play::CellState state)
 {
-    static const QString t = QStringLiteral("1");
-    return t;
-}
-const QString& markedText()
-{
-    static const QString t = QStringLiteral("0");
-    return t;
+    switch (state) {
+    case play::CellState::Empty: return White;
+    case play::CellState::Filled: return ui::Navy;
+    case play::CellState::Marked:
+    case play::CellState::Blocked: return Red;
+    }
+    return White;
 }
 
 QRect squareRect(grid::SquarePos s)
 {
-    return QRect(gdgame::GridOrigin.x() + grid::Square * s.j, gdgame::GridOrigin.y() + grid::Square * s.i,
+    return QRect(GameWindow::GridOrigin.x() + grid::Square * s.j, GameWindow::GridOrigin.y() + grid::Square * s.i,
                  grid::CellSize, grid::CellSize);
 }
 
@@ -74,46 +83,41 @@ QFont labelFont()
 
 } // namespace
 
-const QString& gdgame::ctText(int i) const
+const QString& GameWindow::clueText(int i) const
 {
-    return cells->text(ctIndex(i));
+    return controls.cells->text(clueCell(i));
 }
 
-const QString& gdgame::TochkaText(int i) const
+QWidget* GameWindow::create()
 {
-    return cells->text(TochkaIndex(i));
-}
-
-QWidget* gdgame::create()
-{
-    root = ui::makeFramelessWindow(&drag, 168, 14, 553, 586);
-    root->setObjectName(QStringLiteral("gdgame"));
+    board = {};
+    Controls& c = controls;
+    c.root = ui::makeFramelessWindow(&drag, 168, 14, 553, 586);
+    c.root->setObjectName(QStringLiteral("GameWindow"));
 
     // Under every other control; presses between cells reach the background.
-    cells = new ui::CellArray(root);
-    cells->setObjectName(QStringLiteral("cells"));
-    cells->setGeometry(0, 0, 553, 586);
+    c.cells = new ui::CellArray(c.root);
+    c.cells->setObjectName(QStringLiteral("cells"));
+    c.cells->setGeometry(0, 0, 553, 586);
     QVector<QRect> rects;
     rects.reserve(grid::ClueCells + grid::BoardCells);
     for (int i = 0; i < grid::ClueCells; ++i)
         rects.append(squareRect(grid::clueSquare(i)));
     for (int i = 0; i < grid::BoardCells; ++i)
         rects.append(squareRect(grid::boardSquare(i)));
-    cells->setCells(rects, ClueBack, Qt::black);
-    for (int i = 0; i < grid::BoardCells; ++i) {
-        cells->setBack(TochkaIndex(i), White);
-        cells->setFore(TochkaIndex(i), White);
-    }
-    cells->setGrid(GridOrigin);
+    c.cells->setCells(rects, ClueBack, Qt::black);
+    showBoard();
+    c.cells->setGrid(GridOrigin);
+    c.cells->setAccessibleName(QStringLiteral("Board"));
     QFont cellFont;
     cellFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     cellFont.setPixelSize(9);
-    cells->setCellFont(cellFont);
-    QObject::connect(cells, &ui::CellArray::cellClicked, root, [this](int i) { cellClick(i); });
-    QObject::connect(cells, &ui::CellArray::cellDoubleClicked, root, [this](int i) { cellClick(i); });
+    c.cells->setCellFont(cellFont);
+    QObject::connect(c.cells, &ui::CellArray::cellClicked, c.root, [this](int i) { cellClick(i); });
+    QObject::connect(c.cells, &ui::CellArray::cellDoubleClicked, c.root, [this](int i) { cellClick(i); });
 
-    auto label = [this](const char* name, QRect place) {
-        QLabel* l = new PlainLabel(root);
+    auto label = [&c](const char* name, QRect place) {
+        QLabel* l = new PlainLabel(c.root);
         l->setObjectName(QLatin1String(name));
         l->setGeometry(place);
         l->setFont(labelFont());
@@ -125,204 +129,196 @@ QWidget* gdgame::create()
         l->setAutoFillBackground(false);
         return l;
     };
-    autorinfo = label("autorinfo", QRect(9, 36, 115, 46));
-    autorinfo->setWordWrap(true);
-    sozdan = label("sozdan", QRect(6, 90, 118, 19));
+    c.authorNote = label("authorNote", QRect(9, 36, 115, 46));
+    c.authorNote->setWordWrap(true);
+    c.dateLabel = label("dateLabel", QRect(6, 90, 118, 19));
 
-    auto button = [this](const char* name, int x, ui::FacePair normal, ui::FacePair pressed,
-                         void (gdgame::*command)()) {
-        auto* b = new ui::PictureButton(root, x, 9);
+    auto button = [this, &c](const char* name, int x, ui::FacePair normal, ui::FacePair pressed,
+                             void (GameWindow::*command)()) {
+        auto* b = new ui::PictureButton(c.root, x, 9);
         b->setObjectName(QLatin1String(name));
-        b->setFaces(normal, pressed);
-        QObject::connect(b, &ui::PictureButton::clicked, root, [this, command] { (this->*command)(); });
+        b->setFaces(normal, pressed, &chromefiles::face);
+        QObject::connect(b, &ui::PictureButton::clicked, c.root, [this, command] { (this->*command)(); });
         return b;
     };
-    newgame = button("newgame", 6, {1, 105}, {30, 124}, &gdgame::newgameClick);
-    gamenomer = button("gamenomer", 87, {2, 106}, {31, 125}, &gdgame::gamenomerClick);
-    starteditor = button("starteditor", 168, {3, 107}, {32, 126}, &gdgame::starteditorClick);
-    startopt = button("startopt", 249, {4, 108}, {33, 127}, &gdgame::startoptClick);
-    starthelp = button("starthelp", 330, {6, 109}, {34, 121}, &gdgame::starthelpClick);
-    exitgame = button("exitgame", 411, {5, 110}, {35, 122}, &gdgame::exitgameClick);
+    c.newGameButton = button("newGameButton", 6, Skins::Face::GameNewGame, Skins::Face::GameNewGamePressed, &GameWindow::newGame);
+    c.numberButton = button("numberButton", 87, Skins::Face::GameNumber, Skins::Face::GameNumberPressed, &GameWindow::chooseCrossword);
+    c.editorButton = button("editorButton", 168, Skins::Face::GameEditor, Skins::Face::GameEditorPressed, &GameWindow::openEditor);
+    c.optionsButton = button("optionsButton", 249, Skins::Face::GameOptions, Skins::Face::GameOptionsPressed, &GameWindow::openOptions);
+    c.helpButton = button("helpButton", 330, Skins::Face::GameHelp, Skins::Face::GameHelpPressed, &GameWindow::openHelp);
+    c.exitButton = button("exitButton", 411, Skins::Face::GameQuit, Skins::Face::GameQuitPressed, &GameWindow::exitProgram);
 
-    auto timer = [this](const char* name, int interval, void (gdgame::*tick)()) {
-        auto* t = new QTimer(root);
+    auto timer = [this, &c](const char* name, int interval, void (GameWindow::*tick)()) {
+        auto* t = new QTimer(c.root);
         t->setObjectName(QLatin1String(name));
         t->setInterval(interval);
-        QObject::connect(t, &QTimer::timeout, root, [this, tick] { (this->*tick)(); });
+        QObject::connect(t, &QTimer::timeout, c.root, [this, tick] { (this->*tick)(); });
         return t;
     };
-    Timer1 = timer("Timer1", 50, &gdgame::Timer1Tick);
-    Timer1->start(); // the loading decides whether it keeps running
-    gametime = timer("gametime", 1000, &gdgame::gametimeTick);
-    vinopr = timer("vinopr", 1000, &gdgame::vinoprTick);
+    c.iconTimer = timer("iconTimer", IconInterval, &GameWindow::iconTick);
+    c.iconTimer->start(); // the loading decides whether it keeps running
+    c.clockTimer = timer("clockTimer", SecondInterval, &GameWindow::clockTick);
+    c.checkTimer = timer("checkTimer", SecondInterval, &GameWindow::checkTick);
 
-    root->onKeyRelease = [this](int key) { keyRelease(key); };
-    return root;
+    c.root->onKeyRelease = [this](int key) { keyRelease(key); };
+    return c.root;
 }
 
-void gdgame::onLoad()
+void GameWindow::onLoad()
 {
-    root->setBackgroundPicture(QStringLiteral("settings\\back.bmp"));
-    ui::applyIconOption(Timer1, root);
-    if (subs::ReadOption(QStringLiteral("tips")) == 1)
-        Tips_of_the_Day::ShowTip();
-    const bool tips = subs::ReadOption(QStringLiteral("ttt")) == 1;
-    ui::PictureButton* buttons[] = {newgame, gamenomer, starteditor, startopt, starthelp, exitgame};
-    for (int k = 0; k < 6; ++k)
-        buttons[k]->setToolTip(tips ? Language::LangText(40 + k) : QString());
-    for (ui::PictureButton* b : buttons)
-        b->showNormalFace();
-    colcross = subs::CountCrosswords();
-    root->setWindowTitle(Language::LangText(26));
-    cells->setCellAlignment(Qt::AlignCenter);
-}
-
-void gdgame::onClose()
-{
-    root = nullptr;
-    cells = nullptr;
-    autorinfo = sozdan = nullptr;
-    newgame = gamenomer = starteditor = startopt = starthelp = exitgame = nullptr;
-    Timer1 = gametime = vinopr = nullptr;
-}
-
-void gdgame::resetBoard()
-{
-    for (int i = 0; i < grid::BoardCells; ++i) {
-        const int c = TochkaIndex(i);
-        cells->setBack(c, White);
-        cells->setCellEnabled(c, true);
-        cells->setText(c, QString());
-    }
-}
-
-void gdgame::layOut(double n)
-{
-    const subs::CrosswordRecord record = subs::readRecord(n);
-    const grid::Values values = codec::decodeAll(record.code);
-    for (int i = 0; i < grid::ClueCells; ++i)
-        cells->setText(ctIndex(i), valueText(values[i]));
-    autorinfo->setText(record.note);
-    sozdan->setText(record.date);
-
-    auto block = [this](int cell) {
-        cells->setBack(TochkaIndex(cell), Red);
-        cells->setCellEnabled(TochkaIndex(cell), false);
+    Controls& c = controls;
+    chromefiles::showBackground(c.root, WindowFiles::GameBackgroundFile);
+    chromefiles::applyIconOption(c.iconTimer, c.root);
+    if (options::readOption(options::Key::Tips) == 1)
+        TipOfTheDay::showTip();
+    const bool tips = options::readOption(options::Key::ToolTips) == 1;
+    const std::pair<ui::PictureButton*, Text::Number> buttons[] = {
+        {c.newGameButton, Text::NewGameTip}, {c.numberButton, Text::GameNumberTip},
+        {c.editorButton, Text::EditorTip},   {c.optionsButton, Text::OptionsTip},
+        {c.helpButton, Text::HelpTip},       {c.exitButton, Text::ExitTip},
     };
-    for (int i = 0; i < grid::Size; ++i) {
-        if (ctText(grid::columnClue(i, 9)).isEmpty())
-            for (int j = 0; j < grid::Size; ++j)
-                block(grid::boardIndex(i, j));
-        if (ctText(grid::rowClue(i, 9)).isEmpty())
-            for (int j = 0; j < grid::Size; ++j)
-                block(grid::boardIndex(j, i));
-    }
-    X = grid::playableWidth(values);
-    Y = grid::playableHeight(values);
-    solvecheck::startGame(vinopr, gametime, timeingame);
+    for (const auto& [button, tip] : buttons)
+        button->setCommandText(Language::LangText(tip), tips);
+    for (const auto& [button, tip] : buttons)
+        button->showNormalFace();
+    crosswordCount = subs::CountCrosswords();
+    c.root->setWindowTitle(Language::LangText(Text::GameCaption));
+    c.cells->setCellAlignment(Qt::AlignCenter);
 }
 
-void gdgame::newgameClick()
+void GameWindow::onClose()
 {
-    if (colcross < 1) {
+    controls = {};
+}
+
+void GameWindow::showBoardCell(int i)
+{
+    const play::CellState state = board.cell(i);
+    const QColor colour = stateColour(state);
+    const int cell = boardCell(i);
+    controls.cells->setBack(cell, colour);
+    controls.cells->setFore(cell, colour);
+    controls.cells->setCellEnabled(cell, state != play::CellState::Blocked);
+}
+
+void GameWindow::showBoard()
+{
+    for (int i = 0; i < grid::BoardCells; ++i)
+        showBoardCell(i);
+}
+
+void GameWindow::clearBoard()
+{
+    board.clearCells();
+    showBoard();
+}
+
+void GameWindow::layOut(int record)
+{
+    board.layOut(subs::readRecord(record));
+    for (int i = 0; i < grid::ClueCells; ++i)
+        controls.cells->setText(clueCell(i), valueText(board.clue(i)));
+    controls.authorNote->setText(board.note());
+    controls.dateLabel->setText(board.date());
+    showBoard();
+    controls.checkTimer->start();
+    clock.restart();
+    controls.clockTimer->start();
+}
+
+void GameWindow::newGame()
+{
+    if (crosswordCount < 1) {
         // No record to lay out: say so and leave the board as it is.
-        ui::message(Language::LangText(15), Language::LangText(13), ui::Buttons::Ok);
+        ui::message(Language::LangText(Text::DatabaseReadError), play::openingErrorTitle(), ui::Buttons::Ok);
         return;
     }
-    resetBoard();
-    const double r = subs::RandomNumber(colcross);
-    // A draw of exactly 0 would read no record at all.
-    layOut(r > 0 ? r : 1);
+    clearBoard();
+    layOut(play::drawCrossword(crosswordCount));
 }
 
-void gdgame::gamenomerClick()
+void GameWindow::chooseCrossword()
 {
-    const QString answer = ui::prompt(Language::LangText(11) + QString::number(colcross),
-                                      Language::LangText(12), QString());
-    const double n = platform::leadingNumber(answer);
-    if (!(n > 0))
+    const QString answer = ui::prompt(play::crosswordNumberPrompt(crosswordCount), play::crosswordNumberTitle());
+    const play::CrosswordChoice choice = play::chooseCrossword(answer, crosswordCount);
+    if (choice.kind == play::CrosswordChoice::Kind::None)
         return;
-    resetBoard();
-    if (n > colcross) {
-        ui::message(Language::LangText(14) + QString::number(colcross), Language::LangText(13),
-                    ui::Buttons::Ok);
+    // A number too large still clears the board; the game goes on under it.
+    clearBoard();
+    if (choice.kind == play::CrosswordChoice::Kind::OutOfRange) {
+        ui::message(play::badCrosswordNumberText(crosswordCount), play::openingErrorTitle(), ui::Buttons::Ok);
         return;
     }
-    layOut(n);
+    layOut(choice.record);
 }
 
-void gdgame::starteditorClick()
+void GameWindow::openEditor()
 {
     ui::switchTo(ui::WindowId::Editor, this);
 }
 
-void gdgame::startoptClick()
+void GameWindow::openOptions()
 {
     ui::switchTo(ui::WindowId::Options, this);
 }
 
-void gdgame::starthelpClick()
+void GameWindow::openHelp()
 {
     ui::open(ui::WindowId::Help);
 }
 
-void gdgame::exitgameClick()
+void GameWindow::exitProgram()
 {
     ui::endProgram();
 }
 
-void gdgame::keyRelease(int key)
+void GameWindow::keyRelease(int key)
 {
     switch (key) {
-    case Qt::Key_F1: starthelpClick(); break;
-    case Qt::Key_F2: newgameClick(); break;
-    case Qt::Key_F3: gamenomerClick(); break;
-    case Qt::Key_F4: starteditorClick(); break;
-    case Qt::Key_F5: startoptClick(); break;
-    case Qt::Key_F10: ui::open(ui::WindowId::Winners); break;
+    case Qt::Key_F1: openHelp(); break;
+    case Qt::Key_F2: newGame(); break;
+    case Qt::Key_F3: chooseCrossword(); break;
+    case Qt::Key_F4: openEditor(); break;
+    case Qt::Key_F5: openOptions(); break;
+    case Qt::Key_F10: ui::open(ui::WindowId::Records); break;
     default: break;
     }
 }
 
-void gdgame::cellClick(int cell)
+void GameWindow::cellClick(int cell)
 {
-    if (cell < TochkaIndex(0) || !cells->isCellEnabled(cell))
-        return; // clue cells do nothing in the game; blocked cells take no clicks
-    const QString& text = cells->text(cell);
-    if (text.isEmpty()) {
-        cells->setText(cell, filledText());
-        cells->setBack(cell, ui::Navy);
-        cells->setFore(cell, ui::Navy);
-    } else if (text == filledText()) {
-        cells->setText(cell, markedText());
-        cells->setBack(cell, Red);
-        cells->setFore(cell, Red);
-    } else if (text == markedText()) {
-        cells->setText(cell, QString());
-        cells->setBack(cell, White);
-        cells->setFore(cell, White);
-    }
+    if (cell < boardCell(0) || cell >= boardCell(grid::BoardCells))
+        return; // clue cells do nothing in the game
+    const int i = cell - boardCell(0);
+    if (board.cell(i) == play::CellState::Blocked)
+        return;
+    board.click(i);
+    showBoardCell(i);
 }
 
-void gdgame::Timer1Tick()
+void GameWindow::iconTick()
 {
-    ui::iconTick(root, namicon);
+    chromefiles::iconTick(controls.root, iconFrame);
 }
 
-void gdgame::gametimeTick()
+void GameWindow::clockTick()
 {
-    solvecheck::clockTick(timeingame);
+    clock.tick();
 }
 
-bool gdgame::boardSolved() const
+void GameWindow::checkTick()
 {
-    const ui::CellArray& c = *cells;
-    return solvecheck::solved([&c](int i) -> const QString& { return c.text(ctIndex(i)); },
-                              [&c](int i) -> const QString& { return c.text(TochkaIndex(i)); });
+    if (isLoaded() && board.solved())
+        win();
 }
 
-void gdgame::vinoprTick()
+void GameWindow::win()
 {
-    if (boardSolved())
-        solvecheck::success(vinopr, gametime, timeingame, X, Y);
+    // Stopped first, so no later tick reports the same board again while the
+    // boxes below wait, and the time stays what it was.
+    controls.checkTimer->stop();
+    controls.clockTimer->stop();
+    ui::message(QStringLiteral("you vin"), QString(), ui::Buttons::Ok);
+    records::enterSolve(clock.seconds(), board.playableCells());
+    ui::open(ui::WindowId::Records);
 }

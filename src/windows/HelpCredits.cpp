@@ -25,10 +25,10 @@ CreditLabels CreditLabels::initial()
     return c;
 }
 
-bool CreditLabels::tick(const std::array<QString, TextLines>& credtext, int& credline)
+bool CreditLabels::tick(const std::array<QString, TextLines>& lines, int& nextLine)
 {
-    if (credline == ShownLines)
-        credline = 0;
+    if (nextLine == ShownLines)
+        nextLine = 0;
     bool entered = false;
     if (left[0] > 97) {
         left[0] = 35;
@@ -37,8 +37,8 @@ bool CreditLabels::tick(const std::array<QString, TextLines>& credtext, int& cre
         left[10] = 100;
         for (int k = 0; k < 10; ++k)
             caption[k] = caption[k + 1];
-        caption[10] = credline >= 0 && credline < TextLines ? credtext[credline] : QString();
-        ++credline;
+        caption[10] = nextLine >= 0 && nextLine < TextLines ? lines[nextLine] : QString();
+        ++nextLine;
         entered = true;
     }
     left[0] += 6.5;
@@ -48,19 +48,19 @@ bool CreditLabels::tick(const std::array<QString, TextLines>& credtext, int& cre
     return entered;
 }
 
-int logoTick(int& picthelp000, int& flag)
+int logoTick(int& frame, int& runsBack)
 {
-    if (flag == 1)
-        --picthelp000;
+    if (runsBack == 1)
+        --frame;
     else
-        ++picthelp000;
-    if (picthelp000 < 201) {
-        picthelp000 = 200;
-        flag = 0;
+        ++frame;
+    if (frame < 201) {
+        frame = 200;
+        runsBack = 0;
     }
-    if (picthelp000 == 241)
-        flag = 1;
-    return picthelp000;
+    if (frame == 241)
+        runsBack = 1;
+    return frame;
 }
 
 } // namespace credits

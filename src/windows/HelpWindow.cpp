@@ -1,9 +1,10 @@
 #include "windows/HelpWindow.h"
 
 #include "core/settings/Language.h"
-#include "widgets/Chrome.h"
+#include "core/settings/TextNumbers.h"
 #include "widgets/Faces.h"
 #include "widgets/TitledWindow.h"
+#include "windows/ChromeFiles.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,6 +27,9 @@ const char* const Team[9] = {
     "The Gridelle team", // Sponsor
     "Pavlo Yurnik",      // Localizers
 };
+
+const QColor Red(255, 0, 0);
+const QColor Purple(128, 0, 128);
 
 // A transparent label that runs its command on a primary click.
 class ClickLabel : public QLabel {
@@ -63,9 +67,11 @@ void setTextColour(QWidget* w, QColor colour)
 
 } // namespace
 
-QWidget* gdhelp::create()
+QWidget* HelpWindow::create()
 {
-    root = ui::makeTitledWindow(this, ClientWidth, ClientHeight);
+    Controls& c = controls;
+    c.root = ui::makeTitledWindow(this, ClientWidth, ClientHeight);
+    QWidget* root = c.root;
     root->move(213, 86);
     root->setWindowTitle(QStringLiteral("Form1"));
 
@@ -74,124 +80,122 @@ QWidget* gdhelp::create()
     name->setAlignment(Qt::AlignCenter);
     setTextColour(name, Qt::white);
     name->onClick = [this] { startShow(); };
-    Gridelle = name;
+    c.productName = name;
 
-    Line1 = new QWidget(root);
-    Line1->setGeometry(105, 6, 2, 307);
-    QPalette red = Line1->palette();
-    red.setColor(QPalette::Window, QColor(255, 0, 0));
-    Line1->setPalette(red);
-    Line1->setAutoFillBackground(true);
-    Line1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c.rule = new QWidget(root);
+    c.rule->setGeometry(105, 6, 2, 307);
+    QPalette red = c.rule->palette();
+    red.setColor(QPalette::Window, Red);
+    c.rule->setPalette(red);
+    c.rule->setAutoFillBackground(true);
+    c.rule->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    sta = new QLabel(QStringLiteral("123456"), root);
-    sta->setGeometry(114, 78, 307, 61);
-    sta->setAlignment(Qt::AlignCenter);
-    sta->setWordWrap(true);
+    c.selectPrompt = new QLabel(QStringLiteral("123456"), root);
+    c.selectPrompt->setGeometry(114, 78, 307, 61);
+    c.selectPrompt->setAlignment(Qt::AlignCenter);
+    c.selectPrompt->setWordWrap(true);
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(18);
-    sta->setFont(font);
-    QPalette prompt = sta->palette();
-    prompt.setColor(QPalette::Window, QColor(255, 0, 0));
-    prompt.setColor(QPalette::WindowText, QColor(128, 0, 128));
-    sta->setPalette(prompt);
-    sta->setAutoFillBackground(true);
+    c.selectPrompt->setFont(font);
+    QPalette prompt = c.selectPrompt->palette();
+    prompt.setColor(QPalette::Window, Red);
+    prompt.setColor(QPalette::WindowText, Purple);
+    c.selectPrompt->setPalette(prompt);
+    c.selectPrompt->setAutoFillBackground(true);
 
-    Image1 = new QLabel(root);
-    Image1->setGeometry(225, 126, 88, 43);
-    Image1->setScaledContents(true); // each frame stretched to the picture's size
-    Image1->hide();
+    c.logo = new QLabel(root);
+    c.logo->setGeometry(225, 126, 88, 43);
+    c.logo->setScaledContents(true); // each frame stretched to the picture's size
+    c.logo->hide();
 
-    labels = credits::CreditLabels::initial();
-    for (int k = 0; k < credits::Labels; ++k) {
+    creditPlaces = credits::CreditLabels::initial();
+    for (QLabel*& slot : c.creditLabels) {
         auto* label = new QLabel(root);
         label->resize(258, 16);
         label->setAlignment(Qt::AlignCenter);
         setTextColour(label, Qt::white);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->hide();
-        c[k] = label;
+        slot = label;
     }
     placeCredits();
 
-    Timer1 = new QTimer(root);
-    Timer1->setInterval(100);
-    QObject::connect(Timer1, &QTimer::timeout, root, [this] { logoTick(); });
-    Timer2 = new QTimer(root);
-    Timer2->setInterval(50);
-    QObject::connect(Timer2, &QTimer::timeout, root, [this] { iconTick(); });
-    Timer2->start();
-    Timer3 = new QTimer(root);
-    Timer3->setInterval(150);
-    QObject::connect(Timer3, &QTimer::timeout, root, [this] { creditsTick(); });
+    auto timer = [root](int interval, std::function<void()> tick) {
+        auto* t = new QTimer(root);
+        t->setInterval(interval);
+        QObject::connect(t, &QTimer::timeout, root, std::move(tick));
+        return t;
+    };
+    c.logoTimer = timer(100, [this] { logoTick(); });
+    c.iconTimer = timer(50, [this] { iconTick(); });
+    c.iconTimer->start(); // the loading decides whether it keeps running
+    c.creditsTimer = timer(150, [this] { creditsTick(); });
     return root;
 }
 
-void gdhelp::onLoad()
+void HelpWindow::onLoad()
 {
-    credtext[0] = LangText(53);
+    creditLines[0] = LangText(Text::CreditsHeading);
     for (int k = 1; k <= 8; ++k)
-        credtext[k] = LangText(53 + k) + QStringLiteral(":    ") + QString::fromUtf8(Team[k - 1]);
-    credtext[9] = LangText(65) + QStringLiteral("     ") + QString::fromUtf8(Team[8]);
-    credtext[10].clear();
-    credtext[11] = LangText(62);
-    credtext[12] = LangText(63);
-    credtext[13].clear();
-    credtext[14] = LangText(26);
-    credtext[15] = LangText(64);
-    credtext[16].clear();
+        creditLines[k] = LangText(Text::FirstCreditRole + k - 1) + QStringLiteral(":    ") + QString::fromUtf8(Team[k - 1]);
+    creditLines[9] = LangText(Text::Localizers) + QStringLiteral("     ") + QString::fromUtf8(Team[8]);
+    creditLines[10].clear();
+    creditLines[11] = LangText(Text::CreditLineOne);
+    creditLines[12] = LangText(Text::CreditLineTwo);
+    creditLines[13].clear();
+    creditLines[14] = LangText(Text::GameCaption);
+    creditLines[15] = LangText(Text::Notice);
+    creditLines[16].clear();
 
-    ui::applyIconOption(Timer2, root);
+    chromefiles::applyIconOption(controls.iconTimer, controls.root);
 
-    root->setWindowTitle(LangText(27));
-    Gridelle->setText(LangText(28));
-    sta->setText(LangText(66));
+    controls.root->setWindowTitle(LangText(Text::HelpCaption));
+    controls.productName->setText(LangText(Text::HelpProductName));
+    controls.selectPrompt->setText(LangText(Text::SelectItem));
 }
 
-void gdhelp::onClose()
+void HelpWindow::onClose()
 {
-    root = nullptr;
-    Gridelle = sta = Image1 = nullptr;
-    Line1 = nullptr;
-    c.fill(nullptr);
-    Timer1 = Timer2 = Timer3 = nullptr;
+    controls = {};
 }
 
-void gdhelp::startShow()
+void HelpWindow::startShow()
 {
+    Controls& c = controls;
     // A second click changes nothing: running timers are left as they are.
-    if (!Timer1->isActive())
-        Timer1->start();
-    Image1->show();
-    for (QLabel* label : c)
+    if (!c.logoTimer->isActive())
+        c.logoTimer->start();
+    c.logo->show();
+    for (QLabel* label : c.creditLabels)
         label->show();
-    if (!Timer3->isActive())
-        Timer3->start();
-    sta->hide();
+    if (!c.creditsTimer->isActive())
+        c.creditsTimer->start();
+    c.selectPrompt->hide();
 }
 
-void gdhelp::logoTick()
+void HelpWindow::logoTick()
 {
-    Image1->setPixmap(ui::builtinPicture(credits::logoTick(picthelp000, flag)));
+    controls.logo->setPixmap(ui::builtinPicture(credits::logoTick(logoFrame, logoRunsBack)));
 }
 
-void gdhelp::iconTick()
+void HelpWindow::iconTick()
 {
-    ui::iconTick(root, namicon);
+    chromefiles::iconTick(controls.root, iconFrame);
 }
 
-void gdhelp::creditsTick()
+void HelpWindow::creditsTick()
 {
-    labels.tick(credtext, credline);
+    creditPlaces.tick(creditLines, nextCreditLine);
     placeCredits();
 }
 
-void gdhelp::placeCredits()
+void HelpWindow::placeCredits()
 {
     for (int k = 0; k < credits::Labels; ++k) {
-        c[k]->move(credits::toPixels(labels.left[k]), credits::toPixels(labels.top[k]));
-        if (c[k]->text() != labels.caption[k])
-            c[k]->setText(labels.caption[k]);
+        QLabel* label = controls.creditLabels[k];
+        label->move(credits::toPixels(creditPlaces.left[k]), credits::toPixels(creditPlaces.top[k]));
+        if (label->text() != creditPlaces.caption[k])
+            label->setText(creditPlaces.caption[k]);
     }
 }

@@ -9,31 +9,34 @@
 class QLabel;
 class QTimer;
 
-class gdhelp : public ui::Window {
+class HelpWindow : public ui::Window {
 public:
     static constexpr int ClientWidth = 430;
     static constexpr int ClientHeight = 322;
 
-    // Controls, while the window is loaded (nullptr otherwise).
-    QWidget* root = nullptr;
-    QLabel* Gridelle = nullptr;
-    QWidget* Line1 = nullptr;
-    QLabel* sta = nullptr;
-    QLabel* Image1 = nullptr;
-    std::array<QLabel*, credits::Labels> c{};
-    QTimer* Timer1 = nullptr; // logo
-    QTimer* Timer2 = nullptr; // animated icon
-    QTimer* Timer3 = nullptr; // credits
+    // Controls, while the window is loaded; all null otherwise.
+    struct Controls {
+        QWidget* root = nullptr;
+        QLabel* productName = nullptr; // a click on it starts the show
+        QWidget* rule = nullptr;       // right of the product name
+        QLabel* selectPrompt = nullptr;
+        QLabel* logo = nullptr;
+        std::array<QLabel*, credits::Labels> creditLabels{};
+        QTimer* logoTimer = nullptr;
+        QTimer* iconTimer = nullptr;
+        QTimer* creditsTimer = nullptr;
+    };
+    Controls controls;
 
     // Window variables: they outlive the widgets.
-    int picthelp000 = 0;
-    int flag = 0;
-    int credline = 0;
-    int namicon = 0;
-    std::array<QString, credits::TextLines> credtext{};
+    int logoFrame = 0;
+    int logoRunsBack = 0; // 1 while the logo frames count down
+    int nextCreditLine = 0;
+    int iconFrame = 0;
+    std::array<QString, credits::TextLines> creditLines{};
 
     // Where the credit labels stand in this opening, in window units.
-    credits::CreditLabels labels;
+    credits::CreditLabels creditPlaces;
 
     // Handlers, public so that tests can drive them.
     void startShow();

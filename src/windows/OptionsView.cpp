@@ -1,11 +1,11 @@
 #include "windows/OptionsView.h"
 
 #include "core/settings/Skins.h"
-#include "widgets/Faces.h"
+#include "windows/ChromeFiles.h"
 
 namespace optionsview {
 
-Qt::CheckState checkState(subs::OptionValue value)
+Qt::CheckState checkState(options::OptionValue value)
 {
     if (value == 1)
         return Qt::Checked;
@@ -49,12 +49,7 @@ std::array<PreviewSlot, PreviewSlots> previewSlots(const QString& skinFile)
 
 QPixmap previewPicture(const PreviewSlot& slot)
 {
-    if (slot.entry == QLatin1String("none"))
-        return ui::builtinPicture(slot.fallback);
-    if (slot.entry.isEmpty())
-        return {};
-    const QPixmap picture = ui::loadPictureFile(slot.entry);
-    return picture.isNull() ? ui::builtinPicture(slot.fallback) : picture;
+    return chromefiles::picture(Skins::faceSource(slot.entry, slot.fallback));
 }
 
 } // namespace optionsview

@@ -12,7 +12,7 @@ namespace optionsview {
 
 // 1 ticked, 0 or absent unticked, 2 grayed. A hand-edited 3 to 9 acts like 2
 // for every reader (they only tell 1 and 0 apart), so it shows grayed too.
-Qt::CheckState checkState(subs::OptionValue value);
+Qt::CheckState checkState(options::OptionValue value);
 // The value written for a check box: 0, 1, or 2 for grayed.
 int optionValue(Qt::CheckState state);
 
@@ -27,14 +27,13 @@ struct PreviewSlot {
 };
 
 // What the 15 slots show for a skin file ("skins\\name"): entry n+1 of the
-// file, the fallback counting 101 upwards and stopping at 114.
+// file, the fallback counting 101 upwards and stopping at 114 (the slot's
+// own number, not the face the windows use for that index).
 std::array<PreviewSlot, PreviewSlots> previewSlots(const QString& skinFile);
 
-// The picture of a slot: "none" or a picture file that cannot be read gives
-// the fallback; an empty entry gives no picture, as on the buttons.
+// The picture of a slot, by the rule every face follows: "none" or a
+// picture file that cannot be read gives the fallback; an empty entry gives
+// no picture.
 QPixmap previewPicture(const PreviewSlot& slot);
-
-// Built-in picture shown in every slot when applying the skin failed.
-constexpr int ErrorPicture = 113;
 
 } // namespace optionsview

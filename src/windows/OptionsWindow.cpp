@@ -1,19 +1,22 @@
 #include "windows/OptionsWindow.h"
 
-#include "core/settings/Options.h"
-#include "core/settings/Language.h"
-#include "core/settings/Skins.h"
 #include "core/platform/DataFiles.h"
+#include "core/settings/Language.h"
+#include "core/settings/Options.h"
+#include "core/settings/Skins.h"
+#include "core/settings/TextNumbers.h"
 #include "widgets/Chrome.h"
 #include "widgets/Faces.h"
 #include "widgets/PictureButton.h"
 #include "widgets/TitledWindow.h"
+#include "windows/ChromeFiles.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 
 using Language::LangText;
+namespace Face = Skins::Face;
 
 namespace {
 
@@ -72,237 +75,249 @@ void fill(QListWidget* list, const QString& folder, const QString& pattern)
     list->addItems(platform::listFiles(folder, pattern));
 }
 
+// A data file of a listed folder: "skins\" and the listed name.
+QString listedFile(const QString& folder, const QString& name)
+{
+    return folder + QLatin1Char('\\') + name;
+}
+
 ui::PictureButton* pictureButton(QWidget* parent, int x, int y, int height, ui::FacePair normal,
                                  ui::FacePair pressed)
 {
     auto* b = new ui::PictureButton(parent, x, y, 82, height);
-    b->setFaces(normal, pressed);
+    b->setFaces(normal, pressed, &chromefiles::face);
     return b;
 }
 
 } // namespace
 
-QWidget* gdopt::create()
+QWidget* OptionsWindow::create()
 {
-    root = ui::makeTitledWindow(this, ClientWidth, ClientHeight);
+    Controls& c = controls;
+    c.root = ui::makeTitledWindow(this, ClientWidth, ClientHeight);
+    QWidget* root = c.root;
 
-    SkinBrowser = pictureButton(root, 3, 24, 21, {15, 112}, {36, 128});
-    startlangbrowser = pictureButton(root, 3, 45, 21, {20, 115}, {37, 129});
-    startgeneral = pictureButton(root, 3, 66, 22, {21, 116}, {38, 130});
-    Line2 = redLine(root, QRect(3, 234, 91, 2));
-    startgame = pictureButton(root, 6, 240, 21, {19, 111}, {39, 119});
-    starteditor = pictureButton(root, 6, 261, 21, {18, 107}, {40, 126});
-    starthelp = pictureButton(root, 6, 282, 21, {17, 109}, {41, 121});
-    Line1 = redLine(root, QRect(93, 3, 2, 301));
+    c.skinPageButton = pictureButton(root, 3, 24, 21, Face::OptionsSkins, Face::OptionsSkinsPressed);
+    c.languagePageButton = pictureButton(root, 3, 45, 21, Face::OptionsLanguages, Face::OptionsLanguagesPressed);
+    c.generalPageButton = pictureButton(root, 3, 66, 22, Face::OptionsGeneral, Face::OptionsGeneralPressed);
+    c.navigationRule = redLine(root, QRect(3, 234, 91, 2));
+    c.gameButton = pictureButton(root, 6, 240, 21, Face::OptionsGame, Face::OptionsGamePressed);
+    c.editorButton = pictureButton(root, 6, 261, 21, Face::OptionsEditor, Face::OptionsEditorPressed);
+    c.helpButton = pictureButton(root, 6, 282, 21, Face::OptionsHelp, Face::OptionsHelpPressed);
+    c.columnRule = redLine(root, QRect(93, 3, 2, 301));
 
-    aniicon = new OptionBox(root, 102, 6, 394, 13);
-    Manystarts = new OptionBox(root, 102, 24, 394, 16);
-    stateTips = new OptionBox(root, 102, 45, 394, 16);
-    StateTTT = new OptionBox(root, 102, 66, 391, 16);
-    ShowSplash = new OptionBox(root, 102, 87, 238, 16);
-    genapply = pictureButton(root, 396, 279, 22, {16, 114}, {22, 131});
-    genapply->hide();
+    c.animatedIconBox = new OptionBox(root, 102, 6, 394, 13);
+    c.manyStartsBox = new OptionBox(root, 102, 24, 394, 16);
+    c.tipsBox = new OptionBox(root, 102, 45, 394, 16);
+    c.toolTipsBox = new OptionBox(root, 102, 66, 391, 16);
+    c.noSplashBox = new OptionBox(root, 102, 87, 238, 16);
+    c.generalApplyButton = pictureButton(root, 396, 279, 22, Face::OptionsApply, Face::OptionsApplyPressed);
+    c.generalApplyButton->hide();
 
-    skinlist = fileList(root, 96, 87, 205, 223);
+    c.skinList = fileList(root, 96, 87, 205, 223);
     for (int n = 0; n < optionsview::PreviewSlots; ++n) {
         auto* slot = new QLabel(root);
         slot->setGeometry(QRect(optionsview::previewPosition(n), QSize(82, 21)));
         slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         slot->hide();
-        skinimage[n] = slot;
+        c.skinPreview[n] = slot;
     }
-    sbapply = pictureButton(root, 309, 279, 21, {16, 114}, {22, 131});
-    sbapply->hide();
+    c.skinApplyButton = pictureButton(root, 309, 279, 21, Face::OptionsApply, Face::OptionsApplyPressed);
+    c.skinApplyButton->hide();
 
-    langlist = fileList(root, 96, 87, 205, 226);
-    langinfo = new QLabel(root);
-    langinfo->setGeometry(309, 177, 187, 97);
-    langinfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    langinfo->setWordWrap(true);
-    QPalette info = langinfo->palette();
+    c.languageList = fileList(root, 96, 87, 205, 226);
+    c.languageDescription = new QLabel(root);
+    c.languageDescription->setGeometry(309, 177, 187, 97);
+    c.languageDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c.languageDescription->setWordWrap(true);
+    QPalette info = c.languageDescription->palette();
     info.setColor(QPalette::WindowText, Qt::white);
-    langinfo->setPalette(info);
-    lbapply = pictureButton(root, 309, 279, 21, {16, 114}, {22, 131});
-    lbapply->hide();
+    c.languageDescription->setPalette(info);
+    c.languageApplyButton = pictureButton(root, 309, 279, 21, Face::OptionsApply, Face::OptionsApplyPressed);
+    c.languageApplyButton->hide();
 
     // Last, so that it lies over the page area it stands for.
-    sta = new QLabel(root);
-    sta->setGeometry(117, 90, 361, 82);
-    sta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    sta->setWordWrap(true);
+    c.selectPrompt = new QLabel(root);
+    c.selectPrompt->setGeometry(117, 90, 361, 82);
+    c.selectPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c.selectPrompt->setWordWrap(true);
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(18);
-    sta->setFont(font);
-    QPalette prompt = sta->palette();
+    c.selectPrompt->setFont(font);
+    QPalette prompt = c.selectPrompt->palette();
     prompt.setColor(QPalette::Window, Red);
     prompt.setColor(QPalette::WindowText, Purple);
-    sta->setPalette(prompt);
-    sta->setAutoFillBackground(true);
+    c.selectPrompt->setPalette(prompt);
+    c.selectPrompt->setAutoFillBackground(true);
 
-    QObject::connect(startgeneral, &ui::PictureButton::clicked, root, [this] { showGeneralPage(); });
-    QObject::connect(SkinBrowser, &ui::PictureButton::clicked, root, [this] { showSkinPage(); });
-    QObject::connect(startlangbrowser, &ui::PictureButton::clicked, root, [this] { showLanguagePage(); });
-    QObject::connect(genapply, &ui::PictureButton::clicked, root, [this] { applyGeneral(); });
-    QObject::connect(sbapply, &ui::PictureButton::clicked, root, [this] { applySkin(); });
-    QObject::connect(lbapply, &ui::PictureButton::clicked, root, [this] { applyLanguage(); });
-    QObject::connect(startgame, &ui::PictureButton::clicked, root, [this] { goToGame(); });
-    QObject::connect(starteditor, &ui::PictureButton::clicked, root, [this] { goToEditor(); });
-    QObject::connect(starthelp, &ui::PictureButton::clicked, root, [this] { showHelp(); });
-    QObject::connect(skinlist, &QListWidget::itemSelectionChanged, root, [this] { previewSkin(); });
-    QObject::connect(langlist, &QListWidget::itemSelectionChanged, root, [this] { describeLanguage(); });
+    auto onClick = [root](ui::PictureButton* b, auto handler) {
+        QObject::connect(b, &ui::PictureButton::clicked, root, handler);
+    };
+    onClick(c.generalPageButton, [this] { showGeneralPage(); });
+    onClick(c.skinPageButton, [this] { showSkinPage(); });
+    onClick(c.languagePageButton, [this] { showLanguagePage(); });
+    onClick(c.generalApplyButton, [this] { applyGeneral(); });
+    onClick(c.skinApplyButton, [this] { applySkin(); });
+    onClick(c.languageApplyButton, [this] { applyLanguage(); });
+    onClick(c.gameButton, [this] { goToGame(); });
+    onClick(c.editorButton, [this] { goToEditor(); });
+    onClick(c.helpButton, [this] { showHelp(); });
+    QObject::connect(c.skinList, &QListWidget::itemSelectionChanged, root, [this] { previewSkin(); });
+    QObject::connect(c.languageList, &QListWidget::itemSelectionChanged, root, [this] { describeLanguage(); });
     return root;
 }
 
-void gdopt::onLoad()
+void OptionsWindow::onLoad()
 {
     using optionsview::checkState;
-    using subs::ReadOption;
-    sta->setText(LangText(66));
-    StateTTT->setText(LangText(39));
-    StateTTT->setCheckState(checkState(ReadOption(QStringLiteral("ttt"))));
-    Manystarts->setText(LangText(32));
-    stateTips->setText(LangText(33));
-    stateTips->setCheckState(checkState(ReadOption(QStringLiteral("tips"))));
-    Manystarts->setCheckState(checkState(ReadOption(QStringLiteral("mstarts"))));
-    aniicon->setCheckState(checkState(ReadOption(QStringLiteral("aicon"))));
-    aniicon->setText(LangText(31));
-    root->setWindowTitle(LangText(23));
-    ShowSplash->setText(LangText(67));
-    ShowSplash->setCheckState(checkState(ReadOption(QStringLiteral("splash"))));
+    using options::readOption;
+    Controls& c = controls;
+    c.selectPrompt->setText(LangText(Text::SelectItem));
+    c.toolTipsBox->setText(LangText(Text::ToolTipsOption));
+    c.toolTipsBox->setCheckState(checkState(readOption(options::Key::ToolTips)));
+    c.manyStartsBox->setText(LangText(Text::ManyStartsOption));
+    c.tipsBox->setText(LangText(Text::TipsOption));
+    c.tipsBox->setCheckState(checkState(readOption(options::Key::Tips)));
+    c.manyStartsBox->setCheckState(checkState(readOption(options::Key::ManyStarts)));
+    c.animatedIconBox->setCheckState(checkState(readOption(options::Key::AnimatedIcon)));
+    c.animatedIconBox->setText(LangText(Text::AnimateIconOption));
+    c.root->setWindowTitle(LangText(Text::OptionsCaption));
+    c.noSplashBox->setText(LangText(Text::NoSplashOption));
+    c.noSplashBox->setCheckState(checkState(readOption(options::Key::NoSplash)));
 
-    SkinBrowser->showNormalFace();
-    fill(skinlist, QStringLiteral("skins"), QStringLiteral("*.inf"));
-    fill(langlist, QStringLiteral("languages"), QStringLiteral("*.lng"));
-    for (ui::PictureButton* b : {starthelp, starteditor, startgame, startlangbrowser, lbapply, startgeneral,
-                                 genapply, sbapply})
+    c.skinPageButton->showNormalFace();
+    fill(c.skinList, Skins::SkinFolder, Skins::SkinPattern);
+    fill(c.languageList, Language::LanguageFolder, Language::LanguagePattern);
+    for (ui::PictureButton* b : {c.helpButton, c.editorButton, c.gameButton, c.languagePageButton,
+                                 c.languageApplyButton, c.generalPageButton, c.generalApplyButton, c.skinApplyButton})
         b->showNormalFace();
 
-    if (ReadOption(QStringLiteral("ttt")) == 1) {
-        SkinBrowser->setToolTip(LangText(50));
-        startlangbrowser->setToolTip(LangText(51));
-        startgeneral->setToolTip(LangText(52));
-        startgame->setToolTip(LangText(48));
-        starteditor->setToolTip(LangText(42));
-        starthelp->setToolTip(LangText(44));
-    }
+    // The Apply buttons never get tool tips; the six others show theirs
+    // only when asked, though a screen reader always hears them.
+    const bool toolTips = readOption(options::Key::ToolTips) == 1;
+    c.skinPageButton->setCommandText(LangText(Text::SkinBrowserTip), toolTips);
+    c.languagePageButton->setCommandText(LangText(Text::LanguageBrowserTip), toolTips);
+    c.generalPageButton->setCommandText(LangText(Text::GeneralSettingsTip), toolTips);
+    c.gameButton->setCommandText(LangText(Text::GameWindowTip), toolTips);
+    c.editorButton->setCommandText(LangText(Text::EditorTip), toolTips);
+    c.helpButton->setCommandText(LangText(Text::HelpTip), toolTips);
 }
 
-void gdopt::onClose()
+void OptionsWindow::onClose()
 {
-    root = nullptr;
-    SkinBrowser = startlangbrowser = startgeneral = startgame = starteditor = starthelp = nullptr;
-    genapply = sbapply = lbapply = nullptr;
-    Line1 = Line2 = nullptr;
-    sta = langinfo = nullptr;
-    aniicon = Manystarts = stateTips = StateTTT = ShowSplash = nullptr;
-    skinlist = langlist = nullptr;
-    skinimage.fill(nullptr);
+    controls = {};
 }
 
-void gdopt::showPage(Page page)
+void OptionsWindow::showPage(Page page)
 {
+    Controls& c = controls;
     const bool general = page == Page::General;
     const bool skins = page == Page::Skins;
     const bool languages = page == Page::Languages;
-    sta->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{aniicon, Manystarts, stateTips, StateTTT, ShowSplash, genapply})
+    c.selectPrompt->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{c.animatedIconBox, c.manyStartsBox, c.tipsBox, c.toolTipsBox,
+                                                      c.noSplashBox, c.generalApplyButton})
         w->setVisible(general);
-    skinlist->setVisible(skins);
-    for (QLabel* slot : skinimage)
+    c.skinList->setVisible(skins);
+    for (QLabel* slot : c.skinPreview)
         slot->setVisible(skins);
-    sbapply->setVisible(skins);
-    langlist->setVisible(languages);
-    langinfo->setVisible(languages);
-    lbapply->setVisible(languages);
-    root->setWindowTitle(LangText(general ? 30 : skins ? 24 : 25));
+    c.skinApplyButton->setVisible(skins);
+    c.languageList->setVisible(languages);
+    c.languageDescription->setVisible(languages);
+    c.languageApplyButton->setVisible(languages);
+    c.root->setWindowTitle(LangText(general ? Text::GeneralCaption : skins ? Text::SkinsCaption : Text::LanguagesCaption));
 }
 
-void gdopt::showGeneralPage()
+void OptionsWindow::showGeneralPage()
 {
     showPage(Page::General);
 }
 
-void gdopt::showSkinPage()
+void OptionsWindow::showSkinPage()
 {
     showPage(Page::Skins);
 }
 
-void gdopt::showLanguagePage()
+void OptionsWindow::showLanguagePage()
 {
     showPage(Page::Languages);
 }
 
-void gdopt::applyGeneral()
+void OptionsWindow::applyGeneral()
 {
     using optionsview::optionValue;
-    const bool written = subs::writeOptions({optionValue(aniicon->checkState()), optionValue(Manystarts->checkState()),
-                                             optionValue(stateTips->checkState()), optionValue(StateTTT->checkState()),
-                                             optionValue(ShowSplash->checkState())});
+    const Controls& c = controls;
+    const bool written = options::writeOptions({optionValue(c.animatedIconBox->checkState()),
+                                             optionValue(c.manyStartsBox->checkState()),
+                                             optionValue(c.tipsBox->checkState()),
+                                             optionValue(c.toolTipsBox->checkState()),
+                                             optionValue(c.noSplashBox->checkState())});
     // The old file is still there; the caption is the one thing the player
     // reads on this page.
     if (!written)
-        root->setWindowTitle(LangText(3));
+        c.root->setWindowTitle(LangText(Text::Error));
 }
 
-QString gdopt::selected(const QListWidget* list) const
+QString OptionsWindow::selected(const QListWidget* list) const
 {
     const QList<QListWidgetItem*> items = list->selectedItems();
     return items.isEmpty() ? QString() : items.first()->text();
 }
 
-void gdopt::previewSkin()
+void OptionsWindow::previewSkin()
 {
-    const QString name = selected(skinlist);
+    const QString name = selected(controls.skinList);
     if (name.isEmpty())
         return;
-    const auto plan = optionsview::previewSlots(QStringLiteral("skins\\") + name);
+    const auto plan = optionsview::previewSlots(listedFile(Skins::SkinFolder, name));
     for (int n = 0; n < optionsview::PreviewSlots; ++n)
-        skinimage[n]->setPixmap(optionsview::previewPicture(plan[n]));
+        controls.skinPreview[n]->setPixmap(optionsview::previewPicture(plan[n]));
 }
 
-void gdopt::applySkin()
+void OptionsWindow::applySkin()
 {
-    const QString name = selected(skinlist);
+    const QString name = selected(controls.skinList);
     if (name.isEmpty())
         return;
-    if (Skins::applySkin(QStringLiteral("skins\\") + name))
+    if (Skins::applySkin(listedFile(Skins::SkinFolder, name)))
         return;
     // Too short, gone, or not written: the current skin is unchanged.
-    const QPixmap error = ui::builtinPicture(optionsview::ErrorPicture);
-    for (QLabel* slot : skinimage)
+    const QPixmap error = ui::builtinPicture(Skins::ErrorPicture);
+    for (QLabel* slot : controls.skinPreview)
         slot->setPixmap(error);
 }
 
-void gdopt::describeLanguage()
+void OptionsWindow::describeLanguage()
 {
-    const QString name = selected(langlist);
+    const QString name = selected(controls.languageList);
     if (name.isEmpty())
         return;
-    langinfo->setText(Language::languageDescription(QStringLiteral("languages\\") + name));
+    controls.languageDescription->setText(
+        Language::languageDescription(listedFile(Language::LanguageFolder, name)));
 }
 
-void gdopt::applyLanguage()
+void OptionsWindow::applyLanguage()
 {
-    const QString name = selected(langlist);
+    const QString name = selected(controls.languageList);
     if (name.isEmpty())
         return;
     // Too short, gone, or not written: the current language is unchanged.
-    if (!Language::applyLanguage(QStringLiteral("languages\\") + name))
-        langinfo->setText(LangText(3));
+    if (!Language::applyLanguage(listedFile(Language::LanguageFolder, name)))
+        controls.languageDescription->setText(LangText(Text::Error));
 }
 
-void gdopt::goToGame()
+void OptionsWindow::goToGame()
 {
     ui::switchTo(ui::WindowId::Game, this);
 }
 
-void gdopt::goToEditor()
+void OptionsWindow::goToEditor()
 {
     ui::switchTo(ui::WindowId::Editor, this);
 }
 
-void gdopt::showHelp()
+void OptionsWindow::showHelp()
 {
     ui::open(ui::WindowId::Help);
 }

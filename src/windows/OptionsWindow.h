@@ -13,36 +13,39 @@ namespace ui {
 class PictureButton;
 }
 
-class gdopt : public ui::Window {
+class OptionsWindow : public ui::Window {
 public:
     // The window's inner area: the smallest that shows every control whole
     // (the right preview column ends at 502, the language list at 313).
     static constexpr int ClientWidth = 502;
     static constexpr int ClientHeight = 313;
 
-    // Controls, while the window is loaded (nullptr otherwise).
-    QWidget* root = nullptr;
-    ui::PictureButton* SkinBrowser = nullptr;
-    ui::PictureButton* startlangbrowser = nullptr;
-    ui::PictureButton* startgeneral = nullptr;
-    ui::PictureButton* startgame = nullptr;
-    ui::PictureButton* starteditor = nullptr;
-    ui::PictureButton* starthelp = nullptr;
-    ui::PictureButton* genapply = nullptr;
-    ui::PictureButton* sbapply = nullptr;
-    ui::PictureButton* lbapply = nullptr;
-    QWidget* Line1 = nullptr;
-    QWidget* Line2 = nullptr;
-    QLabel* sta = nullptr;
-    QCheckBox* aniicon = nullptr;
-    QCheckBox* Manystarts = nullptr;
-    QCheckBox* stateTips = nullptr;
-    QCheckBox* StateTTT = nullptr;
-    QCheckBox* ShowSplash = nullptr;
-    QListWidget* skinlist = nullptr;
-    std::array<QLabel*, optionsview::PreviewSlots> skinimage{};
-    QListWidget* langlist = nullptr;
-    QLabel* langinfo = nullptr;
+    // Controls, while the window is loaded; all null otherwise.
+    struct Controls {
+        QWidget* root = nullptr;
+        ui::PictureButton* skinPageButton = nullptr;
+        ui::PictureButton* languagePageButton = nullptr;
+        ui::PictureButton* generalPageButton = nullptr;
+        ui::PictureButton* gameButton = nullptr;
+        ui::PictureButton* editorButton = nullptr;
+        ui::PictureButton* helpButton = nullptr;
+        ui::PictureButton* generalApplyButton = nullptr;
+        ui::PictureButton* skinApplyButton = nullptr;
+        ui::PictureButton* languageApplyButton = nullptr;
+        QWidget* columnRule = nullptr;     // between the buttons and the pages
+        QWidget* navigationRule = nullptr; // above the three window buttons
+        QLabel* selectPrompt = nullptr;
+        QCheckBox* animatedIconBox = nullptr;
+        QCheckBox* manyStartsBox = nullptr;
+        QCheckBox* tipsBox = nullptr;
+        QCheckBox* toolTipsBox = nullptr;
+        QCheckBox* noSplashBox = nullptr;
+        QListWidget* skinList = nullptr;
+        std::array<QLabel*, optionsview::PreviewSlots> skinPreview{};
+        QListWidget* languageList = nullptr;
+        QLabel* languageDescription = nullptr;
+    };
+    Controls controls;
 
     // Handlers, public so that tests can drive them.
     void showGeneralPage();

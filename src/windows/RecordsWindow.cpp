@@ -1,7 +1,8 @@
 #include "windows/RecordsWindow.h"
 
-#include "core/settings/Language.h"
 #include "core/platform/Numbers.h"
+#include "core/settings/Language.h"
+#include "core/settings/TextNumbers.h"
 #include "widgets/Chrome.h"
 
 #include <QCloseEvent>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const char* const PlaceNames[subs::RecordPlaces] = {
+const char* const PlaceNames[play::RecordPlaces] = {
     "первое место", "второе место", "третье место", "четвертое место", "пятое место",
     "шестое место", "седьмое место", "восьмое место", "девятое место", "десятое место",
 };
@@ -73,10 +74,10 @@ void redLine(QWidget* parent, const char* name, QRect place)
 
 } // namespace
 
-QWidget* winners::create()
+QWidget* RecordsWindow::create()
 {
     auto* root = new RecordRoot(this);
-    root->setObjectName(QStringLiteral("winners"));
+    root->setObjectName(QStringLiteral("RecordsWindow"));
     root->setWindowTitle(QStringLiteral("Form1"));
     root->setFixedSize(312, 206);
     QPalette p = root->palette();
@@ -84,49 +85,49 @@ QWidget* winners::create()
     root->setPalette(p);
     root->setAutoFillBackground(true);
 
+    Controls& c = controls;
     const QFont heading = comic(9.75, true);
-    Label1 = whiteLabel(root, "Label1", QRect(27, 3, 91, 16), heading, Qt::AlignCenter, "names");
-    Label2 = whiteLabel(root, "Label2", QRect(147, 3, 67, 16), heading, Qt::AlignCenter, "scores");
-    Label3 = whiteLabel(root, "Label3", QRect(237, 3, 61, 16), heading, Qt::AlignCenter, "time");
-    redLine(root, "Line3", QRect(3, 21, 304, 1));
-    redLine(root, "Line1", QRect(138, 3, 1, 202));
-    redLine(root, "Line2", QRect(228, 6, 1, 196));
+    c.namesHeading = whiteLabel(root, "namesHeading", QRect(27, 3, 91, 16), heading, Qt::AlignCenter, "names");
+    c.scoresHeading = whiteLabel(root, "scoresHeading", QRect(147, 3, 67, 16), heading, Qt::AlignCenter, "scores");
+    c.timeHeading = whiteLabel(root, "timeHeading", QRect(237, 3, 61, 16), heading, Qt::AlignCenter, "time");
+    redLine(root, "headingLine", QRect(3, 21, 304, 1));
+    redLine(root, "namesLine", QRect(138, 3, 1, 202));
+    redLine(root, "scoresLine", QRect(228, 6, 1, 196));
 
     const QFont body = comic(8.25, false);
-    for (int k = 0; k < subs::RecordPlaces; ++k) {
+    for (int k = 0; k < play::RecordPlaces; ++k) {
         const int y = 27 + 18 * k;
         const QString place = QString::number(k + 1);
-        rec[k][0] = whiteLabel(root, "rec" + place + "1", QRect(6, y, 127, 13), body,
-                               Qt::AlignRight | Qt::AlignTop, QString::fromUtf8(PlaceNames[k]));
-        rec[k][1] = whiteLabel(root, "rec" + place + "2", QRect(144, y, 76, 13), body,
-                               Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("очки"));
-        rec[k][2] = whiteLabel(root, "rec" + place + "3", QRect(234, y, 67, 13), body,
-                               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("время"));
+        PlaceLabels& row = c.places[k];
+        row.name = whiteLabel(root, "name" + place, QRect(6, y, 127, 13), body, Qt::AlignRight | Qt::AlignTop,
+                              QString::fromUtf8(PlaceNames[k]));
+        row.score = whiteLabel(root, "score" + place, QRect(144, y, 76, 13), body, Qt::AlignHCenter | Qt::AlignTop,
+                               QStringLiteral("очки"));
+        row.time = whiteLabel(root, "time" + place, QRect(234, y, 67, 13), body, Qt::AlignLeft | Qt::AlignTop,
+                              QStringLiteral("время"));
     }
     return root;
 }
 
-void winners::onLoad()
+void RecordsWindow::onLoad()
 {
-    widget()->setWindowTitle(Language::LangText(18));
-    Label1->setText(Language::LangText(19));
-    Label2->setText(Language::LangText(20));
-    Label3->setText(Language::LangText(21));
-    const subs::RecordTable table = subs::readRecords();
+    Controls& c = controls;
+    widget()->setWindowTitle(Language::LangText(Text::RecordsCaption));
+    c.namesHeading->setText(Language::LangText(Text::NamesHeading));
+    c.scoresHeading->setText(Language::LangText(Text::ScoresHeading));
+    c.timeHeading->setText(Language::LangText(Text::TimeHeading));
+    const play::RecordTable table = play::readRecords();
     auto number = [](const std::optional<double>& v) {
         return v ? platform::localNumber(*v) : QString();
     };
-    for (int k = 0; k < subs::RecordPlaces; ++k) {
-        rec[k][0]->setText(table[k].name);
-        rec[k][1]->setText(number(table[k].score));
-        rec[k][2]->setText(number(table[k].time));
+    for (int k = 0; k < play::RecordPlaces; ++k) {
+        c.places[k].name->setText(table[k].name);
+        c.places[k].score->setText(number(table[k].score));
+        c.places[k].time->setText(number(table[k].time));
     }
 }
 
-void winners::onClose()
+void RecordsWindow::onClose()
 {
-    for (auto& row : rec)
-        for (QLabel*& l : row)
-            l = nullptr;
-    Label1 = Label2 = Label3 = nullptr;
+    controls = {};
 }

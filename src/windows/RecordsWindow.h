@@ -1,18 +1,29 @@
 #pragma once
 // The record window: the ten places of the record table, read when the
 // window loads.
-#include "windows/RecordTable.h"
+#include "core/play/RecordTable.h"
 #include "widgets/Windows.h"
+
+#include <array>
 
 class QLabel;
 
-class winners : public ui::Window {
+class RecordsWindow : public ui::Window {
 public:
-    // rec[k][0..2]: the name, score and time labels of place k + 1 (rec11 ... rec103).
-    QLabel* rec[subs::RecordPlaces][3] = {};
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    struct PlaceLabels {
+        QLabel* name = nullptr;
+        QLabel* score = nullptr;
+        QLabel* time = nullptr;
+    };
+    // The controls, all null while the window is closed; places[k] shows
+    // place k + 1.
+    struct Controls {
+        QLabel* namesHeading = nullptr;
+        QLabel* scoresHeading = nullptr;
+        QLabel* timeHeading = nullptr;
+        std::array<PlaceLabels, play::RecordPlaces> places{};
+    };
+    Controls controls;
 
 protected:
     QWidget* create() override;

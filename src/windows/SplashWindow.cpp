@@ -2,6 +2,7 @@
 
 #include "core/settings/Options.h"
 #include "core/settings/Language.h"
+#include "core/settings/TextNumbers.h"
 #include "core/platform/SingleCopy.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Faces.h"
@@ -25,54 +26,54 @@ void StretchedPicture::paintEvent(QPaintEvent*)
     painter.drawPixmap(rect(), picture_);
 }
 
-QWidget* splash::create()
+QWidget* SplashWindow::create()
 {
     // No border, no task-bar entry, no input.
     auto* root = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-    root->setObjectName(QStringLiteral("splash"));
+    root->setObjectName(QStringLiteral("SplashWindow"));
     root->setFixedSize(383, 147);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         root->move(screen->geometry().center() - QPoint(383 / 2, 147 / 2));
     root->setEnabled(false);
 
-    Image1 = new StretchedPicture(root);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 382, 146);
-    Image1->setPixmap(ui::builtinPicture(200));
+    Controls& c = controls;
+    c.logo = new StretchedPicture(root);
+    c.logo->setObjectName(QStringLiteral("logo"));
+    c.logo->setGeometry(0, 0, 382, 146);
+    c.logo->setPixmap(ui::builtinPicture(FirstFrame));
 
-    Timer1 = new QTimer(root);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(80);
-    QObject::connect(Timer1, &QTimer::timeout, root, [this] { Timer1Tick(); });
+    c.frameTimer = new QTimer(root);
+    c.frameTimer->setObjectName(QStringLiteral("frameTimer"));
+    c.frameTimer->setInterval(FrameInterval);
+    QObject::connect(c.frameTimer, &QTimer::timeout, root, [this] { frameTick(); });
     return root;
 }
 
-void splash::onLoad()
+void SplashWindow::onLoad()
 {
-    if (!(subs::ReadOption(QStringLiteral("mstarts")) == 1) && platform::anotherCopyRunning()) {
-        ui::message(Language::LangText(29), QString(), ui::Buttons::Ok);
+    if (!(options::readOption(options::Key::ManyStarts) == 1) && platform::anotherCopyRunning()) {
+        ui::message(Language::LangText(Text::AlreadyRunning), QString(), ui::Buttons::Ok);
         ui::endProgram();
         close(); // never reached in the program itself; nothing is shown
         return;
     }
-    Timer1->start();
+    controls.frameTimer->start();
 }
 
-void splash::onClose()
+void SplashWindow::onClose()
 {
-    Image1 = nullptr;
-    Timer1 = nullptr;
+    controls = {};
 }
 
-void splash::Timer1Tick()
+void SplashWindow::frameTick()
 {
-    if (v == 41) {
+    if (frameTicks == FrameCount) {
         // Stopped first: the game window's loading may wait on a tip.
-        Timer1->stop();
+        controls.frameTimer->stop();
         ui::open(ui::WindowId::Game);
         close();
         return;
     }
-    Image1->setPixmap(ui::builtinPicture(200 + v));
-    ++v;
+    controls.logo->setPixmap(ui::builtinPicture(FirstFrame + frameTicks));
+    ++frameTicks;
 }

@@ -23,15 +23,24 @@ private:
     QPixmap picture_;
 };
 
-class splash : public ui::Window {
+class SplashWindow : public ui::Window {
 public:
-    // The frame counter: 0 when the program starts, one more each tick.
-    int v = 0;
+    // The logo frames: built-in pictures 200 to 240, one a tick.
+    static constexpr int FirstFrame = 200;
+    static constexpr int FrameCount = 41;
+    static constexpr int FrameInterval = 80; // ms
 
-    StretchedPicture* Image1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    // Ticks that showed a frame: 0 when the program starts; the tick after
+    // the last frame hands over to the game.
+    int frameTicks = 0;
 
-    void Timer1Tick();
+    struct Controls {
+        StretchedPicture* logo = nullptr;
+        QTimer* frameTimer = nullptr;
+    };
+    Controls controls;
+
+    void frameTick();
 
 protected:
     QWidget* create() override;

@@ -1,6 +1,7 @@
 #include "windows/TipWindow.h"
 
 #include "core/settings/Language.h"
+#include "core/settings/TextNumbers.h"
 #include "core/platform/DataFiles.h"
 #include "core/platform/Fields.h"
 #include "core/platform/Random.h"
@@ -8,7 +9,7 @@
 
 #include <cmath>
 
-namespace Tips_of_the_Day {
+namespace TipOfTheDay {
 
 int tipNumber(double r)
 {
@@ -16,10 +17,10 @@ int tipNumber(double r)
     return int(std::rint(r * Language::TipCount));
 }
 
-void ShowTip()
+void showTip()
 {
     QByteArray bytes;
-    if (!platform::readFile(QStringLiteral("settings\\lang.ini"), &bytes))
+    if (!platform::readFile(Language::CatalogueFileSmallS, &bytes))
         return;
     platform::FieldReader reader(platform::decode(bytes));
     QString skipped;
@@ -34,7 +35,7 @@ void ShowTip()
     for (int k = 1; k <= n; ++k)
         if (!reader.next(&tip))
             return;
-    ui::message(tip, Language::LangText(34), ui::Buttons::Ok);
+    ui::message(tip, Language::LangText(Text::TipTitle), ui::Buttons::Ok);
 }
 
-} // namespace Tips_of_the_Day
+} // namespace TipOfTheDay

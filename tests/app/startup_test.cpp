@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         dir.mkdir("Settings");
-        subs::registerAllWindows();
+        program::registerAllWindows();
         ui::setEndProgram([this] { ++ends; });
         platform::releaseSingleCopyLock();
     }
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(otherCopy->tryLock(0));
     }
     static bool loaded(ui::WindowId id) { return ui::window(id)->isLoaded(); }
-    static splash& theSplash() { return *ui::windowAs<splash>(ui::WindowId::Splash); }
+    static SplashWindow& theSplash() { return *ui::windowAs<SplashWindow>(ui::WindowId::Splash); }
     QStringList files() const
     {
         QStringList list;
@@ -76,10 +76,10 @@ TEST_F(Startup, MainOpensTheGameTheSplashOrNothing)
         SCOPED_TRACE(c.options ? c.options : "(no file)");
         if (c.options)
             dir.write("Settings/gd10.ini", c.options);
-        subs::Main();
+        program::start();
         EXPECT_EQ(loaded(ui::WindowId::Game), c.game);
         EXPECT_EQ(loaded(ui::WindowId::Splash), c.splash);
-        EXPECT_EQ(subs::anyWindowLoaded(), c.game || c.splash);
+        EXPECT_EQ(program::anyWindowLoaded(), c.game || c.splash);
         EXPECT_TRUE(dialogs.shown.isEmpty());
         ui::resetWindows();
         platform::releaseSingleCopyLock();
@@ -88,8 +88,8 @@ TEST_F(Startup, MainOpensTheGameTheSplashOrNothing)
 
 TEST_F(Startup, SplashPlaysFrames200To240ThenHandsOver)
 {
-    subs::Main();
-    splash& s = theSplash();
+    program::start();
+    SplashWindow& s = theSplash();
     QWidget* w = s.widget();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
@@ -100,34 +100,34 @@ TEST_F(Startup, SplashPlaysFrames200To240ThenHandsOver)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LE(std::abs(w->geometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(w->geometry().center().y() - screen.center().y()), 1);
-    EXPECT_EQ(s.Image1->geometry(), QRect(0, 0, 382, 146));
+    EXPECT_EQ(s.controls.logo->geometry(), QRect(0, 0, 382, 146));
     // Drawn at twice its size and in colour, though the window takes no input.
     w->repaint();
     const QImage shown = w->grab().toImage();
     const QImage first = ui::builtinPicture(200).toImage();
     for (QPoint p : {QPoint(0, 0), QPoint(100, 60), QPoint(380, 144)})
         EXPECT_EQ(shown.pixelColor(p), first.pixelColor(p / 2)) << p.x() << "," << p.y();
-    EXPECT_EQ(s.Timer1->interval(), 80);
-    EXPECT_TRUE(s.Timer1->isActive());
+    EXPECT_EQ(s.controls.frameTimer->interval(), 80);
+    EXPECT_TRUE(s.controls.frameTimer->isActive());
 
-    auto frame = [&] { return s.Image1->pixmap().toImage(); };
+    auto frame = [&] { return s.controls.logo->pixmap().toImage(); };
     ASSERT_FALSE(ui::builtinPicture(200).isNull());
     EXPECT_EQ(frame(), ui::builtinPicture(200).toImage());
-    QPointer<QTimer> timer = s.Timer1;
+    QPointer<QTimer> timer = s.controls.frameTimer;
     for (int tick = 1; tick <= 41; ++tick) {
-        s.Timer1Tick();
+        s.frameTick();
         ASSERT_EQ(frame(), ui::builtinPicture(200 + tick - 1).toImage()) << tick;
         ASSERT_FALSE(loaded(ui::WindowId::Game));
     }
-    EXPECT_EQ(s.v, 41);
+    EXPECT_EQ(s.frameTicks, 41);
 
-    s.Timer1Tick(); // the 42nd: the game window, frame 241 never shown
+    s.frameTick(); // the 42nd: the game window, frame 241 never shown
     EXPECT_TRUE(loaded(ui::WindowId::Game));
     EXPECT_TRUE(ui::window(ui::WindowId::Game)->widget()->isVisible());
     EXPECT_FALSE(s.isLoaded());
     ASSERT_TRUE(timer);
     EXPECT_FALSE(timer->isActive());
-    EXPECT_EQ(s.v, 41);
+    EXPECT_EQ(s.frameTicks, 41);
     EXPECT_EQ(ends, 0);
 }
 
@@ -138,7 +138,7 @@ TEST_F(Startup, ASecondCopyIsRefusedUnlessAllowed)
     startAnotherCopy();
     const QStringList before = files();
 
-    subs::Main();
+    program::start();
 
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.last().kind, Shown::Message);
@@ -148,22 +148,22 @@ TEST_F(Startup, ASecondCopyIsRefusedUnlessAllowed)
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(loaded(ui::WindowId::Splash));
     EXPECT_FALSE(loaded(ui::WindowId::Game));
-    EXPECT_FALSE(subs::anyWindowLoaded());
+    EXPECT_FALSE(program::anyWindowLoaded());
     EXPECT_EQ(files(), before);
     ui::resetWindows();
     dialogs.shown.clear();
 
     // "mstarts" 1: the splash plays.
     dir.write("Settings/gd10.ini", "1\r\n1\r\n0\r\n0\r\n0\r\n");
-    subs::Main();
+    program::start();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(loaded(ui::WindowId::Splash));
-    EXPECT_TRUE(theSplash().Timer1->isActive());
+    EXPECT_TRUE(theSplash().controls.frameTimer->isActive());
     ui::resetWindows();
 
     // "splash" 1: the game at once, no check whatever "mstarts" says.
     dir.write("Settings/gd10.ini", "1\r\n0\r\n0\r\n0\r\n1\r\n");
-    subs::Main();
+    program::start();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(loaded(ui::WindowId::Game));
     EXPECT_FALSE(loaded(ui::WindowId::Splash));
@@ -173,7 +173,7 @@ TEST_F(Startup, ASecondCopyIsRefusedUnlessAllowed)
 TEST(Application, CaptionsCarryNoDisplayNameOfTheProgram)
 {
     const QString before = QCoreApplication::applicationName();
-    subs::setUpApplication();
+    program::setUpApplication();
     EXPECT_EQ(QCoreApplication::applicationName(), "Gridelle");
     EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
     // A display name set of its own is appended by the platform to every

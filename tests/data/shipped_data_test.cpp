@@ -198,13 +198,13 @@ TEST_F(ShippedData, OptionsFileReadsAsShipped)
         int value;
     } expected[] = {{"aicon", 1}, {"mstarts", 0}, {"tips", 1}, {"ttt", 1}, {"splash", 0}};
     for (const auto& e : expected) {
-        const subs::OptionValue v = subs::ReadOption(e.key);
+        const options::OptionValue v = options::readOption(e.key);
         EXPECT_TRUE(v.present) << e.key;
         EXPECT_EQ(v.value, e.value) << e.key;
     }
     // One settings folder, named both ways by the program.
     EXPECT_EQ(platform::resolve("settings\\gd10.ini"), platform::resolve("Settings\\gd10.ini"));
-    EXPECT_EQ(dir_.read("Settings/gd10.ini"), platform::encode(subs::optionsText({1, 0, 1, 1, 0})));
+    EXPECT_EQ(dir_.read("Settings/gd10.ini"), platform::encode(options::optionsText({1, 0, 1, 1, 0})));
 }
 
 TEST_F(ShippedData, BackgroundCoversTheWindows)

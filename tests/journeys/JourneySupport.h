@@ -152,14 +152,14 @@ inline QImage imageOf(const QPixmap& p)
 // ---- The program's state around a test ----------------------------------------
 
 constexpr ui::WindowId AllWindows[] = {ui::WindowId::Game,  ui::WindowId::Editor,  ui::WindowId::Options,
-                                       ui::WindowId::Help,  ui::WindowId::Winners, ui::WindowId::Splash};
+                                       ui::WindowId::Help,  ui::WindowId::Records, ui::WindowId::Splash};
 
 // Every window registered anew, ending the program counted in ends instead,
 // the single-copy lock free, and today 5 March 2003.
 inline void freshProgram(int& ends)
 {
     ui::resetWindows(); // no window object of an earlier test
-    subs::registerAllWindows();
+    program::registerAllWindows();
     ui::setEndProgram([&ends] { ++ends; });
     platform::releaseSingleCopyLock();
     platform::setToday(QDate(2003, 3, 5));

@@ -13,8 +13,11 @@
 #include "support/TempDir.h"
 #include "widgets/Chrome.h"
 #include "widgets/Faces.h"
-#if __has_include("windows/RecordTable.h")
-#include "windows/RecordTable.h"
+#include "core/settings/WindowFiles.h"
+#include "windows/ChromeFiles.h"
+#if __has_include("windows/RecordEntry.h")
+#include "core/play/RecordTable.h"
+#include "windows/RecordEntry.h"
 #include "support/ScriptedDialogs.h"
 #define GRIDELLE_HAS_RECORDS 1
 #endif
@@ -232,7 +235,7 @@ void checkOptions(const Run& r)
     if (r.damage == Damage::LongLine)
         want = {0, Options[0], Options[1], Options[2], Options[3]}; // 'x' is no digit; the rest moves down
     for (int i = 0; i < 5; ++i) {
-        const subs::OptionValue v = subs::ReadOption(Keys[i]);
+        const options::OptionValue v = options::readOption(Keys[i]);
         if (absent) {
             EXPECT_FALSE(v.present) << Keys[i];
             EXPECT_TRUE(v == 0 && !(v == 1)) << Keys[i];
@@ -242,8 +245,8 @@ void checkOptions(const Run& r)
         }
     }
     const std::array<int, 5> next = {0, 1, 0, 0, 1};
-    expectRewrittenOrKept(r, "Settings/gd10.ini", [&] { return subs::writeOptions(next); },
-                          cp(subs::optionsText(next)));
+    expectRewrittenOrKept(r, "Settings/gd10.ini", [&] { return options::writeOptions(next); },
+                          cp(options::optionsText(next)));
 }
 
 void checkCatalogue(const Run& r)
@@ -427,7 +430,7 @@ bool recordLines(const QByteArray& bytes)
 
 void checkRecordTable(const Run& r)
 {
-    const subs::RecordTable table = subs::readRecords();
+    const play::RecordTable table = play::readRecords();
     auto expectEmpty = [&](int from) {
         for (int p = from; p <= 10; ++p) {
             EXPECT_EQ(table[p - 1].name, "") << p;
@@ -436,12 +439,12 @@ void checkRecordTable(const Run& r)
         }
     };
     auto expectGood = [&](int place, bool utf8) {
-        const subs::Record& got = table[place - 1];
+        const play::Record& got = table[place - 1];
         EXPECT_EQ(got.name, utf8 ? asCodePage(recordName(place)) : recordName(place)) << place;
         EXPECT_EQ(got.score.value_or(-1), 1000 - 100 * place) << place;
         EXPECT_EQ(got.time.value_or(-1), 10 * place) << place;
     };
-    for (const subs::Record& record : table) {
+    for (const play::Record& record : table) {
         EXPECT_FALSE(record.name.contains('\n'));
         EXPECT_TRUE(!record.score || std::isfinite(*record.score));
     }
@@ -480,7 +483,7 @@ void checkRecordTable(const Run& r)
     const QByteArray before = fileBytes(file);
     ScriptedDialogs dialogs;
     dialogs.type(QString::fromUtf8("Новичок"));
-    EXPECT_EQ(subs::AddRecord(120, 100), 1);
+    records::enterSolve(120, 100);
     const QByteArray after = fileBytes(file);
     if (r.damage == Damage::ReadOnlyFolder && r.binding)
         EXPECT_EQ(after, before);
@@ -489,7 +492,7 @@ void checkRecordTable(const Run& r)
     r.mayChange->insert(file);
     EXPECT_TRUE(recordLines(after));
     bool entered = false;
-    for (const subs::Record& record : subs::readRecords())
+    for (const play::Record& record : play::readRecords())
         entered = entered || (record.name == QString::fromUtf8("Новичок") && record.score == 833.0 && record.time == 120.0);
     EXPECT_TRUE(entered);
 }
@@ -510,7 +513,7 @@ bool cutPicture(const QImage& got, const QByteArray& good)
 void checkSkinPicture(const Run& r)
 {
     // The current skin names this file for index 1 (newgame, built-in 105).
-    const QImage got = ui::LoadFace(1, 105).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage got = chromefiles::face({1, 105}).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage builtin = ui::builtinPicture(105).toImage().convertToFormat(QImage::Format_RGB32);
     if (readOnly(r.damage))
         EXPECT_EQ(got, image(facePicture()));
@@ -528,7 +531,7 @@ void checkIconFrame(const Run& r)
     window.setWindowIcon(ui::programIcon());
     const qint64 before = window.windowIcon().cacheKey();
     int namicon = 0;
-    ui::iconTick(&window, namicon);
+    chromefiles::iconTick(&window, namicon);
     EXPECT_EQ(namicon, 1);
     EXPECT_EQ(window.windowTitle(), "Gridelle ");
     const bool changed = window.windowIcon().cacheKey() != before;
@@ -541,7 +544,7 @@ void checkIconFrame(const Run& r)
 void checkBackground(const Run& r)
 {
     ui::ChromeWidget window(nullptr);
-    const bool loaded = window.setBackgroundPicture("Settings\\back.bmp");
+    const bool loaded = chromefiles::showBackground(&window, WindowFiles::EditorBackgroundFile);
     EXPECT_EQ(loaded, window.hasBackgroundPicture());
     if (readOnly(r.damage))
         EXPECT_TRUE(loaded);
@@ -555,7 +558,7 @@ QByteArray text(const QString& t, bool utf8) { return utf8 ? t.toUtf8() : cp(t);
 
 const Reader Readers[] = {
     {"Database", "Settings/gddb1.gdc", false, [](bool u) { return text(databaseText(), u); }, checkDatabase},
-    {"Options", "Settings/gd10.ini", false, [](bool u) { return text(subs::optionsText(Options), u); },
+    {"Options", "Settings/gd10.ini", false, [](bool u) { return text(options::optionsText(Options), u); },
      checkOptions},
     {"CurrentLanguage", "Settings/lang.ini", false,
      [](bool u) { return text(quotedLines(languageLines("")), u); }, checkCatalogue},

@@ -13,7 +13,8 @@
 #include "windows/OptionsView.h"
 #include "windows/EditorWindow.h"
 #include "windows/GameWindow.h"
-#include "windows/RecordTable.h"
+#include "core/play/RecordTable.h"
+#include "windows/RecordEntry.h"
 #include "windows/RecordsWindow.h"
 #include "journeys/JourneySupport.h"
 #include "core/platform/Numbers.h"
@@ -22,6 +23,7 @@
 #include "support/Damage.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/Faces.h"
+#include "windows/ChromeFiles.h"
 #include "windows/HelpWindow.h"
 
 #include <QCheckBox>
@@ -167,7 +169,7 @@ protected:
         QList<Shown> got = dialogs.shown.mid(seen);
         seen = dialogs.shown.size();
         if (tipMayCome && !got.isEmpty() && got.first().kind == Shown::Message
-            && got.first().title == Language::LangText(34) && subs::ReadOption("tips") == 1)
+            && got.first().title == Language::LangText(34) && options::readOption("tips") == 1)
             got.removeFirst();
         ASSERT_EQ(got.size(), want.size()) << (got.isEmpty() ? std::string("nothing") : describe(got.first()));
         for (qsizetype i = 0; i < got.size(); ++i) {
@@ -186,14 +188,14 @@ protected:
     void expectFace(ui::PictureButton* b, int index, const QString& oceanFile, int builtin, const char* damagedBy)
     {
         const QImage face = imageOf(b->face());
-        const QImage ocean = imageOf(ui::loadPictureFile("skins\\Ocean\\" + oceanFile));
+        const QImage ocean = imageOf(chromefiles::pictureFile("skins\\Ocean\\" + oceanFile));
         const QImage built = imageOf(ui::builtinPicture(builtin));
         ASSERT_FALSE(built.isNull());
         if (hit("CurrentSkin") && damage == Damage::LongLine) {
             // The long line is entry 1: every other entry moved down one.
             const QStringList entries = platform::splitLines(platform::decode(fileBytes("skins/Ocean.inf")));
             const QString moved = index == 1 ? QString() : entries[index - 2].mid(1).chopped(1);
-            EXPECT_EQ(face, index == 1 ? built : imageOf(ui::loadPictureFile(moved))) << index;
+            EXPECT_EQ(face, index == 1 ? built : imageOf(chromefiles::pictureFile(moved))) << index;
             return;
         }
         const bool skinGone = hit("CurrentSkin") && !readOnly(damage) && damage != Damage::OtherCodePage;
@@ -206,20 +208,20 @@ protected:
     }
 
     // The game window, loaded as the start leaves it or as a switch shows it.
-    void checkGame(gdgame* g)
+    void checkGame(GameWindow* g)
     {
         ASSERT_TRUE(g && g->isLoaded());
-        EXPECT_TRUE(g->root->isVisible());
-        EXPECT_EQ(g->root->windowTitle(), Language::LangText(26));
-        EXPECT_EQ(g->newgame->toolTip(), subs::ReadOption("ttt") == 1 ? Language::LangText(40) : QString());
-        EXPECT_EQ(g->colcross, subs::CountCrosswords());
+        EXPECT_TRUE(g->controls.root->isVisible());
+        EXPECT_EQ(g->controls.root->windowTitle(), Language::LangText(26));
+        EXPECT_EQ(g->controls.newGameButton->toolTip(), options::readOption("ttt") == 1 ? Language::LangText(40) : QString());
+        EXPECT_EQ(g->crosswordCount, subs::CountCrosswords());
         if (picturesGone("Background"))
-            EXPECT_FALSE(g->root->hasBackgroundPicture());
+            EXPECT_FALSE(g->controls.root->hasBackgroundPicture());
         else if (damage != Damage::CutMidLine)
-            EXPECT_TRUE(g->root->hasBackgroundPicture());
+            EXPECT_TRUE(g->controls.root->hasBackgroundPicture());
         for (int t = 0; t < 4; ++t)
-            g->Timer1Tick();
-        EXPECT_FALSE(g->root->grab().isNull()); // drawn, texts and all
+            g->iconTick();
+        EXPECT_FALSE(g->controls.root->grab().isNull()); // drawn, texts and all
     }
 
     // The number of the known crossword in the database, 0 when it is not there.
@@ -232,26 +234,26 @@ protected:
         return 0;
     }
 
-    void playGame(gdgame* g)
+    void playGame(GameWindow* g)
     {
         // F2: the random pick lands on record 1 whatever the count.
         platform::setRandomSequence({0.001});
-        key(g->root, Qt::Key_F2);
+        key(g->controls.root, Qt::Key_F2);
         const int count = subs::CountCrosswords();
         if (count < 1) {
             expectBoxes({box(Language::LangText(15), Language::LangText(13))});
         } else {
             expectBoxes({});
             const subs::CrosswordRecord first = subs::readRecord(1);
-            EXPECT_EQ(g->sozdan->text(), first.date.left(g->sozdan->text().size()));
-            EXPECT_TRUE(g->vinopr->isActive());
+            EXPECT_EQ(g->controls.dateLabel->text(), first.date.left(g->controls.dateLabel->text().size()));
+            EXPECT_TRUE(g->controls.checkTimer->isActive());
         }
-        EXPECT_FALSE(g->root->grab().isNull()); // drawn, texts and all
+        EXPECT_FALSE(g->controls.root->grab().isNull()); // drawn, texts and all
 
         // F3 with the known crossword's number (1 where it is not there).
         const int known = knownNumber();
         dialogs.type(QString::number(std::max(known, 1)));
-        key(g->root, Qt::Key_F3);
+        key(g->controls.root, Qt::Key_F3);
         const QString countText = QString::number(count);
         if (count < 1)
             expectBoxes({ask(Language::LangText(11) + countText, Language::LangText(12)),
@@ -260,34 +262,34 @@ protected:
             expectBoxes({ask(Language::LangText(11) + countText, Language::LangText(12))});
         if (!known)
             return;
-        ASSERT_EQ(g->X, Known.width());
-        ASSERT_EQ(g->Y, Known.height());
+        ASSERT_EQ(g->board.usedColumns(), Known.width());
+        ASSERT_EQ(g->board.usedRows(), Known.height());
 
         // The win: 6 cells in 2 seconds, 2700 points, a place for sure.
-        const subs::RecordTable before = subs::readRecords();
+        const play::RecordTable before = play::readRecords();
         const bool place = 2700 > before[9].score.value_or(0);
         if (place)
             dialogs.clickOk().type(QString::fromUtf8("Новичок"));
-        g->gametimeTick();
-        g->gametimeTick();
+        g->clockTick();
+        g->clockTick();
         for (int r = 0; r < Known.height(); ++r)
             for (int c = 0; c < Known.width(); ++c)
                 if (Known.filled(c, r))
-                    clickCell(g->cells, gdgame::TochkaIndex(grid::boardIndex(c, r)));
-        g->vinoprTick();
+                    clickCell(g->controls.cells, GameWindow::boardCell(grid::boardIndex(c, r)));
+        g->checkTick();
         QList<Shown> want{box("you vin", "")};
         if (place)
-            want << ask(subs::namePrompt(), "");
+            want << ask(records::namePrompt(), "");
         expectBoxes(want);
-        EXPECT_FALSE(g->vinopr->isActive());
+        EXPECT_FALSE(g->controls.checkTimer->isActive());
         flushDeletes();
 
         // The record window shows the table as it now stands.
-        auto* w = ui::windowAs<winners>(ui::WindowId::Winners);
+        auto* w = ui::windowAs<RecordsWindow>(ui::WindowId::Records);
         ASSERT_TRUE(w && w->isLoaded());
-        const subs::RecordTable now = subs::readRecords();
-        for (int k = 0; k < subs::RecordPlaces; ++k)
-            EXPECT_EQ(w->rec[k][0]->text(), now[k].name) << k;
+        const play::RecordTable now = play::readRecords();
+        for (int k = 0; k < play::RecordPlaces; ++k)
+            EXPECT_EQ(w->controls.places[k].name->text(), now[k].name) << k;
         EXPECT_EQ(w->widget()->windowTitle(), Language::LangText(18));
         EXPECT_FALSE(w->widget()->grab().isNull()); // drawn, texts and all
         w->widget()->close();
@@ -297,11 +299,11 @@ protected:
     void visitHelp(ui::Window* below, QWidget* belowRoot)
     {
         key(belowRoot, Qt::Key_F1);
-        auto* h = ui::windowAs<gdhelp>(ui::WindowId::Help);
+        auto* h = ui::windowAs<HelpWindow>(ui::WindowId::Help);
         ASSERT_TRUE(h && h->isLoaded());
         EXPECT_TRUE(below->isLoaded());
         EXPECT_EQ(h->widget()->windowTitle(), Language::LangText(27));
-        QTest::mouseClick(h->Gridelle, Qt::LeftButton, {}, QPoint(40, 15));
+        QTest::mouseClick(h->controls.productName, Qt::LeftButton, {}, QPoint(40, 15));
         for (int t = 0; t < 20; ++t) {
             h->logoTick();
             h->creditsTick();
@@ -313,27 +315,27 @@ protected:
         expectBoxes({});
     }
 
-    void editCrossword(Gdeditor* ed)
+    void editCrossword(EditorWindow* ed)
     {
         ASSERT_TRUE(ed && ed->isLoaded());
-        EXPECT_EQ(ed->root->windowTitle(), Language::LangText(6));
-        EXPECT_EQ(ed->a, subs::CountCrosswords());
+        EXPECT_EQ(ed->controls.root->windowTitle(), Language::LangText(6));
+        EXPECT_EQ(ed->crosswordCount, subs::CountCrosswords());
         for (int t = 0; t < 4; ++t)
             ed->iconTick();
-        expectFace(ed->save, 9, "save.bmp", 101, "SkinPictures");
+        expectFace(ed->controls.saveButton, 9, "save.bmp", 101, "SkinPictures");
 
         const int cell = grid::columnClue(0, 9);
         dialogs.type("3");
-        clickCell(ed->ct, cell);
+        clickCell(ed->controls.clueCells, cell);
         expectBoxes({ask(Language::LangText(2) + "9", Language::LangText(1) + "9", " ")});
-        EXPECT_EQ(ed->ct->text(cell), "3");
-        expectFace(ed->save, 10, "nosave.bmp", 102, "SkinPictures"); // the sums differ now
+        EXPECT_EQ(ed->controls.clueCells->text(cell), "3");
+        expectFace(ed->controls.saveButton, 10, "nosave.bmp", 102, "SkinPictures"); // the sums differ now
 
         // F6: Open record 1.
         dialogs.type("1");
-        key(ed->root, Qt::Key_F6);
-        const QString a = QString::number(ed->a);
-        if (ed->a < 1)
+        key(ed->controls.root, Qt::Key_F6);
+        const QString a = QString::number(ed->crosswordCount);
+        if (ed->crosswordCount < 1)
             expectBoxes({ask(Language::LangText(11) + a, Language::LangText(12)),
                          box(Language::LangText(14) + a, Language::LangText(13))});
         else
@@ -342,77 +344,77 @@ protected:
         // F7: Save, which appends one whole line or tells that it could not.
         std::array<double, codec::ClueCount> values{};
         for (int i = 0; i < grid::ClueCells; ++i)
-            values[i] = platform::leadingNumber(ed->ct->text(i));
+            values[i] = platform::leadingNumber(ed->controls.clueCells->text(i));
         const QString note = QString::fromUtf8("Тест, автор");
-        const int before = ed->a;
+        const int before = ed->crosswordCount;
         dialogs.clickOk().type(note);
-        key(ed->root, Qt::Key_F7);
+        key(ed->controls.root, Qt::Key_F7);
         QList<Shown> want{box(Language::LangText(37), Language::LangText(38), ui::Buttons::OkCancel),
                           ask(Language::LangText(8), Language::LangText(7))};
         const bool refused = hit("Database") && damage == Damage::ReadOnlyFile && binding;
         if (refused)
             want << box(Language::LangText(9), Language::LangText(10));
         expectBoxes(want);
-        EXPECT_EQ(ed->a, refused ? before : before + 1);
+        EXPECT_EQ(ed->crosswordCount, refused ? before : before + 1);
         if (!refused)
             savedLine = platform::encode(subs::recordText({"03-05-2003", note, codec::CluesToCode(values)}));
-        EXPECT_EQ(subs::CountCrosswords(), ed->a);
-        EXPECT_FALSE(ed->root->grab().isNull()); // drawn, texts and all
+        EXPECT_EQ(subs::CountCrosswords(), ed->crosswordCount);
+        EXPECT_FALSE(ed->controls.root->grab().isNull()); // drawn, texts and all
     }
 
-    void chooseOptions(gdopt* o)
+    void chooseOptions(OptionsWindow* o)
     {
         ASSERT_TRUE(o && o->isLoaded());
-        EXPECT_EQ(o->root->windowTitle(), Language::LangText(23));
-        expectFace(o->SkinBrowser, 15, "skins.bmp", 112, "SkinPictures");
+        EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(23));
+        expectFace(o->controls.skinPageButton, 15, "skins.bmp", 112, "SkinPictures");
 
         // General page: one box changed, Apply.
-        click(o->startgeneral);
-        EXPECT_EQ(o->root->windowTitle(), Language::LangText(30));
-        QTest::mouseClick(o->aniicon, Qt::LeftButton, {}, QPoint(6, o->aniicon->height() / 2));
-        const std::array<int, 5> values{optionsview::optionValue(o->aniicon->checkState()),
-                                        optionsview::optionValue(o->Manystarts->checkState()),
-                                        optionsview::optionValue(o->stateTips->checkState()),
-                                        optionsview::optionValue(o->StateTTT->checkState()),
-                                        optionsview::optionValue(o->ShowSplash->checkState())};
+        click(o->controls.generalPageButton);
+        EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(30));
+        QTest::mouseClick(o->controls.animatedIconBox, Qt::LeftButton, {}, QPoint(6, o->controls.animatedIconBox->height() / 2));
+        const std::array<int, 5> values{optionsview::optionValue(o->controls.animatedIconBox->checkState()),
+                                        optionsview::optionValue(o->controls.manyStartsBox->checkState()),
+                                        optionsview::optionValue(o->controls.tipsBox->checkState()),
+                                        optionsview::optionValue(o->controls.toolTipsBox->checkState()),
+                                        optionsview::optionValue(o->controls.noSplashBox->checkState())};
         optionsWritten = values;
         const QByteArray oldOptions = fileBytes("Settings/gd10.ini");
-        click(o->genapply);
+        click(o->controls.generalApplyButton);
         const QByteArray options = fileBytes("Settings/gd10.ini");
-        if (options == oldOptions && options != platform::encode(subs::optionsText(values)))
-            EXPECT_EQ(o->root->windowTitle(), Language::LangText(3)); // told where the player looks
+        if (options == oldOptions && options != platform::encode(options::optionsText(values)))
+            EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(3)); // told where the player looks
         else
-            EXPECT_EQ(options, platform::encode(subs::optionsText(values)));
+            EXPECT_EQ(options, platform::encode(options::optionsText(values)));
         if (!readOnly(damage))
-            EXPECT_EQ(options, platform::encode(subs::optionsText(values)));
+            EXPECT_EQ(options, platform::encode(options::optionsText(values)));
 
         // Skin page: Wood previewed and applied.
-        click(o->SkinBrowser);
-        ASSERT_TRUE(pick(o->skinlist, "Wood.inf"));
-        EXPECT_EQ(imageOf(o->skinimage[0]->pixmap()), imageOf(ui::loadPictureFile("skins\\Wood\\newgame.bmp")));
-        click(o->sbapply);
+        click(o->controls.skinPageButton);
+        ASSERT_TRUE(pick(o->controls.skinList, "Wood.inf"));
+        EXPECT_EQ(imageOf(o->controls.skinPreview[0]->pixmap()), imageOf(chromefiles::pictureFile("skins\\Wood\\newgame.bmp")));
+        click(o->controls.skinApplyButton);
         if (Skins::SkinPicture(1) != "skins\\Wood\\newgame.bmp") {
             EXPECT_TRUE(readOnly(damage));
-            for (QLabel* slot : o->skinimage)
-                EXPECT_EQ(imageOf(slot->pixmap()), imageOf(ui::builtinPicture(optionsview::ErrorPicture)));
+            for (QLabel* slot : o->controls.skinPreview)
+                EXPECT_EQ(imageOf(slot->pixmap()), imageOf(ui::builtinPicture(Skins::ErrorPicture)));
         }
 
         // Language page: English described and applied; the caption follows
         // at the next page switch.
-        click(o->startlangbrowser);
-        ASSERT_TRUE(pick(o->langlist, "English.lng"));
-        EXPECT_EQ(o->langinfo->text(), Language::languageDescription("languages\\English.lng"));
+        click(o->controls.languagePageButton);
+        ASSERT_TRUE(pick(o->controls.languageList, "English.lng"));
+        EXPECT_EQ(o->controls.languageDescription->text(), Language::languageDescription("languages\\English.lng"));
         const QString errorText = Language::LangText(3);
-        click(o->lbapply);
+        click(o->controls.languageApplyButton);
         const bool english = Language::LangText(999) == Language::languageDescription("languages\\English.lng")
                              && Language::LangText(6) == "Editor";
         if (!english) {
             EXPECT_TRUE(readOnly(damage));
-            EXPECT_EQ(o->langinfo->text(), errorText);
+            EXPECT_EQ(o->controls.languageDescription->text(), errorText);
         }
-        click(o->startgeneral);
-        EXPECT_EQ(o->root->windowTitle(), Language::LangText(30));
-        EXPECT_FALSE(o->root->grab().isNull()); // drawn, texts and all
+        click(o->controls.generalPageButton);
+        EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(30));
+        EXPECT_FALSE(o->controls.root->grab().isNull()); // drawn, texts and all
         expectBoxes({});
     }
 };
@@ -451,48 +453,48 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
 
         // The start: the splash (or, as the options say, the game at once).
         platform::setRandomSequence({0.5});
-        subs::Main();
-        if (auto* s = ui::windowAs<splash>(ui::WindowId::Splash); s->isLoaded())
+        program::start();
+        if (auto* s = ui::windowAs<SplashWindow>(ui::WindowId::Splash); s->isLoaded())
             for (int tick = 1; tick <= 42; ++tick)
-                s->Timer1Tick();
+                s->frameTick();
         flushDeletes();
-        auto* g = ui::windowAs<gdgame>(ui::WindowId::Game);
+        auto* g = ui::windowAs<GameWindow>(ui::WindowId::Game);
         checkGame(g);
         expectBoxes({}, true);
-        expectFace(g->newgame, 1, "newgame.bmp", 105, "SkinPictures");
-        QTest::mousePress(g->newgame, Qt::LeftButton, {}, QPoint(40, 10));
-        expectFace(g->newgame, 30, "newgame_down.bmp", 124, "SkinPictures");
-        QTest::mouseRelease(g->newgame, Qt::LeftButton, {}, QPoint(200, 10));
+        expectFace(g->controls.newGameButton, 1, "newgame.bmp", 105, "SkinPictures");
+        QTest::mousePress(g->controls.newGameButton, Qt::LeftButton, {}, QPoint(40, 10));
+        expectFace(g->controls.newGameButton, 30, "newgame_down.bmp", 124, "SkinPictures");
+        QTest::mouseRelease(g->controls.newGameButton, Qt::LeftButton, {}, QPoint(200, 10));
 
         playGame(g);
         if (HasFatalFailure())
             return;
-        key(g->root, Qt::Key_F10);
-        ASSERT_TRUE(ui::window(ui::WindowId::Winners)->isLoaded());
-        ui::window(ui::WindowId::Winners)->widget()->close();
+        key(g->controls.root, Qt::Key_F10);
+        ASSERT_TRUE(ui::window(ui::WindowId::Records)->isLoaded());
+        ui::window(ui::WindowId::Records)->widget()->close();
         flushDeletes();
-        visitHelp(g, g->root);
+        visitHelp(g, g->controls.root);
 
-        key(g->root, Qt::Key_F4);
-        auto* ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
+        key(g->controls.root, Qt::Key_F4);
+        auto* ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
         editCrossword(ed);
         if (HasFatalFailure())
             return;
-        visitHelp(ed, ed->root);
+        visitHelp(ed, ed->controls.root);
 
-        key(ed->root, Qt::Key_F5);
-        auto* o = ui::windowAs<gdopt>(ui::WindowId::Options);
+        key(ed->controls.root, Qt::Key_F5);
+        auto* o = ui::windowAs<OptionsWindow>(ui::WindowId::Options);
         chooseOptions(o);
         if (HasFatalFailure())
             return;
 
         // Back to the game with whatever the options could write.
         platform::setRandomSequence({0.5});
-        click(o->startgame);
+        click(o->controls.gameButton);
         checkGame(g);
         expectBoxes({}, true);
         platform::setRandomSequence({0.001});
-        key(g->root, Qt::Key_F2);
+        key(g->controls.root, Qt::Key_F2);
         expectBoxes(subs::CountCrosswords() < 1
                         ? QList<Shown>{box(Language::LangText(15), Language::LangText(13))}
                         : QList<Shown>{});
@@ -523,7 +525,7 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         if (!readOnly(damage))
             EXPECT_EQ(now, wanted) << file;
     };
-    wholeOrKept("Settings/gd10.ini", optionsBefore, platform::encode(subs::optionsText(optionsWritten)));
+    wholeOrKept("Settings/gd10.ini", optionsBefore, platform::encode(options::optionsText(optionsWritten)));
     wholeOrKept("Settings/skin.ini", skinBefore, fileBytes("skins/Wood.inf"));
     wholeOrKept("Settings/lang.ini", languageBefore, sourceBytes("data/Settings/lang.ini"));
     const QByteArray records = fileBytes("Settings/gd.rec");

@@ -43,59 +43,59 @@ TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
     ScriptedDialogs dialogs;
     int ends = 0;
     ui::setEndProgram([&] { ++ends; });
-    subs::registerAllWindows();
+    program::registerAllWindows();
     platform::setToday(QDate(2003, 3, 5));
 
     // The clues of the picture, runs next to the board (place 9 last).
     const std::array<int, grid::ClueCells> expected = Drawn.clues();
 
     ui::open(ui::WindowId::Editor);
-    auto* ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
+    auto* ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
     ASSERT_TRUE(ed && ed->isLoaded());
     for (int i = 0; i < grid::ClueCells; ++i) {
         if (!expected[i])
             continue;
         dialogs.type(QString::number(expected[i]));
-        QTest::mouseClick(ed->ct, Qt::LeftButton, {}, ed->ct->cellRect(i).center());
+        QTest::mouseClick(ed->controls.clueCells, Qt::LeftButton, {}, ed->controls.clueCells->cellRect(i).center());
     }
-    ASSERT_TRUE(ed->save->isEnabled());
+    ASSERT_TRUE(ed->controls.saveButton->isEnabled());
     dialogs.clickOk().type("Ann");
-    clickButton(ed->save);
-    ASSERT_EQ(ed->a, 1);
+    clickButton(ed->controls.saveButton);
+    ASSERT_EQ(ed->crosswordCount, 1);
 
-    clickButton(ed->startgame);
+    clickButton(ed->controls.gameButton);
     EXPECT_FALSE(ed->isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* g = ui::windowAs<gdgame>(ui::WindowId::Game);
+    auto* g = ui::windowAs<GameWindow>(ui::WindowId::Game);
     ASSERT_TRUE(g && g->isLoaded());
-    EXPECT_EQ(g->colcross, 1);
+    EXPECT_EQ(g->crosswordCount, 1);
 
     dialogs.shown.clear();
     dialogs.type("1");
-    clickButton(g->gamenomer);
+    clickButton(g->controls.numberButton);
     for (int i = 0; i < grid::ClueCells; ++i)
-        ASSERT_EQ(g->ctText(i), expected[i] ? QString::number(expected[i]) : QString()) << i;
-    EXPECT_EQ(g->X, Width);
-    EXPECT_EQ(g->Y, Height);
-    EXPECT_EQ(g->sozdan->text(), "03-05-2003");
-    EXPECT_EQ(g->autorinfo->text(), "Ann");
-    EXPECT_TRUE(g->vinopr->isActive());
+        ASSERT_EQ(g->clueText(i), expected[i] ? QString::number(expected[i]) : QString()) << i;
+    EXPECT_EQ(g->board.usedColumns(), Width);
+    EXPECT_EQ(g->board.usedRows(), Height);
+    EXPECT_EQ(g->controls.dateLabel->text(), "03-05-2003");
+    EXPECT_EQ(g->controls.authorNote->text(), "Ann");
+    EXPECT_TRUE(g->controls.checkTimer->isActive());
 
     // Fill the picture; the check finds it solved only once it is complete.
     for (int r = 0; r < Height; ++r)
         for (int c = 0; c < Width; ++c)
             if (Drawn.filled(c, r)) {
-                g->vinoprTick();
-                const QPoint at = g->cells->cellRect(gdgame::TochkaIndex(grid::boardIndex(c, r))).center();
-                QTest::mouseClick(g->cells, Qt::LeftButton, {}, at);
+                g->checkTick();
+                const QPoint at = g->controls.cells->cellRect(GameWindow::boardCell(grid::boardIndex(c, r))).center();
+                QTest::mouseClick(g->controls.cells, Qt::LeftButton, {}, at);
             }
     EXPECT_FALSE(dialogs.texts().contains("you vin"));
-    g->vinoprTick();
+    g->checkTick();
     EXPECT_TRUE(dialogs.texts().contains("you vin"));
-    EXPECT_FALSE(g->vinopr->isActive());
+    EXPECT_FALSE(g->controls.checkTimer->isActive());
 
     ui::resetWindows();
-    for (ui::WindowId id : {ui::WindowId::Game, ui::WindowId::Editor, ui::WindowId::Winners, ui::WindowId::Splash})
+    for (ui::WindowId id : {ui::WindowId::Game, ui::WindowId::Editor, ui::WindowId::Records, ui::WindowId::Splash})
         ui::registerWindow(id, nullptr);
     ui::setEndProgram(nullptr);
     platform::setToday(QDate());

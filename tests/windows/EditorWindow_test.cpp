@@ -11,7 +11,6 @@
 #include "widgets/PictureButton.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
@@ -80,12 +79,12 @@ struct StubWindow : ui::Window {
     void onLoad() override { ++loads; }
 };
 
-class GdeditorTest : public ::testing::Test {
+class EditorWindowTest : public ::testing::Test {
 public:
     TempDir dir;
     ScriptedDialogs dialogs;
     int ends = 0;
-    Gdeditor* ed = nullptr;
+    EditorWindow* ed = nullptr;
 
     void SetUp() override
     {
@@ -96,7 +95,7 @@ public:
         }
         dir.write("Settings/skin.ini", skin);
         ui::setEndProgram([this] { ++ends; });
-        ui::registerWindow(ui::WindowId::Editor, [] { return new Gdeditor; });
+        ui::registerWindow(ui::WindowId::Editor, [] { return new EditorWindow; });
         registerStubs();
     }
 
@@ -118,24 +117,24 @@ public:
     void openEditor()
     {
         ui::open(ui::WindowId::Editor);
-        ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
+        ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
         ASSERT_TRUE(ed && ed->isLoaded());
     }
 
-    void clickCell(int i) { QTest::mouseClick(ed->ct, Qt::LeftButton, {}, ed->ct->cellRect(i).center()); }
+    void clickCell(int i) { QTest::mouseClick(ed->controls.clueCells, Qt::LeftButton, {}, ed->controls.clueCells->cellRect(i).center()); }
     void type(int i, const QString& text)
     {
         dialogs.type(text);
         clickCell(i);
     }
     void click(ui::PictureButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(40, 10)); }
-    void key(Qt::Key k) { QTest::keyRelease(ed->root, k); }
+    void key(Qt::Key k) { QTest::keyRelease(ed->controls.root, k); }
 
     QStringList cellTexts() const
     {
         QStringList t;
         for (int i = 0; i < 700; ++i)
-            t.append(ed->ct->text(i));
+            t.append(ed->controls.clueCells->text(i));
         return t;
     }
     // The back colour of every line, or an invalid colour when its cells differ.
@@ -143,9 +142,9 @@ public:
     {
         QList<QColor> c;
         for (int n = 0; n < 70; ++n) {
-            QColor line = ed->ct->back(10 * n);
+            QColor line = ed->controls.clueCells->back(10 * n);
             for (int k = 1; k < 10; ++k)
-                if (ed->ct->back(10 * n + k) != line)
+                if (ed->controls.clueCells->back(10 * n + k) != line)
                     line = QColor();
             c.append(line);
         }
@@ -155,31 +154,31 @@ public:
 
 } // namespace
 
-TEST_F(GdeditorTest, LoadsAtItsPlaceWithItsFacesTipsCaptionAndCount)
+TEST_F(EditorWindowTest, LoadsAtItsPlaceWithItsFacesTipsCaptionAndCount)
 {
     dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})) + record("01-02-2003", "b", code({}))
                                          + record("01-02-2003", "c", code({})));
     dir.write("settings/gd10.ini", options(0, 1));
     dir.write("Settings/back.bmp", pictureBytes(Qt::yellow, QSize(40, 40)));
-    subs::registerAllWindows(); // the program's own registration makes the editor
+    program::registerAllWindows(); // the program's own registration makes the editor
     registerStubs();
     openEditor();
 
     QWidget* root = ed->widget();
-    EXPECT_EQ(root, ed->root);
+    EXPECT_EQ(root, ed->controls.root);
     EXPECT_EQ(root->pos(), QPoint(196, 0));
     EXPECT_EQ(root->size(), QSize(552, 586));
     EXPECT_TRUE(root->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(root->windowTitle(), "Editor");
-    EXPECT_TRUE(ed->root->hasBackgroundPicture());
-    EXPECT_EQ(ed->a, 3);
-    EXPECT_FALSE(ed->Timer1->isActive());
+    EXPECT_TRUE(ed->controls.root->hasBackgroundPicture());
+    EXPECT_EQ(ed->crosswordCount, 3);
+    EXPECT_FALSE(ed->controls.iconTimer->isActive());
 
     struct Button { ui::PictureButton* b; QPoint at; int face; const char* tip; } buttons[] = {
-        {ed->opencross, {6, 9}, 8, "Open crossword"},     {ed->save, {87, 9}, 9, "Save crossword"},
-        {ed->startgame, {168, 9}, 12, "Open game window"}, {ed->startopt, {249, 9}, 11, "Start options"},
-        {ed->starthelp, {330, 9}, 14, "Start help"},       {ed->editorexit, {411, 9}, 13, "Exit game"},
-        {ed->Newcross, {6, 33}, 7, "New crossword"},
+        {ed->controls.openButton, {6, 9}, 8, "Open crossword"},     {ed->controls.saveButton, {87, 9}, 9, "Save crossword"},
+        {ed->controls.gameButton, {168, 9}, 12, "Open game window"}, {ed->controls.optionsButton, {249, 9}, 11, "Start options"},
+        {ed->controls.helpButton, {330, 9}, 14, "Start help"},       {ed->controls.exitButton, {411, 9}, 13, "Exit game"},
+        {ed->controls.newButton, {6, 33}, 7, "New crossword"},
     };
     for (const Button& b : buttons) {
         EXPECT_EQ(b.b->geometry(), QRect(b.at, QSize(82, 21))) << b.tip;
@@ -188,17 +187,17 @@ TEST_F(GdeditorTest, LoadsAtItsPlaceWithItsFacesTipsCaptionAndCount)
         EXPECT_TRUE(b.b->isEnabled());
     }
 
-    ASSERT_EQ(ed->ct->count(), 700);
-    EXPECT_EQ(ed->ct->cellRect(0), QRect(126, 30, 13, 13));
-    EXPECT_EQ(ed->ct->cellRect(9), QRect(126, 138, 13, 13));
-    EXPECT_EQ(ed->ct->cellRect(349), QRect(534, 138, 13, 13));
-    EXPECT_EQ(ed->ct->cellRect(350), QRect(6, 150, 13, 13));
-    EXPECT_EQ(ed->ct->cellRect(359), QRect(114, 150, 13, 13));
-    EXPECT_EQ(ed->ct->cellRect(699), QRect(114, 558, 13, 13));
-    EXPECT_EQ(ed->ct->mapTo(root, QPoint(0, 0)), QPoint(0, 0));
+    ASSERT_EQ(ed->controls.clueCells->count(), 700);
+    EXPECT_EQ(ed->controls.clueCells->cellRect(0), QRect(126, 30, 13, 13));
+    EXPECT_EQ(ed->controls.clueCells->cellRect(9), QRect(126, 138, 13, 13));
+    EXPECT_EQ(ed->controls.clueCells->cellRect(349), QRect(534, 138, 13, 13));
+    EXPECT_EQ(ed->controls.clueCells->cellRect(350), QRect(6, 150, 13, 13));
+    EXPECT_EQ(ed->controls.clueCells->cellRect(359), QRect(114, 150, 13, 13));
+    EXPECT_EQ(ed->controls.clueCells->cellRect(699), QRect(114, 558, 13, 13));
+    EXPECT_EQ(ed->controls.clueCells->mapTo(root, QPoint(0, 0)), QPoint(0, 0));
     for (int i = 0; i < 700; ++i) {
-        ASSERT_TRUE(ed->ct->text(i).isEmpty());
-        ASSERT_EQ(ed->ct->back(i), Normal);
+        ASSERT_TRUE(ed->controls.clueCells->text(i).isEmpty());
+        ASSERT_EQ(ed->controls.clueCells->back(i), Normal);
     }
 
     // Another loading reads the options and the database anew.
@@ -207,15 +206,15 @@ TEST_F(GdeditorTest, LoadsAtItsPlaceWithItsFacesTipsCaptionAndCount)
     QFile::remove(dir.path() + "/Settings/back.bmp");
     dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})));
     openEditor();
-    EXPECT_TRUE(ed->Timer1->isActive());
-    EXPECT_EQ(ed->Timer1->interval(), 50);
-    EXPECT_FALSE(ed->root->hasBackgroundPicture());
-    EXPECT_TRUE(ed->opencross->toolTip().isEmpty());
-    EXPECT_TRUE(ed->Newcross->toolTip().isEmpty());
-    EXPECT_EQ(ed->a, 1);
+    EXPECT_TRUE(ed->controls.iconTimer->isActive());
+    EXPECT_EQ(ed->controls.iconTimer->interval(), 50);
+    EXPECT_FALSE(ed->controls.root->hasBackgroundPicture());
+    EXPECT_TRUE(ed->controls.openButton->toolTip().isEmpty());
+    EXPECT_TRUE(ed->controls.newButton->toolTip().isEmpty());
+    EXPECT_EQ(ed->crosswordCount, 1);
 }
 
-TEST_F(GdeditorTest, CellPromptStoresTheAnswerAndRejectsLongOrLargeTexts)
+TEST_F(EditorWindowTest, CellPromptStoresTheAnswerAndRejectsLongOrLargeTexts)
 {
     openEditor();
     const QString tooLong = "Data may includ only 2 symbols";
@@ -237,7 +236,7 @@ TEST_F(GdeditorTest, CellPromptStoresTheAnswerAndRejectsLongOrLargeTexts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
-        ed->ct->setText(c.cell, c.before);
+        ed->setClue(c.cell, c.before);
         dialogs.shown.clear();
         if (c.act == Cancel)
             dialogs.clickCancel();
@@ -246,9 +245,12 @@ TEST_F(GdeditorTest, CellPromptStoresTheAnswerAndRejectsLongOrLargeTexts)
         else
             dialogs.type(c.typed);
         bool transparentWhileAsked = false;
+        QStringList shownWithMessage; // a refused text stays in sight until answered
         dialogs.whileShown = [&](const Shown& s) {
             if (s.kind == Shown::Prompt)
-                transparentWhileAsked = ed->ct->isTransparent(c.cell);
+                transparentWhileAsked = ed->controls.clueCells->isTransparent(c.cell);
+            else
+                shownWithMessage.append(ed->controls.clueCells->text(c.cell));
         };
         clickCell(c.cell);
         dialogs.whileShown = nullptr;
@@ -260,8 +262,8 @@ TEST_F(GdeditorTest, CellPromptStoresTheAnswerAndRejectsLongOrLargeTexts)
         EXPECT_EQ(p.title, "Gridelle Editor" + QString::number(c.cell));
         EXPECT_EQ(p.answer, " ");
         EXPECT_TRUE(transparentWhileAsked);
-        EXPECT_FALSE(ed->ct->isTransparent(c.cell));
-        EXPECT_EQ(ed->ct->text(c.cell), c.after);
+        EXPECT_FALSE(ed->controls.clueCells->isTransparent(c.cell));
+        EXPECT_EQ(ed->controls.clueCells->text(c.cell), c.after);
         QStringList messages;
         for (qsizetype k = 1; k < dialogs.shown.size(); ++k) {
             const Shown& m = dialogs.shown[k];
@@ -271,11 +273,12 @@ TEST_F(GdeditorTest, CellPromptStoresTheAnswerAndRejectsLongOrLargeTexts)
             messages.append(m.text);
         }
         EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(shownWithMessage, c.messages.isEmpty() ? QStringList() : QStringList{c.typed});
     }
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
-TEST_F(GdeditorTest, EveryEntryRecolorsTheLinesAndSetsTheSaveState)
+TEST_F(EditorWindowTest, EveryEntryRecolorsTheLinesAndSetsTheSaveState)
 {
     const int col0 = 0, row0 = 35;
     struct Case {
@@ -316,27 +319,27 @@ TEST_F(GdeditorTest, EveryEntryRecolorsTheLinesAndSetsTheSaveState)
         for (const auto& [line, colour] : c.lines)
             expected[line] = colour;
         EXPECT_EQ(lineColours(), expected);
-        EXPECT_EQ(ed->save->isEnabled(), c.allowed);
-        EXPECT_EQ(faceIndex(ed->save->face()), c.allowed ? 9 : 10);
+        EXPECT_EQ(ed->controls.saveButton->isEnabled(), c.allowed);
+        EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), c.allowed ? 9 : 10);
         EXPECT_EQ(dialogs.shown.size(), qsizetype(c.entries.size())); // no message: colours only
         dialogs.shown.clear();
         ed->close();
     }
 }
 
-TEST_F(GdeditorTest, BarredSaveButtonIgnoresPressesButF7StillSaves)
+TEST_F(EditorWindowTest, BarredSaveButtonIgnoresPressesButF7StillSaves)
 {
     dir.write("Settings/gddb1.gdc", "");
     openEditor();
     type(9, "20");
     type(359, "21");
-    ASSERT_FALSE(ed->save->isEnabled());
+    ASSERT_FALSE(ed->controls.saveButton->isEnabled());
     dialogs.shown.clear();
 
-    QTest::mousePress(ed->save, Qt::LeftButton, {}, QPoint(40, 10));
-    EXPECT_EQ(faceIndex(ed->save->face()), 10); // no pressed face
-    QTest::mouseRelease(ed->save, Qt::LeftButton, {}, QPoint(40, 10));
-    EXPECT_EQ(faceIndex(ed->save->face()), 10);
+    QTest::mousePress(ed->controls.saveButton, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), 10); // no pressed face
+    QTest::mouseRelease(ed->controls.saveButton, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), 10);
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(dir.read("Settings/gddb1.gdc").isEmpty());
 
@@ -345,22 +348,22 @@ TEST_F(GdeditorTest, BarredSaveButtonIgnoresPressesButF7StillSaves)
     key(Qt::Key_F7);
     EXPECT_EQ(dir.read("Settings/gddb1.gdc"),
               record("12-21-2002", "me", code({{9, 20}, {359, 21}})));
-    EXPECT_EQ(ed->a, 1);
-    EXPECT_EQ(faceIndex(ed->save->face()), 10);
-    EXPECT_FALSE(ed->save->isEnabled());
+    EXPECT_EQ(ed->crosswordCount, 1);
+    EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), 10);
+    EXPECT_FALSE(ed->controls.saveButton->isEnabled());
 
     // Once allowed, the button shows its pressed face and saves on a click.
     type(359, "20");
-    ASSERT_TRUE(ed->save->isEnabled());
-    QTest::mousePress(ed->save, Qt::LeftButton, {}, QPoint(40, 10));
-    EXPECT_EQ(faceIndex(ed->save->face()), 24);
+    ASSERT_TRUE(ed->controls.saveButton->isEnabled());
+    QTest::mousePress(ed->controls.saveButton, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), 24);
     dialogs.clickCancel();
-    QTest::mouseRelease(ed->save, Qt::LeftButton, {}, QPoint(40, 10));
-    EXPECT_EQ(faceIndex(ed->save->face()), 9);
+    QTest::mouseRelease(ed->controls.saveButton, Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), 9);
     EXPECT_EQ(dialogs.last().text, "Are you sure?");
 }
 
-TEST_F(GdeditorTest, NewEmptiesTheGridAndF2AsksFirst)
+TEST_F(EditorWindowTest, NewEmptiesTheGridAndF2AsksFirst)
 {
     const QByteArray db = record("01-02-2003", "a", code({}));
     dir.write("Settings/gddb1.gdc", db);
@@ -373,7 +376,7 @@ TEST_F(GdeditorTest, NewEmptiesTheGridAndF2AsksFirst)
     enterClues();
     const QStringList texts = cellTexts();
     const QList<QColor> colours = lineColours();
-    ASSERT_FALSE(ed->save->isEnabled());
+    ASSERT_FALSE(ed->controls.saveButton->isEnabled());
     dialogs.shown.clear();
 
     dialogs.clickCancel();
@@ -384,7 +387,7 @@ TEST_F(GdeditorTest, NewEmptiesTheGridAndF2AsksFirst)
     EXPECT_EQ(dialogs.last().buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(cellTexts(), texts);
     EXPECT_EQ(lineColours(), colours);
-    EXPECT_FALSE(ed->save->isEnabled());
+    EXPECT_FALSE(ed->controls.saveButton->isEnabled());
 
     const QStringList empty(700, QString());
     const QList<QColor> normal(70, Normal);
@@ -392,22 +395,22 @@ TEST_F(GdeditorTest, NewEmptiesTheGridAndF2AsksFirst)
     key(Qt::Key_F2);
     EXPECT_EQ(cellTexts(), empty);
     EXPECT_EQ(lineColours(), normal);
-    EXPECT_TRUE(ed->save->isEnabled());
-    EXPECT_EQ(faceIndex(ed->save->face()), 9);
+    EXPECT_TRUE(ed->controls.saveButton->isEnabled());
+    EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), 9);
 
     enterClues();
     dialogs.shown.clear();
-    click(ed->Newcross);
+    click(ed->controls.newButton);
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(cellTexts(), empty);
     EXPECT_EQ(lineColours(), normal);
-    EXPECT_TRUE(ed->save->isEnabled());
-    EXPECT_EQ(faceIndex(ed->save->face()), 9);
-    EXPECT_EQ(ed->a, 1);
+    EXPECT_TRUE(ed->controls.saveButton->isEnabled());
+    EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), 9);
+    EXPECT_EQ(ed->crosswordCount, 1);
     EXPECT_EQ(dir.read("Settings/gddb1.gdc"), db);
 }
 
-TEST_F(GdeditorTest, SaveAppendsOneWholeRecordAndCountsIt)
+TEST_F(EditorWindowTest, SaveAppendsOneWholeRecordAndCountsIt)
 {
     QByteArray db;
     for (int k = 1; k <= 12; ++k)
@@ -424,21 +427,21 @@ TEST_F(GdeditorTest, SaveAppendsOneWholeRecordAndCountsIt)
 
     // Cancel at the question: nothing at all.
     dialogs.clickCancel();
-    click(ed->save);
+    click(ed->controls.saveButton);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.last().kind, Shown::Message);
     EXPECT_EQ(dialogs.last().text, "Are you sure?");
     EXPECT_EQ(dialogs.last().title, "Saving crossword");
     EXPECT_EQ(dialogs.last().buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(dir.read("Settings/gddb1.gdc"), db);
-    EXPECT_EQ(ed->a, 12);
+    EXPECT_EQ(ed->crosswordCount, 12);
 
     const QString clues = code({{9, 35}, {18, 10}, {359, 35}, {368, 10}});
     ASSERT_EQ(clues.size(), 700);
     const QStringList texts = cellTexts();
     dialogs.shown.clear();
     dialogs.clickOk().type("Ann, from Riga");
-    click(ed->save);
+    click(ed->controls.saveButton);
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.last().kind, Shown::Prompt);
     EXPECT_EQ(dialogs.last().text, "Input info about crosswords autor");
@@ -446,36 +449,36 @@ TEST_F(GdeditorTest, SaveAppendsOneWholeRecordAndCountsIt)
     EXPECT_EQ(dialogs.last().answer, "");
     db += "\"03-05-2003\",\"Ann, from Riga\",\"" + clues.toLatin1() + "\"\r\n";
     EXPECT_EQ(dir.read("Settings/gddb1.gdc"), db);
-    EXPECT_EQ(ed->a, 13);
-    EXPECT_EQ(ed->cluevalues[9], 35);
-    EXPECT_EQ(ed->cluevalues[7], 0);
+    EXPECT_EQ(ed->crosswordCount, 13);
+    EXPECT_EQ(ed->clues().value(9), 35);
+    EXPECT_EQ(ed->clues().value(7), 0);
     EXPECT_EQ(cellTexts(), texts);
-    EXPECT_TRUE(ed->save->isEnabled());
+    EXPECT_TRUE(ed->controls.saveButton->isEnabled());
 
     key(Qt::Key_F6); // Cancel
     EXPECT_EQ(dialogs.last().text, "Input number of crossword13");
 
     // The same grid again with no note: a second record carrying text 22.
     dialogs.clickOk().type("");
-    click(ed->save);
+    click(ed->controls.saveButton);
     db += "\"03-05-2003\",\"Anonim\",\"" + clues.toLatin1() + "\"\r\n";
     EXPECT_EQ(dir.read("Settings/gddb1.gdc"), db);
-    EXPECT_EQ(ed->a, 14);
+    EXPECT_EQ(ed->crosswordCount, 14);
 
     // An empty grid, and a note with a double quote, which the record cannot hold.
-    click(ed->Newcross);
+    click(ed->controls.newButton);
     dialogs.clickOk().type("say \"hi, there\" twice");
-    click(ed->save);
+    click(ed->controls.saveButton);
     db += "\"03-05-2003\",\"say 'hi, there' twice\",\"" + QByteArray(700, ' ') + "\"\r\n";
     EXPECT_EQ(dir.read("Settings/gddb1.gdc"), db);
-    EXPECT_EQ(ed->a, 15);
+    EXPECT_EQ(ed->crosswordCount, 15);
     EXPECT_EQ(subs::CountCrosswords(), 15);
     const subs::CrosswordRecord back = subs::readRecord(15);
     EXPECT_EQ(back.note, "say 'hi, there' twice");
     EXPECT_EQ(back.code, QString(700, ' '));
 }
 
-TEST_F(GdeditorTest, SaveWithoutTheDatabaseOrItsFolder)
+TEST_F(EditorWindowTest, SaveWithoutTheDatabaseOrItsFolder)
 {
     platform::setToday(QDate(2003, 3, 5));
     openEditor();
@@ -486,9 +489,9 @@ TEST_F(GdeditorTest, SaveWithoutTheDatabaseOrItsFolder)
     // No database yet: it is made with the one record.
     ASSERT_FALSE(dir.exists("Settings/gddb1.gdc"));
     dialogs.clickOk().type("x");
-    click(ed->save);
+    click(ed->controls.saveButton);
     EXPECT_EQ(dir.read("Settings/gddb1.gdc"), record("03-05-2003", "x", code({{9, 5}, {359, 5}})));
-    EXPECT_EQ(ed->a, 1);
+    EXPECT_EQ(ed->crosswordCount, 1);
     EXPECT_EQ(dialogs.shown.size(), 2);
 
     // No Settings folder: the message, no folder made, nothing counted.
@@ -501,12 +504,12 @@ TEST_F(GdeditorTest, SaveWithoutTheDatabaseOrItsFolder)
     EXPECT_EQ(dialogs.last().text, "Error reading data base");
     EXPECT_EQ(dialogs.last().title, "Saving error");
     EXPECT_EQ(dialogs.last().buttons, ui::Buttons::Ok);
-    EXPECT_EQ(ed->a, 1);
+    EXPECT_EQ(ed->crosswordCount, 1);
     EXPECT_FALSE(dir.exists("Settings"));
-    EXPECT_EQ(ed->ct->text(9), "5");
+    EXPECT_EQ(ed->controls.clueCells->text(9), "5");
 }
 
-TEST_F(GdeditorTest, OpenLaysOutARecordByItsNumber)
+TEST_F(EditorWindowTest, OpenLaysOutARecordByItsNumber)
 {
     const QString first = code({{349, 3}, {699, 3}});
     const QString second = code({{9, 35}, {359, 35}, {358, 12}});
@@ -537,7 +540,7 @@ TEST_F(GdeditorTest, OpenLaysOutARecordByItsNumber)
             dialogs.type(c.answer);
         else
             dialogs.clickCancel();
-        click(ed->opencross);
+        click(ed->controls.openButton);
 
         ASSERT_GE(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.shown[0].kind, Shown::Prompt);
@@ -556,7 +559,7 @@ TEST_F(GdeditorTest, OpenLaysOutARecordByItsNumber)
         if (c.record == 0) {
             EXPECT_EQ(cellTexts(), before);
             EXPECT_EQ(lineColours(), colours);
-            EXPECT_FALSE(ed->save->isEnabled());
+            EXPECT_FALSE(ed->controls.saveButton->isEnabled());
         } else {
             const QString& opened = c.record == 1 ? first : c.record == 2 ? second : third;
             EXPECT_EQ(cellTexts(), texts(opened));
@@ -569,32 +572,32 @@ TEST_F(GdeditorTest, OpenLaysOutARecordByItsNumber)
                 expected[35] = Green;
             }
             EXPECT_EQ(lineColours(), expected);
-            EXPECT_EQ(ed->save->isEnabled(), c.record == 1);
-            EXPECT_EQ(faceIndex(ed->save->face()), c.record == 1 ? 9 : 10);
+            EXPECT_EQ(ed->controls.saveButton->isEnabled(), c.record == 1);
+            EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), c.record == 1 ? 9 : 10);
         }
-        EXPECT_EQ(ed->a, 3);
+        EXPECT_EQ(ed->crosswordCount, 3);
         ed->close();
     }
 }
 
-TEST_F(GdeditorTest, ButtonsAndKeysSwitchWindows)
+TEST_F(EditorWindowTest, ButtonsAndKeysSwitchWindows)
 {
     dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})));
     struct Case {
         const char* name;
-        std::function<void(GdeditorTest&)> act;
+        std::function<void(EditorWindowTest&)> act;
         std::optional<ui::WindowId> target;
         bool editorStays;
     } cases[] = {
-        {"starthelp", [](GdeditorTest& t) { t.click(t.ed->starthelp); }, ui::WindowId::Help, true},
-        {"F1", [](GdeditorTest& t) { t.key(Qt::Key_F1); }, ui::WindowId::Help, true},
-        {"startgame", [](GdeditorTest& t) { t.click(t.ed->startgame); }, ui::WindowId::Game, false},
-        {"F3", [](GdeditorTest& t) { t.key(Qt::Key_F3); }, ui::WindowId::Game, false},
-        {"startopt", [](GdeditorTest& t) { t.click(t.ed->startopt); }, ui::WindowId::Options, false},
-        {"F5", [](GdeditorTest& t) { t.key(Qt::Key_F5); }, ui::WindowId::Options, false},
-        {"F4 does nothing", [](GdeditorTest& t) { t.key(Qt::Key_F4); }, std::nullopt, true},
-        {"F8 does nothing", [](GdeditorTest& t) { t.key(Qt::Key_F8); }, std::nullopt, true},
-        {"A does nothing", [](GdeditorTest& t) { t.key(Qt::Key_A); }, std::nullopt, true},
+        {"help button", [](EditorWindowTest& t) { t.click(t.ed->controls.helpButton); }, ui::WindowId::Help, true},
+        {"F1", [](EditorWindowTest& t) { t.key(Qt::Key_F1); }, ui::WindowId::Help, true},
+        {"game button", [](EditorWindowTest& t) { t.click(t.ed->controls.gameButton); }, ui::WindowId::Game, false},
+        {"F3", [](EditorWindowTest& t) { t.key(Qt::Key_F3); }, ui::WindowId::Game, false},
+        {"options button", [](EditorWindowTest& t) { t.click(t.ed->controls.optionsButton); }, ui::WindowId::Options, false},
+        {"F5", [](EditorWindowTest& t) { t.key(Qt::Key_F5); }, ui::WindowId::Options, false},
+        {"F4 does nothing", [](EditorWindowTest& t) { t.key(Qt::Key_F4); }, std::nullopt, true},
+        {"F8 does nothing", [](EditorWindowTest& t) { t.key(Qt::Key_F8); }, std::nullopt, true},
+        {"A does nothing", [](EditorWindowTest& t) { t.key(Qt::Key_A); }, std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -617,15 +620,15 @@ TEST_F(GdeditorTest, ButtonsAndKeysSwitchWindows)
                 EXPECT_FALSE(ui::window(other)->isLoaded());
         EXPECT_EQ(ed->isLoaded(), c.editorStays);
         if (c.editorStays) {
-            EXPECT_EQ(ed->ct->text(9), "12");
+            EXPECT_EQ(ed->controls.clueCells->text(9), "12");
         } else {
             // The clues went with the window: the next loading starts empty.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})) + record("01-02-2003", "b", code({})));
             openEditor();
-            EXPECT_EQ(ed->ct->text(9), "");
-            EXPECT_TRUE(ed->save->isEnabled());
-            EXPECT_EQ(ed->a, 2);
+            EXPECT_EQ(ed->controls.clueCells->text(9), "");
+            EXPECT_TRUE(ed->controls.saveButton->isEnabled());
+            EXPECT_EQ(ed->crosswordCount, 2);
             dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})));
         }
         ed->close();
@@ -633,15 +636,37 @@ TEST_F(GdeditorTest, ButtonsAndKeysSwitchWindows)
 
     openEditor();
     type(9, "12");
-    click(ed->editorexit);
+    click(ed->controls.exitButton);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(ed->isLoaded()); // ending closes nothing one by one
 }
 
-TEST_F(GdeditorTest, PressesOffTheCellsDragTheWindow)
+TEST_F(EditorWindowTest, AClosedEditorForgetsItsCluesForTheCheckAndTheSave)
+{
+    platform::setToday(QDate(2003, 3, 5));
+    openEditor();
+    type(9, "35");
+    type(359, "20");
+    ASSERT_FALSE(ed->controls.saveButton->isEnabled());
+    ed->close();
+    ed->setClue(19, "7"); // nothing to type into while closed
+
+    // The next loading checks and saves only what is typed into it.
+    openEditor();
+    dialogs.clickCancel();
+    clickCell(5);
+    EXPECT_EQ(lineColours(), QList<QColor>(70, Normal));
+    EXPECT_TRUE(ed->controls.saveButton->isEnabled());
+    EXPECT_EQ(cellTexts(), QStringList(700, QString()));
+    dialogs.clickOk().type("x");
+    key(Qt::Key_F7);
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), record("03-05-2003", "x", code({})));
+}
+
+TEST_F(EditorWindowTest, PressesOffTheCellsDragTheWindow)
 {
     openEditor();
-    const QPoint start = ed->root->pos();
+    const QPoint start = ed->controls.root->pos();
     // A press on a cell opens its prompt and starts no drag.
     clickCell(360);
     EXPECT_FALSE(ed->drag.dragging);
@@ -649,20 +674,20 @@ TEST_F(GdeditorTest, PressesOffTheCellsDragTheWindow)
 
     // The empty board and the lines belong to the background.
     const QPoint board(300, 300);
-    QTest::mousePress(ed->ct, Qt::LeftButton, {}, board);
+    QTest::mousePress(ed->controls.clueCells, Qt::LeftButton, {}, board);
     EXPECT_TRUE(ed->drag.dragging);
     EXPECT_EQ(ed->drag.dragx, 300);
     EXPECT_EQ(ed->drag.dragy, 300);
-    QMouseEvent move(QEvent::MouseMove, QPointF(400, 300), ed->ct->mapToGlobal(QPointF(400, 300)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(400, 300), ed->controls.clueCells->mapToGlobal(QPointF(400, 300)), Qt::NoButton,
                      Qt::LeftButton, {});
-    QApplication::sendEvent(ed->ct, &move);
-    EXPECT_EQ(ed->root->pos(), start + QPoint(100, 0));
-    QTest::mouseRelease(ed->ct, Qt::LeftButton, {}, QPoint(400, 300));
+    QApplication::sendEvent(ed->controls.clueCells, &move);
+    EXPECT_EQ(ed->controls.root->pos(), start + QPoint(100, 0));
+    QTest::mouseRelease(ed->controls.clueCells, Qt::LeftButton, {}, QPoint(400, 300));
     EXPECT_FALSE(ed->drag.dragging);
     EXPECT_EQ(dialogs.shown.size(), 1);
 }
 
-TEST_F(GdeditorTest, ASavedCrosswordDecodesToTheTypedClues)
+TEST_F(EditorWindowTest, ASavedCrosswordDecodesToTheTypedClues)
 {
     // A 5 by 5 frame with a dot in the middle, clues next to the board.
     const std::vector<std::vector<int>> columns = {{5}, {1, 1}, {1, 1, 1}, {1, 1}, {5}};
@@ -689,12 +714,12 @@ TEST_F(GdeditorTest, ASavedCrosswordDecodesToTheTypedClues)
     openEditor();
     for (const auto& [cell, text] : entries)
         type(cell, text);
-    ASSERT_TRUE(ed->save->isEnabled());
+    ASSERT_TRUE(ed->controls.saveButton->isEnabled());
     dialogs.clickOk().type("frame");
-    click(ed->save);
+    click(ed->controls.saveButton);
 
-    ASSERT_EQ(ed->a, 1);
-    const subs::CrosswordRecord saved = subs::readRecord(ed->a);
+    ASSERT_EQ(ed->crosswordCount, 1);
+    const subs::CrosswordRecord saved = subs::readRecord(ed->crosswordCount);
     EXPECT_EQ(saved.date, "11-27-2002");
     EXPECT_EQ(saved.note, "frame");
     ASSERT_EQ(saved.code.size(), 700);

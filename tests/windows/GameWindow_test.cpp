@@ -1,6 +1,6 @@
 #include "app/Program.h"
 #include "core/settings/Options.h"
-#include "windows/GameFixtures.h"
+#include "support/GameFixtures.h"
 #include "windows/GameWindow.h"
 #include "windows/RecordsWindow.h"
 #include "core/platform/Numbers.h"
@@ -27,6 +27,10 @@ namespace {
 const QColor White(255, 255, 255);
 const QColor Navy(0, 0, 128);
 const QColor Red(255, 0, 0);
+constexpr auto Empty = play::CellState::Empty;
+constexpr auto Filled = play::CellState::Filled;
+constexpr auto Marked = play::CellState::Marked;
+constexpr auto Blocked = play::CellState::Blocked;
 
 struct StubWindow : ui::Window {
     QWidget* create() override { return new QWidget; }
@@ -41,7 +45,7 @@ protected:
     void SetUp() override
     {
         dir.mkdir("Settings");
-        subs::registerAllWindows();
+        program::registerAllWindows();
         ui::setEndProgram([this] { ++ends; });
     }
     void TearDown() override
@@ -50,7 +54,7 @@ protected:
         // Drop the stand-ins; the program's own windows come back.
         for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help})
             ui::registerWindow(id, nullptr);
-        subs::registerAllWindows();
+        program::registerAllWindows();
         ui::setEndProgram(nullptr);
         platform::setRandomSequence({});
     }
@@ -63,27 +67,27 @@ protected:
                                  clueCode(crosswords[k]));
         dir.write("Settings/gddb1.gdc", text);
     }
-    gdgame& game()
+    GameWindow& game()
     {
         ui::open(ui::WindowId::Game);
-        return *ui::windowAs<gdgame>(ui::WindowId::Game);
+        return *ui::windowAs<GameWindow>(ui::WindowId::Game);
     }
-    static QPoint at(gdgame& g, int column, int row)
+    static QPoint at(GameWindow& g, int column, int row)
     {
-        return g.cells->cellRect(gdgame::TochkaIndex(grid::boardIndex(column, row))).center();
+        return g.controls.cells->cellRect(GameWindow::boardCell(grid::boardIndex(column, row))).center();
     }
-    static void click(gdgame& g, int column, int row)
+    static void click(GameWindow& g, int column, int row)
     {
-        QTest::mouseClick(g.cells, Qt::LeftButton, {}, at(g, column, row));
+        QTest::mouseClick(g.controls.cells, Qt::LeftButton, {}, at(g, column, row));
     }
-    static QString text(gdgame& g, int column, int row) { return g.TochkaText(grid::boardIndex(column, row)); }
-    static QColor back(gdgame& g, int column, int row)
+    static play::CellState state(GameWindow& g, int column, int row) { return g.board.cell(grid::boardIndex(column, row)); }
+    static QColor back(GameWindow& g, int column, int row)
     {
-        return g.cells->back(gdgame::TochkaIndex(grid::boardIndex(column, row)));
+        return g.controls.cells->back(GameWindow::boardCell(grid::boardIndex(column, row)));
     }
-    static bool enabled(gdgame& g, int column, int row)
+    static bool enabled(GameWindow& g, int column, int row)
     {
-        return g.cells->isCellEnabled(gdgame::TochkaIndex(grid::boardIndex(column, row)));
+        return g.controls.cells->isCellEnabled(GameWindow::boardCell(grid::boardIndex(column, row)));
     }
 };
 
@@ -93,44 +97,44 @@ TEST_F(Game, LoadingSetsEveryControlAtItsPlace)
 {
     dir.write("Settings/back.bmp", pictureBytes(Qt::green, QSize(40, 20)));
     database({threeByOne(), threeByOne()});
-    gdgame& g = game();
+    GameWindow& g = game();
 
     QWidget* w = g.widget();
     EXPECT_EQ(w->pos(), QPoint(168, 14));
     EXPECT_EQ(w->size(), QSize(553, 586));
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w->windowTitle(), "Gridelle");
-    EXPECT_EQ(g.colcross, 2);
+    EXPECT_EQ(g.crosswordCount, 2);
 
     const QImage shot = w->grab().toImage();
     EXPECT_EQ(shot.pixelColor(30, 5), QColor(Qt::green)); // the background picture, from the top left
     EXPECT_EQ(shot.pixelColor(300, 580), Navy);
 
-    EXPECT_EQ(g.cells->cellRect(gdgame::TochkaIndex(0)), QRect(126, 153, 13, 13));
-    EXPECT_EQ(g.cells->cellRect(gdgame::TochkaIndex(1224)), QRect(534, 561, 13, 13));
-    EXPECT_EQ(g.cells->cellRect(gdgame::ctIndex(0)), QRect(126, 33, 13, 13));
-    EXPECT_EQ(g.cells->cellRect(gdgame::ctIndex(9)), QRect(126, 141, 13, 13));
-    EXPECT_EQ(g.cells->cellRect(gdgame::ctIndex(350)), QRect(6, 153, 13, 13));
+    EXPECT_EQ(g.controls.cells->cellRect(GameWindow::boardCell(0)), QRect(126, 153, 13, 13));
+    EXPECT_EQ(g.controls.cells->cellRect(GameWindow::boardCell(1224)), QRect(534, 561, 13, 13));
+    EXPECT_EQ(g.controls.cells->cellRect(GameWindow::clueCell(0)), QRect(126, 33, 13, 13));
+    EXPECT_EQ(g.controls.cells->cellRect(GameWindow::clueCell(9)), QRect(126, 141, 13, 13));
+    EXPECT_EQ(g.controls.cells->cellRect(GameWindow::clueCell(350)), QRect(6, 153, 13, 13));
     for (int i = 0; i < grid::BoardCells; ++i) {
-        ASSERT_EQ(g.cells->back(gdgame::TochkaIndex(i)), White);
-        ASSERT_TRUE(g.cells->isCellEnabled(gdgame::TochkaIndex(i)));
-        ASSERT_EQ(g.TochkaText(i), "");
+        ASSERT_EQ(g.controls.cells->back(GameWindow::boardCell(i)), White);
+        ASSERT_TRUE(g.controls.cells->isCellEnabled(GameWindow::boardCell(i)));
+        ASSERT_EQ(g.board.cell(i), Empty);
     }
     for (int i = 0; i < grid::ClueCells; ++i) {
-        ASSERT_EQ(g.cells->back(gdgame::ctIndex(i)), QColor(192, 192, 255));
-        ASSERT_EQ(g.ctText(i), "");
+        ASSERT_EQ(g.controls.cells->back(GameWindow::clueCell(i)), QColor(192, 192, 255));
+        ASSERT_EQ(g.clueText(i), "");
     }
 
-    EXPECT_EQ(g.autorinfo->geometry(), QRect(9, 36, 115, 46));
-    EXPECT_TRUE(g.autorinfo->wordWrap());
-    EXPECT_EQ(g.sozdan->geometry(), QRect(6, 90, 118, 19));
-    EXPECT_EQ(g.autorinfo->text(), "");
-    EXPECT_EQ(g.autorinfo->palette().color(QPalette::WindowText), White);
-    EXPECT_FALSE(g.autorinfo->autoFillBackground());
+    EXPECT_EQ(g.controls.authorNote->geometry(), QRect(9, 36, 115, 46));
+    EXPECT_TRUE(g.controls.authorNote->wordWrap());
+    EXPECT_EQ(g.controls.dateLabel->geometry(), QRect(6, 90, 118, 19));
+    EXPECT_EQ(g.controls.authorNote->text(), "");
+    EXPECT_EQ(g.controls.authorNote->palette().color(QPalette::WindowText), White);
+    EXPECT_FALSE(g.controls.authorNote->autoFillBackground());
 
     struct Button { ui::PictureButton* b; int x; int normal; int pressed; } buttons[] = {
-        {g.newgame, 6, 105, 124},   {g.gamenomer, 87, 106, 125}, {g.starteditor, 168, 107, 126},
-        {g.startopt, 249, 108, 127}, {g.starthelp, 330, 109, 121}, {g.exitgame, 411, 110, 122},
+        {g.controls.newGameButton, 6, 105, 124},   {g.controls.numberButton, 87, 106, 125}, {g.controls.editorButton, 168, 107, 126},
+        {g.controls.optionsButton, 249, 108, 127}, {g.controls.helpButton, 330, 109, 121}, {g.controls.exitButton, 411, 110, 122},
     };
     for (const Button& b : buttons) {
         EXPECT_EQ(b.b->geometry(), QRect(b.x, 9, 82, 21));
@@ -140,18 +144,18 @@ TEST_F(Game, LoadingSetsEveryControlAtItsPlace)
         ASSERT_FALSE(b.b->face().isNull());
         EXPECT_EQ(b.b->face().toImage(), ui::builtinPicture(b.normal).toImage());
     }
-    EXPECT_EQ(g.Timer1->interval(), 50);
-    EXPECT_FALSE(g.Timer1->isActive()); // "aicon" absent
-    EXPECT_EQ(g.gametime->interval(), 1000);
-    EXPECT_EQ(g.vinopr->interval(), 1000);
-    EXPECT_FALSE(g.gametime->isActive());
-    EXPECT_FALSE(g.vinopr->isActive());
+    EXPECT_EQ(g.controls.iconTimer->interval(), 50);
+    EXPECT_FALSE(g.controls.iconTimer->isActive()); // "aicon" absent
+    EXPECT_EQ(g.controls.clockTimer->interval(), 1000);
+    EXPECT_EQ(g.controls.checkTimer->interval(), 1000);
+    EXPECT_FALSE(g.controls.clockTimer->isActive());
+    EXPECT_FALSE(g.controls.checkTimer->isActive());
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(Game, OptionsGiveToolTipsTheIconAndTheTip)
 {
-    subs::writeOptions({1, 0, 1, 1, 0});
+    options::writeOptions({1, 0, 1, 1, 0});
     QByteArray catalogue;
     for (int line = 1; line <= 80; ++line)
         catalogue += line == 35 ? "\"Tip title\"\r\n"
@@ -159,32 +163,32 @@ TEST_F(Game, OptionsGiveToolTipsTheIconAndTheTip)
                                   : "\"" + QByteArray::number(line - 1) + "\"\r\n";
     dir.write("Settings/lang.ini", catalogue);
     platform::setRandomSequence({1.0 / 12});
-    gdgame& g = game();
+    GameWindow& g = game();
 
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.last().text, "first tip, with a comma");
     EXPECT_EQ(dialogs.last().title, "Tip title");
-    EXPECT_TRUE(g.Timer1->isActive());
-    EXPECT_EQ(g.newgame->toolTip(), "40"); // the catalogue's texts 40 to 45
-    EXPECT_EQ(g.exitgame->toolTip(), "45");
+    EXPECT_TRUE(g.controls.iconTimer->isActive());
+    EXPECT_EQ(g.controls.newGameButton->toolTip(), "40"); // the catalogue's texts 40 to 45
+    EXPECT_EQ(g.controls.exitButton->toolTip(), "45");
     EXPECT_EQ(g.widget()->windowTitle(), "26");
 }
 
 TEST_F(Game, ClicksCycleEmptyFilledMarkedAndADoubleClickStepsTwice)
 {
-    gdgame& g = game(); // no crossword yet: marking works all the same
-    struct Step { QString text; QColor colour; } steps[] = {{"1", Navy}, {"0", Red}, {"", White}};
+    GameWindow& g = game(); // no crossword yet: marking works all the same
+    struct Step { play::CellState state; QColor colour; } steps[] = {{Filled, Navy}, {Marked, Red}, {Empty, White}};
     for (const Step& s : steps) {
         click(g, 3, 4);
-        EXPECT_EQ(text(g, 3, 4), s.text);
+        EXPECT_EQ(state(g, 3, 4), s.state);
         EXPECT_EQ(back(g, 3, 4), s.colour);
-        EXPECT_EQ(g.cells->fore(gdgame::TochkaIndex(grid::boardIndex(3, 4))), s.colour);
+        EXPECT_EQ(g.controls.cells->fore(GameWindow::boardCell(grid::boardIndex(3, 4))), s.colour);
     }
-    doubleClick(g.cells, at(g, 7, 7));
-    EXPECT_EQ(text(g, 7, 7), "0");
+    doubleClick(g.controls.cells, at(g, 7, 7));
+    EXPECT_EQ(state(g, 7, 7), Marked);
     EXPECT_EQ(back(g, 7, 7), Red);
-    QTest::mouseClick(g.cells, Qt::RightButton, {}, at(g, 8, 8));
-    EXPECT_EQ(text(g, 8, 8), "");
+    QTest::mouseClick(g.controls.cells, Qt::RightButton, {}, at(g, 8, 8));
+    EXPECT_EQ(state(g, 8, 8), Empty);
 
     // What the player sees: navy and red squares between the grid lines.
     const QImage shot = g.widget()->grab().toImage();
@@ -205,63 +209,57 @@ TEST_F(Game, ClicksCycleEmptyFilledMarkedAndADoubleClickStepsTwice)
 
 TEST_F(Game, NewGameLaysOutARandomRecordAndBlocksUnusedLines)
 {
-    Clues wide;
-    for (int c = 0; c < 20; ++c)
-        wide.columns.append(QList<int>{c % 3 + 1, 2});
-    for (int r = 0; r < 15; ++r)
-        wide.rows.append(QList<int>{5});
-    wide.columns.append(QList<int>{});                   // column 20 unused
-    wide.columns.append(QList<int>{4});                  // column 21 used again: X stays 20
-    wide.columns.append(QList<int>{3, 0});               // column 22: clues in places 0 to 8 only
-    database({threeByOne(), threeByOne(), wide});
-    gdgame& g = game();
+    database({threeByOne(), threeByOne(), gappedTwentyByFifteen()});
+    GameWindow& g = game();
     click(g, 30, 30);
+    click(g, 1, 1);
 
     platform::setRandomSequence({0.025}); // 2.5 of 100: record 3
     QTest::keyRelease(g.widget(), Qt::Key_F2);
 
-    EXPECT_EQ(g.autorinfo->text(), "author 3, city");
-    EXPECT_EQ(g.sozdan->text(), "03-02-2003");
-    EXPECT_EQ(g.ctText(grid::columnClue(0, 8)), "1");
-    EXPECT_EQ(g.ctText(grid::columnClue(2, 8)), "3");
-    EXPECT_EQ(g.ctText(grid::columnClue(0, 9)), "2");
-    EXPECT_EQ(g.ctText(grid::columnClue(22, 8)), "3");
-    EXPECT_EQ(g.ctText(grid::columnClue(22, 9)), "");
-    EXPECT_EQ(g.ctText(grid::rowClue(14, 9)), "5");
-    EXPECT_EQ(g.X, 20);
-    EXPECT_EQ(g.Y, 15);
-    EXPECT_EQ(text(g, 30, 30), ""); // the board was reset
+    EXPECT_EQ(g.controls.authorNote->text(), "author 3, city");
+    EXPECT_EQ(g.controls.dateLabel->text(), "03-02-2003");
+    EXPECT_EQ(g.clueText(grid::columnClue(0, 8)), "1");
+    EXPECT_EQ(g.clueText(grid::columnClue(2, 8)), "3");
+    EXPECT_EQ(g.clueText(grid::columnClue(0, 9)), "2");
+    EXPECT_EQ(g.clueText(grid::columnClue(22, 8)), "3");
+    EXPECT_EQ(g.clueText(grid::columnClue(22, 9)), "");
+    EXPECT_EQ(g.clueText(grid::rowClue(14, 9)), "5");
+    EXPECT_EQ(g.board.usedColumns(), 20);
+    EXPECT_EQ(g.board.usedRows(), 15);
+    EXPECT_EQ(state(g, 1, 1), Empty); // the board was reset
+    EXPECT_EQ(state(g, 30, 30), Blocked);
     for (int c = 0; c < 35; ++c)
         for (int r = 0; r < 35; ++r) {
             const bool used = (c < 20 || c == 21) && r < 15;
             ASSERT_EQ(enabled(g, c, r), used) << c << "," << r;
             ASSERT_EQ(back(g, c, r), used ? White : Red) << c << "," << r;
         }
-    EXPECT_TRUE(g.vinopr->isActive());
-    EXPECT_TRUE(g.gametime->isActive());
-    EXPECT_EQ(g.timeingame, 0);
+    EXPECT_TRUE(g.controls.checkTimer->isActive());
+    EXPECT_TRUE(g.controls.clockTimer->isActive());
+    EXPECT_EQ(g.clock.seconds(), 0);
 
     // Blocked cells take no clicks; used ones do.
     click(g, 22, 3);
     click(g, 5, 20);
-    doubleClick(g.cells, at(g, 25, 25));
-    EXPECT_EQ(text(g, 22, 3), "");
+    doubleClick(g.controls.cells, at(g, 25, 25));
+    EXPECT_EQ(state(g, 22, 3), Blocked);
     EXPECT_EQ(back(g, 22, 3), Red);
-    EXPECT_EQ(text(g, 25, 25), "");
+    EXPECT_EQ(state(g, 25, 25), Blocked);
     click(g, 21, 3);
-    EXPECT_EQ(text(g, 21, 3), "1");
+    EXPECT_EQ(state(g, 21, 3), Filled);
 
     // F2 during a game: a new one, the clock from 0 again. A draw of exactly
     // 0 lays out record 1.
-    g.gametimeTick();
-    g.gametimeTick();
-    EXPECT_EQ(g.timeingame, 2);
+    g.clockTick();
+    g.clockTick();
+    EXPECT_EQ(g.clock.seconds(), 2);
     platform::setRandomSequence({0.0});
-    g.newgameClick();
-    EXPECT_EQ(g.autorinfo->text(), "author 1, city");
-    EXPECT_EQ(g.X, 3);
-    EXPECT_EQ(g.Y, 1);
-    EXPECT_EQ(g.timeingame, 0);
+    g.newGame();
+    EXPECT_EQ(g.controls.authorNote->text(), "author 1, city");
+    EXPECT_EQ(g.board.usedColumns(), 3);
+    EXPECT_EQ(g.board.usedRows(), 1);
+    EXPECT_EQ(g.clock.seconds(), 0);
     EXPECT_TRUE(enabled(g, 2, 0));
     EXPECT_FALSE(enabled(g, 3, 0));
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -270,10 +268,10 @@ TEST_F(Game, NewGameLaysOutARandomRecordAndBlocksUnusedLines)
 TEST_F(Game, TheNoteAndTheDateShowAsTypedEvenWhenTheyLookLikeMarkup)
 {
     dir.write("Settings/gddb1.gdc", databaseLine("<i>12-21-2002</i>", "<b>Ann</b> &lt;3", clueCode(threeByOne())));
-    gdgame& g = game();
+    GameWindow& g = game();
     platform::setRandomSequence({0.005});
-    g.newgameClick();
-    for (QLabel* label : {g.autorinfo, g.sozdan}) {
+    g.newGame();
+    for (QLabel* label : {g.controls.authorNote, g.controls.dateLabel}) {
         SCOPED_TRACE(label->objectName().toStdString());
         // Laid out as its characters, not as bold or italic text.
         auto hint = [&](Qt::TextFormat format) {
@@ -287,8 +285,8 @@ TEST_F(Game, TheNoteAndTheDateShowAsTypedEvenWhenTheyLookLikeMarkup)
         ASSERT_NE(hint(Qt::PlainText), hint(Qt::RichText));
         EXPECT_EQ(label->sizeHint(), hint(Qt::PlainText));
     }
-    EXPECT_EQ(g.autorinfo->text(), "<b>Ann</b> &lt;3");
-    EXPECT_EQ(g.sozdan->text(), "<i>12-21-2002</i>");
+    EXPECT_EQ(g.controls.authorNote->text(), "<b>Ann</b> &lt;3");
+    EXPECT_EQ(g.controls.dateLabel->text(), "<i>12-21-2002</i>");
 }
 
 TEST_F(Game, NewGameWithoutRecordsSaysSoAndChangesNothing)
@@ -296,19 +294,19 @@ TEST_F(Game, NewGameWithoutRecordsSaysSoAndChangesNothing)
     for (const char* content : {static_cast<const char*>(nullptr), ""}) {
         if (content)
             dir.write("Settings/gddb1.gdc", content);
-        gdgame& g = game();
+        GameWindow& g = game();
         click(g, 1, 1);
         dialogs.shown.clear();
 
-        g.newgameClick();
+        g.newGame();
 
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.last().kind, Shown::Message);
         EXPECT_EQ(dialogs.last().text, "Error data base reeding");
         EXPECT_EQ(dialogs.last().title, "Opening error");
-        EXPECT_EQ(text(g, 1, 1), "1");
-        EXPECT_FALSE(g.vinopr->isActive());
-        EXPECT_FALSE(g.gametime->isActive());
+        EXPECT_EQ(state(g, 1, 1), Filled);
+        EXPECT_FALSE(g.controls.checkTimer->isActive());
+        EXPECT_FALSE(g.controls.clockTimer->isActive());
         g.close();
     }
 }
@@ -330,12 +328,12 @@ TEST_F(Game, GameNumber)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer ? c.answer : "(cancel)");
-        gdgame& g = game();
+        GameWindow& g = game();
         dialogs.type("1");
-        g.gamenomerClick(); // record 1 laid out
+        g.chooseCrossword(); // record 1 laid out
         ASSERT_EQ(dialogs.shown.size(), 1);
         dialogs.shown.clear();
-        g.gametimeTick(); // a running game with a clock of 1
+        g.clockTick(); // a running game with a clock of 1
         click(g, 0, 0);   // and a filled cell
         if (c.answer)
             dialogs.type(c.answer);
@@ -353,14 +351,14 @@ TEST_F(Game, GameNumber)
         EXPECT_EQ(dialogs.shown[0].answer, "");
         if (c.record > 0) {
             EXPECT_EQ(dialogs.shown.size(), 1);
-            EXPECT_EQ(g.autorinfo->text(), QString("author %1, city").arg(c.record));
-            EXPECT_EQ(text(g, 0, 0), "");
-            EXPECT_EQ(g.timeingame, 0);
+            EXPECT_EQ(g.controls.authorNote->text(), QString("author %1, city").arg(c.record));
+            EXPECT_EQ(state(g, 0, 0), Empty);
+            EXPECT_EQ(g.clock.seconds(), 0);
         } else if (c.record == 0) {
             EXPECT_EQ(dialogs.shown.size(), 1);
-            EXPECT_EQ(text(g, 0, 0), "1"); // not even reset
-            EXPECT_EQ(g.autorinfo->text(), "author 1, city");
-            EXPECT_EQ(g.timeingame, 1);
+            EXPECT_EQ(state(g, 0, 0), Filled); // not even reset
+            EXPECT_EQ(g.controls.authorNote->text(), "author 1, city");
+            EXPECT_EQ(g.clock.seconds(), 1);
         } else {
             ASSERT_EQ(dialogs.shown.size(), 2);
             EXPECT_EQ(dialogs.shown[1].kind, Shown::Message);
@@ -368,15 +366,15 @@ TEST_F(Game, GameNumber)
             EXPECT_EQ(dialogs.shown[1].title, "Opening error");
             // The board is reset, blocked lines included; the rest stays.
             for (int i = 0; i < grid::BoardCells; ++i) {
-                ASSERT_EQ(g.cells->back(gdgame::TochkaIndex(i)), White);
-                ASSERT_TRUE(g.cells->isCellEnabled(gdgame::TochkaIndex(i)));
-                ASSERT_EQ(g.TochkaText(i), "");
+                ASSERT_EQ(g.controls.cells->back(GameWindow::boardCell(i)), White);
+                ASSERT_TRUE(g.controls.cells->isCellEnabled(GameWindow::boardCell(i)));
+                ASSERT_EQ(g.board.cell(i), Empty);
             }
-            EXPECT_EQ(g.autorinfo->text(), "author 1, city");
-            EXPECT_EQ(g.ctText(grid::rowClue(0, 9)), "3");
-            EXPECT_EQ(g.X, 3);
-            EXPECT_TRUE(g.gametime->isActive());
-            EXPECT_EQ(g.timeingame, 1);
+            EXPECT_EQ(g.controls.authorNote->text(), "author 1, city");
+            EXPECT_EQ(g.clueText(grid::rowClue(0, 9)), "3");
+            EXPECT_EQ(g.board.usedColumns(), 3);
+            EXPECT_TRUE(g.controls.clockTimer->isActive());
+            EXPECT_EQ(g.clock.seconds(), 1);
         }
         dialogs.shown.clear();
         g.close();
@@ -387,26 +385,26 @@ TEST_F(Game, AWholeGameFromF2ToTheRecordWindow)
 {
     database({threeByOne()});
     dir.write("Settings/gd.rec", recordFile({900, 800, 700, 600, 500, 400, 300, 200, 100, 50}));
-    gdgame& g = game();
+    GameWindow& g = game();
     platform::setRandomSequence({0.5 / 100});
     QTest::keyRelease(g.widget(), Qt::Key_F2);
-    ASSERT_EQ(g.ctText(grid::rowClue(0, 9)), "3");
+    ASSERT_EQ(g.clueText(grid::rowClue(0, 9)), "3");
 
     click(g, 0, 0);
     click(g, 1, 0);
-    g.vinoprTick(); // not yet
+    g.checkTick(); // not yet
     EXPECT_TRUE(dialogs.shown.isEmpty());
     click(g, 2, 0);
     for (int s = 0; s < 5; ++s)
-        g.gametimeTick();
+        g.clockTick();
     dialogs.clickOk().type("Winner");
     // The clock stands still behind the boxes.
     dialogs.whileShown = [&](const Shown&) {
-        EXPECT_FALSE(g.gametime->isActive());
-        EXPECT_FALSE(g.vinopr->isActive());
+        EXPECT_FALSE(g.controls.clockTimer->isActive());
+        EXPECT_FALSE(g.controls.checkTimer->isActive());
     };
 
-    g.vinoprTick();
+    g.checkTick();
 
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].kind, Shown::Message);
@@ -420,22 +418,22 @@ TEST_F(Game, AWholeGameFromF2ToTheRecordWindow)
     EXPECT_EQ(lines[4], "\"Winner\",540,5\r");
     EXPECT_EQ(lines[9], "\"p9\",100,108\r");
 
-    auto* w = ui::windowAs<winners>(ui::WindowId::Winners);
+    auto* w = ui::windowAs<RecordsWindow>(ui::WindowId::Records);
     ASSERT_TRUE(w->isLoaded());
     EXPECT_TRUE(w->widget()->isVisible());
     EXPECT_TRUE(g.isLoaded());
-    EXPECT_EQ(w->rec[4][0]->text(), "Winner");
-    EXPECT_EQ(w->rec[4][1]->text(), platform::localNumber(540));
-    EXPECT_EQ(w->rec[4][2]->text(), platform::localNumber(5));
+    EXPECT_EQ(w->controls.places[4].name->text(), "Winner");
+    EXPECT_EQ(w->controls.places[4].score->text(), platform::localNumber(540));
+    EXPECT_EQ(w->controls.places[4].time->text(), platform::localNumber(5));
 
     // Solved: more clicks and ticks bring no second record.
     dialogs.shown.clear();
     for (int k = 0; k < 3; ++k)
         click(g, 2, 0);
-    EXPECT_EQ(text(g, 2, 0), "1");
-    EXPECT_FALSE(g.vinopr->isActive());
-    EXPECT_FALSE(g.gametime->isActive());
-    EXPECT_EQ(g.timeingame, 5);
+    EXPECT_EQ(state(g, 2, 0), Filled);
+    EXPECT_FALSE(g.controls.checkTimer->isActive());
+    EXPECT_FALSE(g.controls.clockTimer->isActive());
+    EXPECT_EQ(g.clock.seconds(), 5);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -443,20 +441,20 @@ TEST_F(Game, ASolveAtTheFirstCheckAndOneThatEarnsNoPlace)
 {
     database({threeByOne()});
     dir.write("Settings/gd.rec", recordFile({3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 2700}));
-    gdgame& g = game();
+    GameWindow& g = game();
     dialogs.type("1");
-    g.gamenomerClick();
+    g.chooseCrossword();
     click(g, 0, 0);
     click(g, 1, 0);
     click(g, 2, 0);
     dialogs.shown.clear();
 
-    g.vinoprTick(); // before the clock's first tick: 0 seconds, scored as 1: 2700
+    g.checkTick(); // before the clock's first tick: 0 seconds, scored as 1: 2700
 
     EXPECT_EQ(dialogs.texts(), QStringList{"you vin"}); // a tie with place 10: no name asked
     EXPECT_EQ(dir.read("Settings/gd.rec"),
               recordFile({3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 2700}));
-    EXPECT_TRUE(ui::window(ui::WindowId::Winners)->isLoaded());
+    EXPECT_TRUE(ui::window(ui::WindowId::Records)->isLoaded());
 }
 
 TEST_F(Game, KeysAndButtonsSwitchWindows)
@@ -465,37 +463,37 @@ TEST_F(Game, KeysAndButtonsSwitchWindows)
         ui::registerWindow(id, [] { return new StubWindow; });
     struct Case { int key; ui::WindowId target; bool gameStays; } cases[] = {
         {Qt::Key_F1, ui::WindowId::Help, true},
-        {Qt::Key_F10, ui::WindowId::Winners, true},
+        {Qt::Key_F10, ui::WindowId::Records, true},
         {Qt::Key_F4, ui::WindowId::Editor, false},
         {Qt::Key_F5, ui::WindowId::Options, false},
     };
     for (const Case& c : cases) {
-        gdgame& g = game();
+        GameWindow& g = game();
         QTest::keyRelease(g.widget(), Qt::Key(c.key));
         EXPECT_TRUE(ui::window(c.target)->isLoaded()) << c.key;
         EXPECT_EQ(g.isLoaded(), c.gameStays) << c.key;
         ui::window(c.target)->close();
     }
-    struct ButtonCase { ui::PictureButton* gdgame::*button; ui::WindowId target; bool gameStays; } buttons[] = {
-        {&gdgame::starthelp, ui::WindowId::Help, true},
-        {&gdgame::starteditor, ui::WindowId::Editor, false},
-        {&gdgame::startopt, ui::WindowId::Options, false},
+    struct ButtonCase { ui::PictureButton* GameWindow::Controls::*button; ui::WindowId target; bool gameStays; } buttons[] = {
+        {&GameWindow::Controls::helpButton, ui::WindowId::Help, true},
+        {&GameWindow::Controls::editorButton, ui::WindowId::Editor, false},
+        {&GameWindow::Controls::optionsButton, ui::WindowId::Options, false},
     };
     for (const ButtonCase& c : buttons) {
-        gdgame& g = game();
-        QTest::mouseClick(g.*c.button, Qt::LeftButton, {}, QPoint(40, 10));
+        GameWindow& g = game();
+        QTest::mouseClick(g.controls.*c.button, Qt::LeftButton, {}, QPoint(40, 10));
         EXPECT_TRUE(ui::window(c.target)->isLoaded());
         EXPECT_EQ(g.isLoaded(), c.gameStays);
         ui::window(c.target)->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    gdgame& g = game();
+    GameWindow& g = game();
     QTest::keyRelease(g.widget(), Qt::Key_F6); // not a key of this window
     QTest::keyRelease(g.widget(), Qt::Key_F7);
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(ends, 0);
-    QTest::mouseClick(g.exitgame, Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::mouseClick(g.controls.exitButton, Qt::LeftButton, {}, QPoint(40, 10));
     EXPECT_EQ(ends, 1);
 }
 
@@ -508,9 +506,9 @@ TEST_F(Game, PressedFacesAndDraggingByTheBackground)
         skin += (i >= 1 && i <= 6) ? "\"Settings\\n.bmp\"\r\n" : (i >= 30 && i <= 35) ? "\"Settings\\p.bmp\"\r\n"
                                                                                    : "\"none\"\r\n";
     dir.write("Settings/skin.ini", skin);
-    gdgame& g = game();
+    GameWindow& g = game();
     auto centre = [](const QPixmap& p) { return p.toImage().pixelColor(41, 10); };
-    for (ui::PictureButton* b : {g.newgame, g.gamenomer, g.starteditor, g.startopt, g.starthelp, g.exitgame}) {
+    for (ui::PictureButton* b : {g.controls.newGameButton, g.controls.numberButton, g.controls.editorButton, g.controls.optionsButton, g.controls.helpButton, g.controls.exitButton}) {
         EXPECT_EQ(centre(b->face()), QColor(Qt::darkRed));
         QTest::mousePress(b, Qt::RightButton, {}, QPoint(40, 10));
         EXPECT_EQ(centre(b->face()), QColor(Qt::red));
@@ -524,15 +522,15 @@ TEST_F(Game, PressedFacesAndDraggingByTheBackground)
     QWidget* w = g.widget();
     const QPoint start = w->pos();
     const QPoint line(60, 120);
-    ASSERT_EQ(g.cells->cellAt(line), -1);
-    QTest::mousePress(g.cells, Qt::LeftButton, {}, line);
+    ASSERT_EQ(g.controls.cells->cellAt(line), -1);
+    QTest::mousePress(g.controls.cells, Qt::LeftButton, {}, line);
     EXPECT_TRUE(g.drag.dragging);
     EXPECT_EQ(g.drag.dragx, line.x());
     QMouseEvent move(QEvent::MouseMove, QPointF(line + QPoint(100, 10)), w->mapToGlobal(QPointF(line)),
                      Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(g.cells, &move);
+    QApplication::sendEvent(g.controls.cells, &move);
     EXPECT_EQ(w->pos(), start + QPoint(100, 10));
-    QTest::mouseRelease(g.cells, Qt::LeftButton, {}, line + QPoint(100, 10));
+    QTest::mouseRelease(g.controls.cells, Qt::LeftButton, {}, line + QPoint(100, 10));
     EXPECT_FALSE(g.drag.dragging);
 
     // Cells and labels are controls: no drag.
@@ -546,16 +544,52 @@ TEST_F(Game, PressedFacesAndDraggingByTheBackground)
 
 TEST_F(Game, TheCaptionGrowsAndIsCutAndTheIconFrameSurvivesClosing)
 {
-    gdgame& g = game();
+    GameWindow& g = game();
     ASSERT_EQ(g.widget()->windowTitle(), "Gridelle");
     for (int tick = 0; tick < 492; ++tick)
-        g.Timer1Tick();
+        g.iconTick();
     EXPECT_EQ(g.widget()->windowTitle().size(), 500);
-    g.Timer1Tick();
+    g.iconTick();
     EXPECT_EQ(g.widget()->windowTitle(), "Gridelle" + QString(92, ' '));
-    EXPECT_EQ(g.namicon, 493 % 111);
+    EXPECT_EQ(g.iconFrame, 493 % 111);
     g.close();
-    gdgame& again = game();
-    EXPECT_EQ(again.namicon, 493 % 111);
+    GameWindow& again = game();
+    EXPECT_EQ(again.iconFrame, 493 % 111);
     EXPECT_EQ(again.widget()->windowTitle(), "Gridelle");
+}
+
+TEST_F(Game, ClosingDropsEveryControlKeepsTheClockAndReopensOnAFreshBoard)
+{
+    database({threeByOne()});
+    GameWindow& g = game();
+    dialogs.type("1");
+    g.chooseCrossword();
+    for (int c = 0; c < 3; ++c)
+        click(g, c, 0); // solved, but no check has run yet
+    g.clockTick();
+
+    g.close();
+
+    const GameWindow::Controls& c = g.controls;
+    for (const void* control : {static_cast<const void*>(c.root), static_cast<const void*>(c.cells),
+                                static_cast<const void*>(c.authorNote), static_cast<const void*>(c.dateLabel),
+                                static_cast<const void*>(c.newGameButton), static_cast<const void*>(c.exitButton),
+                                static_cast<const void*>(c.iconTimer), static_cast<const void*>(c.clockTimer),
+                                static_cast<const void*>(c.checkTimer)})
+        EXPECT_EQ(control, nullptr);
+    g.checkTick(); // a check that reaches the closed window finds no game to win
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(g.clock.seconds(), 1);
+
+    GameWindow& again = game();
+    EXPECT_EQ(again.clock.seconds(), 1);
+    EXPECT_EQ(again.crosswordCount, 1);
+    for (int i = 0; i < grid::BoardCells; ++i) {
+        ASSERT_EQ(again.board.cell(i), Empty);
+        ASSERT_TRUE(again.controls.cells->isCellEnabled(GameWindow::boardCell(i)));
+    }
+    for (int i = 0; i < grid::ClueCells; ++i)
+        ASSERT_EQ(again.clueText(i), "");
+    EXPECT_EQ(again.controls.authorNote->text(), "");
+    EXPECT_FALSE(again.controls.checkTimer->isActive());
 }

@@ -10,31 +10,31 @@
 
 namespace {
 
-class Winners : public ::testing::Test {
+class RecordsWindowTest : public ::testing::Test {
 protected:
     TempDir dir;
     ScriptedDialogs dialogs;
     void SetUp() override
     {
         dir.mkdir("Settings");
-        subs::registerAllWindows();
+        program::registerAllWindows();
     }
     void TearDown() override { ui::resetWindows(); }
-    winners& open()
+    RecordsWindow& open()
     {
-        ui::open(ui::WindowId::Winners);
-        return *ui::windowAs<winners>(ui::WindowId::Winners);
+        ui::open(ui::WindowId::Records);
+        return *ui::windowAs<RecordsWindow>(ui::WindowId::Records);
     }
 };
 
 } // namespace
 
-TEST_F(Winners, ShowsTheTableAtItsPlaces)
+TEST_F(RecordsWindowTest, ShowsTheTableAtItsPlaces)
 {
     // Three records, one with a fractional score and no time; the rest missing.
     dir.write("Settings/gd.rec", platform::encode(QStringLiteral(
                                      "\"Анна\",833,120\r\n\"Bob, the great\",8.3,\r\n\"\",,\r\n")));
-    winners& w = open();
+    RecordsWindow& w = open();
     QWidget* root = w.widget();
 
     EXPECT_EQ(root->windowTitle(), "Recordsmens");
@@ -47,7 +47,7 @@ TEST_F(Winners, ShowsTheTableAtItsPlaces)
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 
     struct Heading { QLabel* label; QRect place; const char* text; } headings[] = {
-        {w.Label1, {27, 3, 91, 16}, "Names"}, {w.Label2, {147, 3, 67, 16}, "Scores"}, {w.Label3, {237, 3, 61, 16}, "Time"},
+        {w.controls.namesHeading, {27, 3, 91, 16}, "Names"}, {w.controls.scoresHeading, {147, 3, 67, 16}, "Scores"}, {w.controls.timeHeading, {237, 3, 61, 16}, "Time"},
     };
     for (const Heading& h : headings) {
         EXPECT_EQ(h.label->geometry(), h.place);
@@ -61,56 +61,57 @@ TEST_F(Winners, ShowsTheTableAtItsPlaces)
 
     for (int k = 0; k < 10; ++k) {
         const int y = 27 + 18 * k;
-        EXPECT_EQ(w.rec[k][0]->geometry(), QRect(6, y, 127, 13));
-        EXPECT_EQ(w.rec[k][1]->geometry(), QRect(144, y, 76, 13));
-        EXPECT_EQ(w.rec[k][2]->geometry(), QRect(234, y, 67, 13));
-        EXPECT_EQ(w.rec[k][0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        EXPECT_EQ(w.rec[k][1]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        EXPECT_EQ(w.rec[k][2]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        EXPECT_EQ(w.rec[k][0]->objectName(), "rec" + QString::number(k + 1) + "1");
-        EXPECT_DOUBLE_EQ(w.rec[k][2]->font().pointSizeF(), 8.25);
-        EXPECT_FALSE(w.rec[k][1]->autoFillBackground());
+        EXPECT_EQ(w.controls.places[k].name->geometry(), QRect(6, y, 127, 13));
+        EXPECT_EQ(w.controls.places[k].score->geometry(), QRect(144, y, 76, 13));
+        EXPECT_EQ(w.controls.places[k].time->geometry(), QRect(234, y, 67, 13));
+        EXPECT_EQ(w.controls.places[k].name->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(w.controls.places[k].score->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_EQ(w.controls.places[k].time->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_DOUBLE_EQ(w.controls.places[k].time->font().pointSizeF(), 8.25);
+        EXPECT_FALSE(w.controls.places[k].score->autoFillBackground());
     }
-    EXPECT_EQ(w.rec[0][0]->text(), QStringLiteral("Анна"));
-    EXPECT_EQ(w.rec[0][1]->text(), platform::localNumber(833));
-    EXPECT_EQ(w.rec[0][2]->text(), platform::localNumber(120));
-    EXPECT_EQ(w.rec[1][0]->text(), "Bob, the great");
-    EXPECT_EQ(w.rec[1][1]->text(), platform::localNumber(8.3));
-    EXPECT_EQ(w.rec[1][2]->text(), "");
+    EXPECT_EQ(w.controls.places[0].name->text(), QStringLiteral("Анна"));
+    EXPECT_EQ(w.controls.places[0].score->text(), platform::localNumber(833));
+    EXPECT_EQ(w.controls.places[0].time->text(), platform::localNumber(120));
+    EXPECT_EQ(w.controls.places[1].name->text(), "Bob, the great");
+    EXPECT_EQ(w.controls.places[1].score->text(), platform::localNumber(8.3));
+    EXPECT_EQ(w.controls.places[1].time->text(), "");
     for (int k = 2; k < 10; ++k)
-        for (int f = 0; f < 3; ++f)
-            EXPECT_EQ(w.rec[k][f]->text(), "") << k << f;
+        for (QLabel* field : {w.controls.places[k].name, w.controls.places[k].score, w.controls.places[k].time})
+            EXPECT_EQ(field->text(), "") << k;
 
     // Navy ground, red lines.
     const QImage shot = root->grab().toImage();
     EXPECT_EQ(shot.pixelColor(2, 100), QColor(0, 0, 128));
-    EXPECT_EQ(shot.pixelColor(100, 21), QColor(255, 0, 0));  // Line3
-    EXPECT_EQ(shot.pixelColor(138, 150), QColor(255, 0, 0)); // Line1
-    EXPECT_EQ(shot.pixelColor(228, 200), QColor(255, 0, 0)); // Line2
+    EXPECT_EQ(shot.pixelColor(100, 21), QColor(255, 0, 0));  // under the headings
+    EXPECT_EQ(shot.pixelColor(138, 150), QColor(255, 0, 0)); // between names and scores
+    EXPECT_EQ(shot.pixelColor(228, 200), QColor(255, 0, 0)); // between scores and time
     EXPECT_EQ(shot.pixelColor(228, 203), QColor(0, 0, 128));
 }
 
-TEST_F(Winners, ReadsTheTableWhenLoadedNotWhenBroughtToTheFront)
+TEST_F(RecordsWindowTest, ReadsTheTableWhenLoadedNotWhenBroughtToTheFront)
 {
     dir.write("Settings/gd.rec", "\"first\",500,60\r\n");
-    winners& w = open();
-    EXPECT_EQ(w.rec[0][0]->text(), "first");
+    RecordsWindow& w = open();
+    EXPECT_EQ(w.controls.places[0].name->text(), "first");
 
     dir.write("Settings/gd.rec", "\"second\",600,70\r\n");
     open();
-    EXPECT_EQ(w.rec[0][0]->text(), "first");
+    EXPECT_EQ(w.controls.places[0].name->text(), "first");
 
     w.widget()->close(); // the close box
     EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(w.controls.places[0].name, nullptr); // no control outlives its window
+    EXPECT_EQ(w.controls.timeHeading, nullptr);
     open();
-    EXPECT_EQ(w.rec[0][0]->text(), "second");
+    EXPECT_EQ(w.controls.places[0].name->text(), "second");
 }
 
-TEST_F(Winners, ANameShowsAsTypedEvenWhenItLooksLikeMarkup)
+TEST_F(RecordsWindowTest, ANameShowsAsTypedEvenWhenItLooksLikeMarkup)
 {
     dir.write("Settings/gd.rec", "\"<b>Ann</b> &lt;3\",500,60\r\n");
-    winners& w = open();
-    QLabel* name = w.rec[0][0];
+    RecordsWindow& w = open();
+    QLabel* name = w.controls.places[0].name;
     ASSERT_EQ(name->text(), "<b>Ann</b> &lt;3");
     // Laid out as its characters, not as bold "Ann <3".
     auto hint = [&](Qt::TextFormat format) {

@@ -37,7 +37,9 @@ QVector<QPoint> blockWord(const QString& word, int* columns, bool bold);
 QImage drawFace(const Face& face);
 QImage drawLogoFrame(int frame); // 0..41
 QImage drawIconFrame(int frame); // 0..110, the icon loop
-QImage drawProgramIcon();
+// The program icon at each size desktops ask for (16 to 256 pixels).
+QVector<int> programIconSizes();
+QImage drawProgramIcon(int size);
 QImage drawBackground();
 
 struct SkinStyle;

@@ -20,7 +20,7 @@ const QVector<Face>& builtinFaces()
         {122, "Quit", true},      {123, "New", true},       {124, "New Game", true},
         {125, "Game No", true},   {126, "Editor", true},    {127, "Options", true},
         {128, "Skins", true},     {129, "Languages", true}, {130, "General", true},
-        {131, "Apply", true},
+        {131, "Apply", true},     {132, "Extras", false},   {133, "Extras", true},
     };
     return faces;
 }

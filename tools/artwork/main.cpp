@@ -57,9 +57,16 @@ bool writePictures(const QString& root)
             return false;
         qrc += QStringLiteral("  <file alias=\"%1\">%1</file>\n").arg(name);
     }
-    if (!save(drawProgramIcon(), res + QStringLiteral("gridelle.png")))
-        return false;
-    qrc += QStringLiteral("  <file alias=\"icon/gridelle.png\">gridelle.png</file>\n");
+    // The program icon: one file a size, installed into the icon theme and
+    // compiled in for the window icon; icon/gridelle.png is the 32-pixel one.
+    for (int size : programIconSizes()) {
+        const QString name = QStringLiteral("icons/gridelle-%1.png").arg(size);
+        if (!save(drawProgramIcon(size), res + name))
+            return false;
+        qrc += QStringLiteral("  <file alias=\"icon/%1.png\">%2</file>\n").arg(size).arg(name);
+        if (size == 32)
+            qrc += QStringLiteral("  <file alias=\"icon/gridelle.png\">%1</file>\n").arg(name);
+    }
     qrc += QStringLiteral("</qresource>\n</RCC>\n");
     return writeBytes(res + QStringLiteral("gridelle.qrc"), qrc.toUtf8());
 }

@@ -102,9 +102,12 @@ void writePreviews(const QString& root, const QString& outDir)
     for (int n = 0; n <= 110; ++n)
         icons.append(load(root + QStringLiteral("/data/icons/%1").arg(n)));
     sheet(icons, 16, 2, 4).save(outDir + QStringLiteral("/icons.png"));
-    QImage program = load(root + QStringLiteral("/resources/gridelle.png"));
-    sheet({program, program.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).scaled(32, 32)}, 2, 8)
-        .save(outDir + QStringLiteral("/program-icon.png"));
+    // Each size of the program icon, enlarged to 256 pixels so the layouts compare.
+    QVector<QImage> program;
+    for (int size : programIconSizes())
+        program.append(load(root + QStringLiteral("/resources/icons/gridelle-%1.png").arg(size))
+                           .scaled(256, 256, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    sheet(program, 4, 1).save(outDir + QStringLiteral("/program-icon.png"));
 
     for (const QString& skin : {QStringLiteral("Ocean"), QStringLiteral("Wood")}) {
         QVector<QImage> pictures;

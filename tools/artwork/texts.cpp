@@ -115,7 +115,7 @@ bool writeTexts(const QString& root)
         && writeBytes(data + QStringLiteral("Settings/lang.ini"), crlf(catalogue))
         && writeBytes(data + QStringLiteral("Settings/gd.rec"), crlf(records))
         && writeBytes(data + QStringLiteral("Settings/gd10.ini"),
-                      platform::encode(subs::optionsText({1, 0, 1, 1, 0})));
+                      platform::encode(options::optionsText({1, 0, 1, 1, 0})));
 }
 
 } // namespace art

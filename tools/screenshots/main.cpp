@@ -92,19 +92,19 @@ solver::Clues cluesOf(const grid::Values& v, int width, int height)
 
 // A game half played: the upper rows filled as the picture has them, the
 // white cells of the first rows marked red.
-bool gameInPlay(gdgame* g, int record)
+bool gameInPlay(GameWindow* g, int record)
 {
     g->layOut(record);
     const grid::Values v = codec::decodeAll(subs::readRecord(record).code);
-    const solver::Result solved = solver::solve(cluesOf(v, g->X, g->Y));
+    const solver::Result solved = solver::solve(cluesOf(v, g->board.usedColumns(), g->board.usedRows()));
     if (solved.solution.empty())
         return false;
-    for (int r = 0; r < g->Y * 3 / 5; ++r)
-        for (int c = 0; c < g->X; ++c) {
-            const int cell = gdgame::TochkaIndex(grid::boardIndex(c, r));
-            if (solved.solution[r * g->X + c] == solver::Black) {
+    for (int r = 0; r < g->board.usedRows() * 3 / 5; ++r)
+        for (int c = 0; c < g->board.usedColumns(); ++c) {
+            const int cell = GameWindow::boardCell(grid::boardIndex(c, r));
+            if (solved.solution[r * g->board.usedColumns() + c] == solver::Black) {
                 g->cellClick(cell);
-            } else if (r < g->Y / 3) {
+            } else if (r < g->board.usedRows() / 3) {
                 g->cellClick(cell);
                 g->cellClick(cell);
             }
@@ -114,7 +114,7 @@ bool gameInPlay(gdgame* g, int record)
 
 // Some clues typed: full lines green, one that cannot fit light red, and
 // sums that differ, so saving is barred.
-void editorWithColours(Gdeditor* ed, Answers& answers)
+void editorWithColours(EditorWindow* ed, Answers& answers)
 {
     const struct {
         int cell;
@@ -176,37 +176,37 @@ int main(int argc, char** argv)
     }
     QDir::setCurrent(play.path());
     // No tip box, a still icon, no tool tips.
-    subs::writeOptions({0, 0, 0, 0, 1});
+    options::writeOptions({0, 0, 0, 0, 1});
     Answers answers;
     ui::setDialogs(&answers);
     ui::setEndProgram([] {});
-    subs::registerAllWindows();
+    program::registerAllWindows();
 
     bool ok = true;
     ui::open(ui::WindowId::Game);
-    auto* g = ui::windowAs<gdgame>(ui::WindowId::Game);
-    if (record < 1 || record > g->colcross || !gameInPlay(g, record)) {
+    auto* g = ui::windowAs<GameWindow>(ui::WindowId::Game);
+    if (record < 1 || record > g->crosswordCount || !gameInPlay(g, record)) {
         std::fprintf(stderr, "gridelle-screenshots: record %d cannot be laid out and solved\n", record);
         return 1;
     }
-    ok = save(g->root, output + "/game.png") && ok;
+    ok = save(g->controls.root, output + "/game.png") && ok;
 
     ui::switchTo(ui::WindowId::Editor, g);
-    auto* ed = ui::windowAs<Gdeditor>(ui::WindowId::Editor);
+    auto* ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
     editorWithColours(ed, answers);
-    ok = save(ed->root, output + "/editor.png") && ok;
+    ok = save(ed->controls.root, output + "/editor.png") && ok;
 
     ui::switchTo(ui::WindowId::Options, ed);
-    auto* o = ui::windowAs<gdopt>(ui::WindowId::Options);
+    auto* o = ui::windowAs<OptionsWindow>(ui::WindowId::Options);
     o->showSkinPage();
-    const auto ocean = o->skinlist->findItems(QStringLiteral("Ocean.inf"), Qt::MatchFixedString);
+    const auto ocean = o->controls.skinList->findItems(QStringLiteral("Ocean.inf"), Qt::MatchFixedString);
     if (!ocean.isEmpty())
-        o->skinlist->setCurrentItem(ocean.first());
-    ok = save(o->root, output + "/options-skins.png") && ok;
+        o->controls.skinList->setCurrentItem(ocean.first());
+    ok = save(o->controls.root, output + "/options-skins.png") && ok;
 
     recordTable();
-    ui::open(ui::WindowId::Winners);
-    ok = save(ui::window(ui::WindowId::Winners)->widget(), output + "/records.png") && ok;
+    ui::open(ui::WindowId::Records);
+    ok = save(ui::window(ui::WindowId::Records)->widget(), output + "/records.png") && ok;
 
     ui::resetWindows();
     ui::setDialogs(nullptr);

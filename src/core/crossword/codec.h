@@ -1,11 +1,13 @@
 #pragma once
 // The clue code: one character per clue cell, 700 in all.
+#include "core/crossword/grid.h"
+
 #include <QString>
 #include <array>
 
 namespace codec {
 
-constexpr int ClueCount = 700;
+constexpr int ClueCount = grid::ClueCells;
 
 // The characters of the values 0 to 35, in order.
 inline constexpr char Table[] = " 123456789)!@#$%^&*(abcdefghijklmnop";

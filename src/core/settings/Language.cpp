@@ -142,7 +142,7 @@ bool applyLanguage(const QString& file)
     QString text;
     for (const QString& line : lines)
         text += platform::quoted(line) + QStringLiteral("\r\n");
-    return platform::rewriteFile(QStringLiteral("settings\\lang.ini"), platform::encode(text));
+    return platform::rewriteFile(CatalogueFileSmallS, platform::encode(text));
 }
 
 } // namespace Language

@@ -7,6 +7,12 @@
 namespace Language {
 
 inline const QString CatalogueFile = QStringLiteral("Settings\\lang.ini");
+// The same file as the options window writes it and the tip reader reads it:
+// one file, unless a working directory holds both a "Settings" and a
+// "settings" folder.
+inline const QString CatalogueFileSmallS = QStringLiteral("settings\\lang.ini");
+inline const QString LanguageFolder = QStringLiteral("languages");
+inline const QString LanguagePattern = QStringLiteral("*.lng");
 constexpr int DescriptionNumber = 999;
 constexpr int CatalogueEntries = 68;  // the description and texts 1 to 67
 constexpr int LanguageLines = 80;     // lines a language file must have

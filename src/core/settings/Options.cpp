@@ -2,15 +2,17 @@
 
 #include "core/platform/DataFiles.h"
 
-namespace subs {
+namespace options {
 
 namespace {
-const char* const Keys[5] = {"aicon", "mstarts", "tips", "ttt", "splash"};
+// In file order.
+const QString* const Keys[5] = {&Key::AnimatedIcon, &Key::ManyStarts, &Key::Tips,
+                                &Key::ToolTips, &Key::NoSplash};
 const char* const Labels[5] = {"Animated icon = ", "To permit some starts = ",
                                "Tips of the day = ", "Tool tips = ", "Don't Show Splash = "};
 } // namespace
 
-OptionValue ReadOption(const QString& key)
+OptionValue readOption(const QString& key)
 {
     QByteArray bytes;
     if (!platform::readFile(OptionsFile, &bytes))
@@ -19,7 +21,7 @@ OptionValue ReadOption(const QString& key)
     if (lines.size() < 5)
         return {};
     for (int i = 0; i < 5; ++i) {
-        if (key == QLatin1String(Keys[i])) {
+        if (key == *Keys[i]) {
             const QString& line = lines[i];
             // Only the last character carries the value.
             const QChar last = line.isEmpty() ? QChar() : line.back();
@@ -42,4 +44,4 @@ bool writeOptions(const std::array<int, 5>& values)
     return platform::rewriteFile(OptionsFile, platform::encode(optionsText(values)));
 }
 
-} // namespace subs
+} // namespace options

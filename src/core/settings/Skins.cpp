@@ -33,6 +33,15 @@ QString pick(const QString& file, int count, int index)
 }
 } // namespace
 
+FaceSource faceSource(const QString& entry, int builtin)
+{
+    if (entry == QLatin1String("none"))
+        return {FaceSource::Builtin, {}, builtin};
+    if (entry.isEmpty())
+        return {FaceSource::Nothing, {}, builtin};
+    return {FaceSource::File, entry, builtin};
+}
+
 QString SkinPicture(int index)
 {
     return pick(CurrentSkinFile, Entries, index);

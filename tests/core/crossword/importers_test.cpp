@@ -114,13 +114,16 @@ TEST(Importers, RefusalsNameTheReason)
         {"xml malformed", fixture("broken.xml"), "malformed XML"},
         {"xml too tall", tallXml.toUtf8(), "36 rows tall"},
         {"xml bad count", "<puzzleset><puzzle><clues type=\"columns\"><line><count>a</count></line></clues></puzzle></puzzleset>", "not a block length"},
-        {"xml two puzzles", "<puzzleset><puzzle/><puzzle/></puzzleset>", "more than one puzzle"},
+        {"xml two puzzles", "<puzzleset><puzzle><clues type=\"columns\"><line><count>1</count></line></clues>"
+                            "<clues type=\"rows\"><line><count>1</count></line></clues></puzzle><puzzle>"
+                            "<clues type=\"columns\"><line><count>1</count></line></clues>"
+                            "<clues type=\"rows\"><line><count>1</count></line></clues></puzzle></puzzleset>", "holds 2 puzzles"},
         {"xml no clues", "<puzzleset><puzzle/></puzzleset>", "no column clues"},
         {"id line count", "2x2:1/1/1", "3 lines of clues"},
         {"id bad block", "1x1:1/z", "not a block length"},
         {"id too many blocks", manyId.toUtf8(), "11 blocks"},
         {"id two solutions", "2x2:1/1/1/1", "more than one solution"},
-        {"id totals", "2x2:2/2/1/1", "columns hold 4 black cells and the rows 2"},
+        {"id totals", "2x2:2/2/1/1", "column clues add up to 4 and the row clues to 2"},
         {"id interior empty line", "3x3:1.1/1.1/1.1/3/0/3", "row 2 is empty"},
     };
     for (const Case& c : cases) {
@@ -331,4 +334,224 @@ TEST(Drawings, ReadCheckAndShipInOrderOfSize)
     EXPECT_FALSE(importers::shippedDatabase({big, twins}, "12-21-2026", &bytes, &problems));
     ASSERT_FALSE(problems.isEmpty());
     EXPECT_TRUE(problems[0].startsWith("Twins: ")) << problems[0].toStdString();
+}
+
+// Text that is not UTF-8 is code page 1251; a byte-order mark is no part of it.
+TEST(Importers, TextIsUtf8WithOrWithoutMarkElse1251)
+{
+    const QString cat = QStringLiteral("Кот Мурзик");
+    const QByteArray body = "\nwidth 1\nheight 1\nrows\n1\ncolumns\n1\n";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"utf-8", "by \"" + cat.toUtf8() + "\"" + body},
+        {"utf-8 with mark", "\xEF\xBB\xBF" "by \"" + cat.toUtf8() + "\"" + body},
+        {"1251", "by \"" + platform::encode(cat) + "\"" + body},
+    };
+    for (const Case& c : cases) {
+        importers::Puzzle p;
+        QString reason;
+        ASSERT_TRUE(importers::parseAny(c.bytes, &p, &reason)) << c.what << ": " << reason.toStdString();
+        EXPECT_EQ(p.author, cat) << c.what;
+    }
+    const QString xml = QStringLiteral("<puzzleset><puzzle><author>%1</author><clues type=\"columns\"><line><count>1</count>"
+                                       "</line></clues><clues type=\"rows\"><line><count>1</count></line></clues></puzzle></puzzleset>").arg(cat);
+    for (const QByteArray& bytes : {xml.toUtf8(), QByteArray("\xEF\xBB\xBF") + xml.toUtf8(), platform::encode(xml),
+                                    "<?xml version=\"1.0\" encoding=\"windows-1251\"?>" + platform::encode(xml)}) {
+        importers::Puzzle p;
+        QString reason;
+        ASSERT_TRUE(importers::parseAny(bytes, &p, &reason)) << reason.toStdString();
+        EXPECT_EQ(p.author, cat);
+    }
+}
+
+TEST(Importers, NoteIsTheAuthorAlone)
+{
+    struct Case {
+        const char* author;
+        const char* note;
+    } cases[] = {
+        {"Ann Lee", "Ann Lee"},
+        {"Ann Lee <ann@example.org>", "Ann Lee"},
+        {"ann@example.org", ""},
+        {"Ann Lee (ann@example.org), http://example.org/ann", "Ann Lee"},
+        {"Say \"Ann\"", "Say 'Ann'"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        importers::Puzzle p;
+        p.title = QStringLiteral("Spade");
+        p.author = QString::fromUtf8(c.author);
+        EXPECT_EQ(importers::noteOf(p), QString::fromUtf8(c.note)) << c.author;
+    }
+}
+
+// What each export writes, the matching import reads back as the same clues
+// and author.
+TEST(Importers, EveryFormatBothWays)
+{
+    importers::Puzzle p;
+    p.clues = House;
+    p.title = QStringLiteral("Crossword 7");
+    p.author = QStringLiteral("Кот Мурзик & <Ann>");
+    importers::Puzzle fromNon, fromXml, fromId;
+    QString reason;
+    ASSERT_TRUE(importers::parseAny(importers::toNon(p).toUtf8(), &fromNon, &reason)) << reason.toStdString();
+    ASSERT_TRUE(importers::parseAny(importers::toXml(p).toUtf8(), &fromXml, &reason)) << reason.toStdString();
+    const QString id = importers::toGameId(p.clues);
+    EXPECT_EQ(id, "5x5:1/4/3.1/4/1/1/3/5/1.1/3");
+    ASSERT_TRUE(importers::parseAny(id.toUtf8(), &fromId, &reason)) << reason.toStdString();
+    for (const importers::Puzzle* back : {&fromNon, &fromXml, &fromId}) {
+        EXPECT_EQ(back->clues.width, 5);
+        EXPECT_EQ(back->clues.columns, House.columns);
+        EXPECT_EQ(back->clues.rows, House.rows);
+    }
+    EXPECT_EQ(fromNon.author, p.author);
+    EXPECT_EQ(fromXml.author, p.author);
+    EXPECT_EQ(fromXml.title, p.title);
+}
+
+// Refusals say what the file is, or is not, and name the line as it stands
+// in the file.
+TEST(Importers, RefusalsSayWhatIsWrongWhere)
+{
+    struct Case {
+        const char* what;
+        QByteArray input;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "the file is empty"},
+        {"blank", "\xEF\xBB\xBF\r\n  \n", "the file is empty"},
+        {"a no-break space of 1251", "\xA0\n", "the file is empty"},
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "binary file"},
+        {"another program's format", "5 5\n1\n3\n5\n1 1\n3\n#\n1\n4\n3 1\n4\n1\n", "is not a .non text, an XML puzzle or a game ID (line 1: \"5 5\")"},
+        {"upper-case X", "5X5:1/4/3.1/4/1/1/3/5/1.1/3\n", "needs a lower-case x: 5x5"},
+        {"two IDs", "1x1:1/1\n\n1x2:2/1/1\n", "holds 2 puzzles"},
+        {"ID then other text", "1x1:1/1\nhello\n", "line 2 is not a game ID"},
+        {"second ID broken", "1x1:1/1\n1x1:1/z\n", "line 2: row 1: \"z\" is not a block length"},
+        {"word in a column line", "width 2\nheight 1\nrows\n2\ncolumns\n1\nx\n", "line 7: \"x\" is not a block length"},
+        {"goal disagrees", "width 2\nheight 2\nrows\n1\n2\ncolumns\n2\n1\ngoal \"0111\"\n", "line 7: the clues of column 1 are 2 but the goal gives 1"},
+        {"goal disagrees in a column first", "width 2\nheight 2\ncolumns\n1\n2\nrows\n2\n1\ngoal \"1110\"\n", "line 4: the clues of column 1 are 1 but the goal gives 2"},
+        {"goal too short", "width 2\nheight 2\nrows\n2\n1\ncolumns\n2\n1\ngoal \"110\"\n", "line 9: the goal holds 3 cells, not 4"},
+        {"xml goal disagrees", "<puzzleset><puzzle><clues type=\"columns\"><line><count>1</count></line><line></line></clues>"
+                               "<clues type=\"rows\"><line><count>1</count></line></clues><solution><image>|.X|</image></solution>"
+                               "</puzzle></puzzleset>", "the clues of column 1 are 1 but the goal gives 0"},
+        {"xml second puzzle broken", "<puzzleset><puzzle><clues type=\"columns\"><line><count>1</count></line></clues>"
+                                     "<clues type=\"rows\"><line><count>1</count></line></clues></puzzle>\n<puzzle>\n"
+                                     "<clues type=\"columns\"><line><count>b</count></line></clues></puzzle></puzzleset>",
+         "puzzle 2: line 3: \"b\" is not a block length"},
+    };
+    for (const Case& c : cases) {
+        importers::Puzzle p;
+        QString reason;
+        EXPECT_FALSE(importers::parseAny(c.input, &p, &reason)) << c.what;
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason))) << c.what << ": " << reason.toStdString();
+    }
+    // A goal that agrees is no fault.
+    importers::Puzzle p;
+    QString reason;
+    EXPECT_TRUE(importers::parseAny(fixture("house.non"), &p, &reason)) << reason.toStdString();
+    EXPECT_EQ(p.goal.size(), 25u);
+}
+
+TEST(Importers, EveryPuzzleOfACollection)
+{
+    const QByteArray set = "<puzzleset><puzzle><title>One</title><clues type=\"columns\"><line><count>1</count></line></clues>"
+                           "<clues type=\"rows\"><line><count>1</count></line></clues></puzzle>"
+                           "<puzzle><title>Two</title><clues type=\"columns\"><line><count>2</count></line></clues>"
+                           "<clues type=\"rows\"><line><count>1</count></line><line><count>1</count></line></clues></puzzle></puzzleset>";
+    QList<importers::Puzzle> puzzles;
+    QString reason;
+    ASSERT_TRUE(importers::parseAll(set, &puzzles, &reason)) << reason.toStdString();
+    ASSERT_EQ(puzzles.size(), 2);
+    EXPECT_EQ(puzzles[0].title, "One");
+    EXPECT_EQ(puzzles[0].where, "puzzle 1");
+    EXPECT_EQ(puzzles[1].clues.height, 2);
+    EXPECT_EQ(puzzles[1].where, "puzzle 2");
+
+    ASSERT_TRUE(importers::parseAll("\n1x1:1/1\n\n2x1:1/1/1.1\n", &puzzles, &reason)) << reason.toStdString();
+    ASSERT_EQ(puzzles.size(), 2);
+    EXPECT_EQ(puzzles[0].where, "line 2");
+    EXPECT_EQ(puzzles[1].where, "line 4");
+    EXPECT_EQ(puzzles[1].clues.width, 2);
+
+    ASSERT_TRUE(importers::parseAll("1x1:1/1", &puzzles, &reason));
+    ASSERT_EQ(puzzles.size(), 1);
+    EXPECT_EQ(puzzles[0].where, "");
+}
+
+// Import and verify share one rule; the author may allow what it refuses.
+TEST(Verdict, OneRuleWithAllowances)
+{
+    const solver::Clues twins{2, 2, {{1}, {1}}, {{1}, {1}}};
+    const solver::Clues guessing = solver::cluesOf(4, 4, {1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0});
+    verdict::Allowance several, guess;
+    several.several = true;
+    guess.guessing = true;
+    struct Case {
+        const char* what;
+        solver::Clues clues;
+        verdict::Allowance allowance;
+        verdict::Kind kind;
+        bool accepted;
+        const char* reason;
+    } cases[] = {
+        {"sound", House, {}, verdict::Kind::Sound, true, ""},
+        {"two pictures", twins, {}, verdict::Kind::Several, false, "more than one solution"},
+        {"two pictures allowed", twins, several, verdict::Kind::Several, true, "more than one solution"},
+        {"guessing", guessing, {}, verdict::Kind::NeedsGuessing, false, "line logic alone leaves 16 cells open"},
+        {"guessing allowed", guessing, guess, verdict::Kind::NeedsGuessing, true, "needs guessing"},
+        {"guessing is not several", guessing, several, verdict::Kind::NeedsGuessing, false, "needs guessing"},
+        {"no picture", {3, 3, {{3}, {1}, {1}}, {{1, 1}, {1}, {1, 1}}}, several, verdict::Kind::NoPicture, false, "no picture fits"},
+        {"sums", {2, 2, {{2}, {2}}, {{1}, {1}}}, several, verdict::Kind::Malformed, false, "add up to 4 and the row clues to 2"},
+    };
+    for (const Case& c : cases) {
+        const verdict::Verdict v = verdict::judge(c.clues, c.allowance);
+        EXPECT_EQ(v.kind, c.kind) << c.what;
+        EXPECT_EQ(v.accepted, c.accepted) << c.what;
+        EXPECT_TRUE(v.reasons.join(';').contains(QLatin1String(c.reason))) << c.what << ": " << v.reasons.join(';').toStdString();
+        // verify reports exactly what import refuses without allowances
+        const QStringList reported = importers::verifyRecord(importers::recordFromClues(c.clues, "12-21-2026", "x"), 1);
+        EXPECT_EQ(reported.isEmpty(), c.kind == verdict::Kind::Sound) << c.what;
+    }
+}
+
+// A board trimmed of empty edges names its lines as the file numbers them.
+TEST(Verdict, TrimmedBoardNamesLinesAsTheFileHasThem)
+{
+    importers::Puzzle p;
+    QString reason;
+    // Columns 1 and 4 and row 1 are empty; column 3 cannot fit in two rows.
+    ASSERT_TRUE(importers::parseGameId(QStringLiteral("4x3:0/2/1.1/0/0/2/2"), &p, &reason)) << reason.toStdString();
+    verdict::Naming naming;
+    ASSERT_TRUE(importers::trimEmptyBorder(&p.clues, &naming));
+    EXPECT_EQ(naming.firstColumn, 1);
+    EXPECT_EQ(naming.firstRow, 1);
+    const verdict::Verdict v = verdict::judge(p.clues, {}, naming);
+    EXPECT_EQ(v.reasons.join(';'), "column 3 needs 3 cells but the board has 2");
+}
+
+// verify reads a database once, in batches, and reports in record order.
+TEST(Records, VerifyPathInOnePassInOrder)
+{
+    TempDir dir;
+    const QString good = subs::recordText(importers::recordFromClues(House, "12-21-2026", "Gridelle team"));
+    QString text;
+    for (int n = 1; n <= 2100; ++n)
+        text += n == 3 || n == 1500 || n == 2100 ? good.left(20) + QStringLiteral("\r\n") : good;
+    text += QStringLiteral("\"12-21-2026\",\"") + QString(300000, 'n') + QStringLiteral("\",\"x\"");
+    dir.write("db.gdc", platform::encode(text));
+    QStringList problems;
+    int records = 0;
+    ASSERT_TRUE(importers::verifyPath(dir.path() + "/db.gdc", [&](const QString& p) { problems << p; }, &records));
+    EXPECT_EQ(records, 2101); // a 300,000-character line is one record
+    QStringList numbers;
+    for (const QString& p : problems)
+        if (!numbers.contains(p.section(':', 0, 0)))
+            numbers << p.section(':', 0, 0);
+    EXPECT_EQ(numbers, (QStringList{"record 3", "record 1500", "record 2100", "record 2101", "the last record does not end with CR LF"}));
+
+    EXPECT_FALSE(importers::verifyPath(dir.path() + "/missing.gdc", [](const QString&) {}));
+    EXPECT_FALSE(importers::verifyPath(dir.path(), [](const QString&) {}));
 }

@@ -9,7 +9,7 @@ namespace {
 const char* const Keys[5] = {"aicon", "mstarts", "tips", "ttt", "splash"};
 const char* const Ini = "settings/gd10.ini";
 
-void expectAbsent(const subs::OptionValue& v, const std::string& where)
+void expectAbsent(const options::OptionValue& v, const std::string& where)
 {
     EXPECT_FALSE(v.present) << where;
     EXPECT_TRUE(v == 0) << where;
@@ -20,20 +20,20 @@ TEST(Options, WrittenFileReadsBack)
 {
     TempDir dir;
     dir.mkdir("settings");
-    ASSERT_TRUE(subs::writeOptions({1, 1, 1, 1, 1}));
+    ASSERT_TRUE(options::writeOptions({1, 1, 1, 1, 1}));
     EXPECT_EQ(dir.read(Ini), "Animated icon =  1\r\n"
                              "To permit some starts =  1\r\n"
                              "Tips of the day =  1\r\n"
                              "Tool tips =  1\r\n"
                              "Don't Show Splash =  1\r\n");
     for (const char* key : Keys)
-        EXPECT_TRUE(subs::ReadOption(key) == 1) << key;
+        EXPECT_TRUE(options::readOption(key) == 1) << key;
 
     // Each key reads its own line, and a rewrite replaces the whole file.
-    ASSERT_TRUE(subs::writeOptions({0, 1, 2, 0, 1}));
+    ASSERT_TRUE(options::writeOptions({0, 1, 2, 0, 1}));
     const int expected[5] = {0, 1, 2, 0, 1};
     for (int i = 0; i < 5; ++i) {
-        const subs::OptionValue v = subs::ReadOption(Keys[i]);
+        const options::OptionValue v = options::readOption(Keys[i]);
         EXPECT_TRUE(v.present) << Keys[i];
         EXPECT_EQ(v.value, expected[i]) << Keys[i];
     }
@@ -55,7 +55,7 @@ TEST(Options, LastCharacterOfTheLineCarriesTheValue)
     for (const Case& c : cases) {
         TempDir dir;
         dir.write(Ini, QByteArray(c.line1) + "\r\nb =  0\r\nc =  0\r\nd =  0\r\ne =  0\r\n");
-        const subs::OptionValue v = subs::ReadOption("aicon");
+        const options::OptionValue v = options::readOption("aicon");
         EXPECT_TRUE(v.present) << c.line1;
         EXPECT_EQ(v.value, c.value) << c.line1;
     }
@@ -65,18 +65,18 @@ TEST(Options, ShortMissingOrUnknownGivesAbsent)
 {
     TempDir dir;
     for (const char* key : Keys)
-        expectAbsent(subs::ReadOption(key), std::string("no file: ") + key);
+        expectAbsent(options::readOption(key), std::string("no file: ") + key);
 
     dir.write(Ini, "a =  1\r\nb =  1\r\nc =  1\r\nd =  1\r\n");
     for (const char* key : Keys)
-        expectAbsent(subs::ReadOption(key), std::string("four lines: ") + key);
+        expectAbsent(options::readOption(key), std::string("four lines: ") + key);
 
     dir.write(Ini, "a =  1\rb =  1\rc =  1\rd =  1\re =  1\r\n"); // a lone CR ends no line
-    expectAbsent(subs::ReadOption("aicon"), "lone CRs");
+    expectAbsent(options::readOption("aicon"), "lone CRs");
 
     dir.write(Ini, "a =  1\r\nb =  1\r\nc =  1\r\nd =  1\r\ne =  1\r\n");
     for (const char* key : {"Aicon", "AICON", "aicon ", "", "splash2", "tip"})
-        expectAbsent(subs::ReadOption(key), std::string("key '") + key + "'");
+        expectAbsent(options::readOption(key), std::string("key '") + key + "'");
 }
 
 TEST(Options, ExtraLinesAndOtherLineEndsAreFine)
@@ -85,18 +85,18 @@ TEST(Options, ExtraLinesAndOtherLineEndsAreFine)
     dir.write("SETTINGS/GD10.INI", "a =  1\nb =  0\nc =  1\nd =  0\ne =  1\nf =  0\r\nmore\r\n");
     const int expected[5] = {1, 0, 1, 0, 1};
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(subs::ReadOption(Keys[i]) == expected[i]) << Keys[i];
+        EXPECT_TRUE(options::readOption(Keys[i]) == expected[i]) << Keys[i];
     // The fifth line without its line end is still read.
     dir.write("SETTINGS/GD10.INI", "a =  0\r\nb =  0\r\nc =  0\r\nd =  0\r\ne =  1");
-    EXPECT_TRUE(subs::ReadOption("splash") == 1);
+    EXPECT_TRUE(options::readOption("splash") == 1);
 }
 
 TEST(Options, WriteWithoutSettingsFolderFailsAndCreatesNothing)
 {
     TempDir dir;
-    EXPECT_FALSE(subs::writeOptions({1, 0, 1, 0, 1}));
+    EXPECT_FALSE(options::writeOptions({1, 0, 1, 0, 1}));
     EXPECT_FALSE(dir.exists("settings"));
-    expectAbsent(subs::ReadOption("aicon"), "after failed write");
+    expectAbsent(options::readOption("aicon"), "after failed write");
 }
 
 } // namespace

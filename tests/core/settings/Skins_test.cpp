@@ -129,3 +129,18 @@ TEST(Skins, ApplyWritesFortyOneQuotedLines)
 }
 
 } // namespace
+
+TEST(Skins, FaceSourceOfAnEntry)
+{
+    using Kind = Skins::FaceSource::Kind;
+    struct Case { const char* entry; Kind kind; } cases[] = {
+        {"none", Kind::Builtin},          {"", Kind::Nothing},         {"None", Kind::File},
+        {"NONE", Kind::File},             {" none", Kind::File},       {"pics\\face1.bmp", Kind::File},
+    };
+    for (const Case& c : cases) {
+        const Skins::FaceSource s = Skins::faceSource(c.entry, 117);
+        EXPECT_EQ(s.kind, c.kind) << c.entry;
+        EXPECT_EQ(s.builtin, 117) << c.entry; // also the fallback of a file that cannot be read
+        EXPECT_EQ(s.file, c.kind == Kind::File ? QString(c.entry) : QString()) << c.entry;
+    }
+}

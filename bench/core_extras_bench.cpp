@@ -1,0 +1,177 @@
+// The extras' rules: taking back a whole drag, and the editor's verdict for
+// every crossword of the shipped database (it holds none of 35 by 35; its
+// largest are 35 by 30 and 30 by 35) and for drawn 35 by 35 pictures.
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
+#include "core/extras/DragLine.h"
+#include "core/extras/MoveHistory.h"
+#include "core/extras/PictureClues.h"
+#include "core/extras/Verdict.h"
+
+#include <QDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using extras::CellState;
+
+// A drag over the whole of row 17: the click on column 0, then 34 cells.
+void UndoAndRedoDragOf35Cells(benchmark::State& state)
+{
+    extras::BoardStates board{};
+    board.fill(CellState::Empty);
+    const extras::BoardStates before = board;
+    extras::MoveHistory history;
+    extras::DragLine drag;
+    const int press = grid::boardIndex(0, 17);
+    history.begin();
+    history.add(press, board[press], CellState::Filled);
+    board[press] = CellState::Filled;
+    drag.press(press, CellState::Filled);
+    for (int cell : drag.moveTo(34, 17, nullptr)) {
+        history.add(cell, board[cell], drag.state());
+        board[cell] = drag.state();
+    }
+    history.end();
+    drag.release();
+    const extras::BoardStates after = board;
+    if (std::count(after.begin(), after.end(), CellState::Filled) != 35) {
+        state.SkipWithError("the drag did not paint 35 cells");
+        return;
+    }
+    // Each round takes the drag back and makes it again (pausing the clock for
+    // the redo would cost more than the undo itself): half the time is one undo.
+    for (auto _ : state) {
+        for (const extras::CellSet& s : history.undo())
+            board[s.cell] = s.state;
+        if (board != before) {
+            state.SkipWithError("undo did not give the board back");
+            return;
+        }
+        for (const extras::CellSet& s : history.redo())
+            board[s.cell] = s.state;
+        if (board != after) {
+            state.SkipWithError("redo did not make the drag again");
+            return;
+        }
+    }
+}
+BENCHMARK(UndoAndRedoDragOf35Cells)->Unit(benchmark::kMicrosecond);
+
+std::vector<grid::Values> shippedCrosswords()
+{
+    const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(data.string()));
+    std::vector<grid::Values> all;
+    const int count = subs::countRecords(subs::DatabaseFile);
+    for (int n = 1; n <= count; ++n) {
+        all.push_back(codec::decodeAll(subs::readRecordFrom(subs::DatabaseFile, n).code));
+    }
+    QDir::setCurrent(previous);
+    return all;
+}
+
+// Drawn 35 by 35 pictures, every line of at most ten runs: a broad cross of
+// diagonals, a lattice, slanting stripes, a chequer of 5 by 5 squares.
+std::vector<grid::Values> drawn35By35()
+{
+    extras::Drawing cross{}, lattice{}, stripes{}, chequer{};
+    for (int r = 0; r < grid::Size; ++r) {
+        for (int c = 0; c < grid::Size; ++c) {
+            const int cell = grid::boardIndex(c, r);
+            cross[cell] = std::abs(c - r) <= 3 || std::abs(c + r - (grid::Size - 1)) <= 1;
+            lattice[cell] = r % 4 == 0 || c % 4 == 0;
+            stripes[cell] = (r + c) % 7 < 3 + r % 3;
+            chequer[cell] = (r / 5 + c / 5) % 2 == 0;
+        }
+    }
+    std::vector<grid::Values> all;
+    for (const extras::Drawing* d : {&cross, &lattice, &stripes, &chequer}) {
+        const extras::PictureClues clues = extras::cluesFromPicture(*d);
+        if (clues.overfullLines.empty())
+            all.push_back(clues.values);
+    }
+    return all;
+}
+
+// Every crossword here is one picture settled by line logic: anything else
+// is a fault, and so is a drawn picture without an answer.
+void verdicts(benchmark::State& state, const std::vector<grid::Values>& crosswords, bool lineLogicOnly)
+{
+    std::vector<double> ms(crosswords.size(), 0.0);
+    int byLineLogic = 0;
+    for (auto _ : state) {
+        byLineLogic = 0;
+        for (std::size_t i = 0; i < crosswords.size(); ++i) {
+            const auto start = Clock::now();
+            const extras::Verdict v = extras::verdictFor(crosswords[i], 0);
+            ms[i] = std::max(ms[i], std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            const bool answered = v == extras::Verdict::LineLogic
+                || (!lineLogicOnly && (v == extras::Verdict::NeedsGuessing || v == extras::Verdict::Several));
+            if (!answered) {
+                state.SkipWithError("a crossword got no verdict of its pictures");
+                return;
+            }
+            byLineLogic += v == extras::Verdict::LineLogic;
+        }
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["crosswords"] = double(crosswords.size());
+    state.counters["by_line_logic"] = byLineLogic;
+    state.counters["median_ms"] = sorted[sorted.size() / 2];
+    state.counters["slowest_ms"] = sorted.back();
+    state.counters["slowest"] = double(std::max_element(ms.begin(), ms.end()) - ms.begin() + 1);
+}
+
+void VerdictOfShippedCrosswords(benchmark::State& state)
+{
+    const std::vector<grid::Values> crosswords = shippedCrosswords();
+    if (crosswords.empty()) {
+        state.SkipWithError("the shipped database was not found");
+        return;
+    }
+    verdicts(state, crosswords, true);
+}
+BENCHMARK(VerdictOfShippedCrosswords)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void VerdictOfDrawn35By35(benchmark::State& state)
+{
+    const std::vector<grid::Values> pictures = drawn35By35();
+    if (pictures.size() != 4) {
+        state.SkipWithError("a drawn picture has a line of more than ten runs");
+        return;
+    }
+    verdicts(state, pictures, false);
+}
+BENCHMARK(VerdictOfDrawn35By35)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same through the editor's check object, whose frame budget must be
+// enough for these crosswords to answer at once.
+void VerdictCheckAnswersAtOnce(benchmark::State& state)
+{
+    const std::vector<grid::Values> crosswords = shippedCrosswords();
+    if (crosswords.empty()) {
+        state.SkipWithError("the shipped database was not found");
+        return;
+    }
+    extras::VerdictCheck check;
+    int later = 0;
+    for (auto _ : state)
+        for (const grid::Values& values : crosswords)
+            later += check.check(values) == extras::Verdict::Checking;
+    state.counters["crosswords"] = double(crosswords.size());
+    state.counters["answered_later"] = later;
+}
+BENCHMARK(VerdictCheckAnswersAtOnce)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,139 @@
+#include "core/crossword/recordfile.h"
+
+#include "core/platform/DataFiles.h"
+#include "core/platform/Fields.h"
+
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace recordfile {
+
+namespace {
+constexpr qsizetype BufferSize = 256 * 1024;
+}
+
+LineReader::LineReader() : buffer_(new char[BufferSize]) {}
+LineReader::~LineReader() = default;
+
+bool LineReader::open(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    file_.setFileName(path);
+    return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool LineReader::fill()
+{
+    if (atEnd_)
+        return false;
+    if (begin_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, size_t(end_ - begin_));
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    const qint64 got = file_.read(buffer_.get() + end_, BufferSize - end_);
+    if (got < 0)
+        failed_ = true;
+    if (got <= 0) {
+        atEnd_ = true;
+        return false;
+    }
+    end_ += got;
+    return true;
+}
+
+bool LineReader::next(QByteArray* line, LineEnd* end)
+{
+    line->clear();
+    for (;;) {
+        const char* start = buffer_.get() + begin_;
+        const void* hit = std::memchr(start, '\n', size_t(end_ - begin_));
+        if (hit) {
+            const char* stop = static_cast<const char*>(hit);
+            line->append(start, stop - start);
+            begin_ = stop - buffer_.get() + 1;
+            const bool crlf = line->endsWith('\r');
+            if (crlf)
+                line->chop(1);
+            if (end)
+                *end = crlf ? CrLf : Lf;
+            return true;
+        }
+        // A line longer than the buffer is gathered piece by piece.
+        if (begin_ == 0 && end_ == BufferSize) {
+            line->append(start, end_);
+            begin_ = end_ = 0;
+        }
+        if (!fill()) {
+            line->append(buffer_.get() + begin_, end_ - begin_);
+            begin_ = end_ = 0;
+            if (line->isEmpty())
+                return false;
+            if (end)
+                *end = NoEnd;
+            return true;
+        }
+    }
+}
+
+subs::CrosswordRecord recordOfLine(const QByteArray& line)
+{
+    subs::CrosswordRecord record;
+    platform::FieldReader reader(platform::decode(line));
+    reader.next(&record.date);
+    reader.next(&record.note);
+    reader.next(&record.code);
+    return record;
+}
+
+int countRecords(const QString& path)
+{
+    LineReader reader;
+    if (!reader.open(path))
+        return -1;
+    int count = 0;
+    QByteArray line;
+    while (reader.next(&line))
+        ++count;
+    return reader.failed() ? -1 : count;
+}
+
+bool readRecord(const QString& path, int n, subs::CrosswordRecord* record)
+{
+    LineReader reader;
+    if (n < 1 || !reader.open(path))
+        return false;
+    QByteArray line;
+    for (int k = 1; reader.next(&line); ++k) {
+        if (k == n) {
+            *record = recordOfLine(line);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool appendRecord(const QString& path, const subs::CrosswordRecord& record)
+{
+    QByteArray bytes = platform::encode(subs::recordText(record));
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return false;
+    QFile existing(path);
+    if (info.size() > 0) {
+        if (!existing.open(QIODevice::ReadOnly) || !existing.seek(info.size() - 1))
+            return false;
+        char last = '\n';
+        existing.getChar(&last);
+        if (last == '\r')
+            bytes.prepend('\n');
+        else if (last != '\n')
+            bytes.prepend("\r\n");
+        existing.close();
+    }
+    return platform::appendPath(path, bytes);
+}
+
+} // namespace recordfile

@@ -1,0 +1,26 @@
+#include "core/extras/FinishedLines.h"
+
+#include "core/extras/ClueLines.h"
+
+namespace extras {
+
+bool lineFinished(const BoardStates& board, const grid::Values& values, int line)
+{
+    const solver::Line clues = lineBlocks(values, line);
+    if (clues.empty())
+        return false;
+    signed char cells[grid::Size];
+    for (int k = 0; k < grid::Size; ++k)
+        cells[k] = board[lineCell(line, k)] == CellState::Filled ? solver::Black : solver::White;
+    return solver::lineClues(cells, grid::Size, 1) == clues;
+}
+
+std::array<bool, grid::Lines> finishedLines(const BoardStates& board, const grid::Values& values)
+{
+    std::array<bool, grid::Lines> finished{};
+    for (int line = 0; line < grid::Lines; ++line)
+        finished[line] = lineFinished(board, values, line);
+    return finished;
+}
+
+} // namespace extras

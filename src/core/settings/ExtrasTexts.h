@@ -1,0 +1,58 @@
+#pragma once
+// The extras' own texts. The 80-line language files and the catalogue stay
+// as they are: each language may have a companion "languages\<Name>.ext"
+// beside its "<Name>.lng", text n on line n, 8-bit like the language file.
+// The current one is the language whose line 1 (its description) is the
+// catalogue's description, text 999, the first in name order when several
+// are; without one, or for a line it lacks or leaves empty, the built-in
+// English text is used.
+#include "core/settings/Extras.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace extratext {
+
+enum Number : int {
+    ExtrasCaption = 1,       // the options page and its check boxes
+    ExtrasTip,               // the page button's tool tip
+    DragPaintingOption,      // DragPaintingOption + Extra: one per check box
+    UndoOption,
+    FinishedLinesOption,
+    HintsOption,
+    EditorDrawingOption,
+    SolverVerdictOption,
+    EditorImportOption,
+    HintTitle,
+    NothingToHint,
+    VerdictLineLogic,        // the editor's verdict line
+    VerdictGuessing,
+    VerdictSeveral,
+    VerdictNoPicture,
+    VerdictLineTooLong,
+    VerdictTotalsDiffer,
+    VerdictChecking,
+    VerdictNoClues,
+    VerdictTooHard,
+    ImportDialogTitle,
+    ImportFilter,            // file-dialog filter, ";;" between entries
+    ImportRefused,           // the importer's reason follows
+    ImportUnreadable,        // the file's name follows
+    ImportMessageTitle,
+};
+constexpr int Count = ImportMessageTitle;
+
+inline int optionText(options::Extra extra) { return DragPaintingOption + int(extra); }
+
+QString builtinExtraText(int number);
+// Text `number` (1..Count) in the current language; empty for other numbers.
+// Read anew on each call, like the catalogue.
+QString ExtraText(int number);
+// All texts at once (text n at n - 1), for a window that loads many.
+QStringList extraTexts();
+
+// "languages\<Name>.ext" of the current language; empty when no language
+// file carries the catalogue's description.
+QString currentExtrasFile();
+
+} // namespace extratext

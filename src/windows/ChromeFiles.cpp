@@ -1,0 +1,96 @@
+#include "windows/ChromeFiles.h"
+
+#include "core/platform/DataFiles.h"
+#include "core/settings/Options.h"
+#include "core/settings/WindowFiles.h"
+#include "widgets/Chrome.h"
+#include "widgets/Faces.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <sys/stat.h>
+
+namespace chromefiles {
+
+namespace {
+QImage readImage(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+} // namespace
+
+QPixmap pictureFile(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    QString path;
+    if (QDir::isAbsolutePath(name) && QFileInfo::exists(name))
+        path = name;
+    else
+        path = platform::resolve(name);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    return QPixmap::fromImage(readImage(path));
+}
+
+QPixmap picture(const Skins::FaceSource& source)
+{
+    switch (source.kind) {
+    case Skins::FaceSource::Builtin:
+        return ui::builtinPicture(source.builtin);
+    case Skins::FaceSource::Nothing:
+        return {};
+    case Skins::FaceSource::File:
+        break;
+    }
+    const QPixmap file = pictureFile(source.file);
+    return file.isNull() ? ui::builtinPicture(source.builtin) : file;
+}
+
+QPixmap face(Skins::FacePair pair)
+{
+    return picture(Skins::faceSource(Skins::SkinPicture(pair.index), pair.builtin));
+}
+
+bool showBackground(ui::ChromeWidget* window, const QString& file)
+{
+    const QPixmap background = pictureFile(file);
+    window->setBackgroundPicture(background);
+    return !background.isNull();
+}
+
+QIcon IconFrames::frame(int number)
+{
+    const QString path = platform::resolve(WindowFiles::iconFrameFile(number));
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        frames_.remove(number);
+        return {};
+    }
+    const Identity identity{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec, quint64(st.st_ino)};
+    Entry& e = frames_[number];
+    if (e.path != path || !(e.identity == identity)) {
+        const QImage image = readImage(path);
+        e = {path, identity, image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image))};
+    }
+    return e.icon;
+}
+
+void iconTick(QWidget* window, int& iconFrame)
+{
+    static IconFrames frames;
+    ui::showIconFrame(window, iconFrame, frames.frame(iconFrame));
+}
+
+void applyIconOption(QTimer* timer, QWidget* window)
+{
+    ui::applyIconOption(timer, window, options::readOption(options::Key::AnimatedIcon).value);
+}
+
+} // namespace chromefiles

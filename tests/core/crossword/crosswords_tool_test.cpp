@@ -1,0 +1,362 @@
+// The crosswords tool as an author runs it: command lines, the exit code and
+// message each gives, and what it leaves in the files.
+#include "core/crossword/importers.h"
+#include "core/platform/DataFiles.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+const solver::Clues House{5, 5, {{1}, {4}, {3, 1}, {4}, {1}}, {{1}, {3}, {5}, {1, 1}, {3}}};
+const char* const HouseId = "5x5:1/4/3.1/4/1/1/3/5/1.1/3";
+
+QByteArray record(const solver::Clues& clues, const QString& note = QStringLiteral("Gridelle team"))
+{
+    return platform::encode(subs::recordText(importers::recordFromClues(clues, "12-21-2026", note)));
+}
+
+const QByteArray HouseNon = "title \"Little House\"\nby \"Fixture Maker <maker@example.org>\"\nwidth 5\nheight 5\n"
+                            "rows\n1\n3\n5\n1,1\n3\ncolumns\n1\n4\n3,1\n4\n1\n";
+
+struct ToolRun {
+    bool finished = false;
+    int exit = -1;
+    QString out, err;
+};
+
+// Runs the tool in `folder` with a time limit: a read that never ends fails
+// the test instead of hanging it.
+ToolRun runTool(const QString& folder, const QStringList& args, const QByteArray& input = {},
+            const std::function<void(QProcess&)>& setUp = {})
+{
+    QProcess tool;
+    tool.setWorkingDirectory(folder);
+    if (setUp)
+        setUp(tool);
+    tool.start(QStringLiteral(GRIDELLE_CROSSWORDS_TOOL), args);
+    ToolRun run;
+    if (!tool.waitForStarted(10000))
+        return run;
+    tool.write(input);
+    tool.closeWriteChannel();
+    run.finished = tool.waitForFinished(20000);
+    if (!run.finished) {
+        tool.kill();
+        tool.waitForFinished();
+        return run;
+    }
+    run.exit = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    run.out = QString::fromUtf8(tool.readAllStandardOutput());
+    run.err = QString::fromUtf8(tool.readAllStandardError());
+    return run;
+}
+
+struct Step {
+    QStringList args;
+    int exit;
+    const char* out;       // part of standard output ("" for none wanted)
+    const char* err;       // part of standard error
+    QByteArray input = {}; // standard input
+    bool quiet = false;    // standard output must stay empty
+};
+
+struct File {
+    QString name; // below the test folder; the tool runs in its "play" folder
+    QByteArray bytes;
+};
+
+struct Case {
+    const char* what;
+    std::vector<File> files;
+    std::vector<Step> steps;
+    std::vector<File> after = {}; // files that must then hold these bytes somewhere
+};
+
+void runCase(const Case& c)
+{
+    TempDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("play/Settings"));
+    for (const File& f : c.files)
+        dir.write(f.name, f.bytes);
+    const QString play = dir.path() + QStringLiteral("/play");
+    for (const Step& step : c.steps) {
+        QStringList args;
+        for (QString a : step.args)
+            args << a.replace(QStringLiteral("$DIR"), dir.path());
+        const std::string line = std::string(c.what) + ": " + args.join(' ').toStdString();
+        const ToolRun run = runTool(play, args, step.input);
+        ASSERT_TRUE(run.finished) << line;
+        EXPECT_EQ(run.exit, step.exit) << line << "\nout: " << run.out.toStdString() << "\nerr: " << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(step.out))) << line << "\nout: " << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(step.err))) << line << "\nerr: " << run.err.toStdString();
+        if (step.quiet)
+            EXPECT_EQ(run.out.toStdString(), "") << line;
+    }
+    for (const File& f : c.after)
+        EXPECT_TRUE(dir.read(f.name).contains(f.bytes))
+            << c.what << ": " << f.name.toStdString() << " holds " << dir.read(f.name).left(200).toStdString();
+}
+
+} // namespace
+
+TEST(CrosswordsTool, DatabaseIsThePathAsTyped)
+{
+    const QByteArray house = record(House);
+    const Case cases[] = {
+        {"above the working folder", {{"x.gdc", house}},
+         {{{"--db", "../x.gdc", "verify"}, 0, "1 record, all sound", ""},
+          {{"show", "1", "--db", "../x.gdc"}, 0, "..#..\n.###.\n#####\n.#.#.\n.###.\n", ""}}},
+        {"absolute", {{"x.gdc", house}}, {{{"--db", "$DIR/x.gdc", "export", "1", "--format", "id"}, 0, HouseId, ""}}},
+        {"import makes a new one elsewhere", {},
+         {{{"--db", "../new.gdc", "import", HouseId}, 0, ": record 1", ""}, {{"--db", "../new.gdc", "verify"}, 0, "1 record, all sound", ""}},
+         {{"new.gdc", "\"Anonim\""}}},
+        {"the game's own below the working folder", {{"play/Settings/GDDB1.gdc", house}},
+         {{{"verify"}, 0, "1 record, all sound", ""}}},
+        {"missing", {}, {{{"--db", "../none.gdc", "verify"}, 3, "", "../none.gdc cannot be read", {}, true},
+                         {{"--db", "../none.gdc", "show", "1"}, 3, "", "cannot be read"}}},
+        {"a folder", {}, {{{"--db", "Settings", "verify"}, 3, "", "Settings cannot be read"}}},
+        {"empty", {{"x.gdc", ""}}, {{{"--db", "../x.gdc", "show", "1"}, 1, "", "holds no records"}}},
+        {"no such record", {{"x.gdc", house}}, {{{"--db", "../x.gdc", "show", "2"}, 2, "", "there is no record 2; the database holds 1"}}},
+    };
+    for (const Case& c : cases)
+        runCase(c);
+}
+
+TEST(CrosswordsTool, VerifyReportsOnStandardOutput)
+{
+    const QByteArray house = record(House);
+    const QByteArray twins = record({2, 2, {{1}, {1}}, {{1}, {1}}});
+    const Case cases[] = {
+        {"one problem", {{"x.gdc", house + twins}},
+         {{{"--db", "../x.gdc", "verify"}, 1, "record 2: it has more than one solution\n2 records, 1 problem\n", ""}}},
+        {"two problems", {{"x.gdc", twins + twins}}, {{{"--db", "../x.gdc", "verify"}, 1, "2 records, 2 problems\n", ""}}},
+        {"takes no arguments", {{"x.gdc", house}}, {{{"--db", "../x.gdc", "verify", "x"}, 2, "", "verify takes no arguments"}}},
+    };
+    for (const Case& c : cases)
+        runCase(c);
+}
+
+TEST(CrosswordsTool, ImportNotesRulesAndDuplicates)
+{
+    const QByteArray house = record(House);
+    const QByteArray guessingId = "4x4:1.1/2/1/1/1.1/1.1/1/1";
+    const QByteArray cyrillic = "by \"\xCA\xEE\xF2\"\nwidth 1\nheight 1\nrows\n1\ncolumns\n1\n"; // "Кот" in code page 1251
+    const Case cases[] = {
+        {"the note is the author alone", {{"house.non", HouseNon}},
+         {{{"--db", "../x.gdc", "import", "../house.non"}, 0, "../house.non: record 1\n", ""}},
+         {{"x.gdc", ",\"Fixture Maker\",\""}}},
+        {"--note", {{"house.non", HouseNon}},
+         {{{"--db", "../x.gdc", "import", "--note", "Ann \"A\" Lee", "../house.non"}, 0, "record 1", ""}},
+         {{"x.gdc", ",\"Ann 'A' Lee\",\""}}},
+        {"a game ID has no author", {}, {{{"--db", "../x.gdc", "import", HouseId}, 0, "record 1", ""}}, {{"x.gdc", ",\"Anonim\",\""}}},
+        {"standard input", {}, {{{"--db", "../x.gdc", "import", "-"}, 0, "standard input: record 1", "", HouseNon}}},
+        {"1251 text", {{"cat.non", cyrillic}}, {{{"--db", "../x.gdc", "import", "../cat.non"}, 0, "record 1", ""}},
+         {{"x.gdc", ",\"\xCA\xEE\xF2\",\""}}},
+        {"duplicate", {{"x.gdc", house}},
+         {{{"--db", "../x.gdc", "import", HouseId}, 1, "", "refused: record 1 holds the same clues (--duplicate imports it again)", {}, true},
+          {{"--db", "../x.gdc", "import", "--duplicate", HouseId}, 0, "record 2", ""}}},
+        {"duplicate within one run", {},
+         {{{"--db", "../x.gdc", "import", HouseId, HouseId}, 1, ": record 1\n", "refused: record 1 holds the same clues"}}},
+        {"needs guessing", {},
+         {{{"--db", "../x.gdc", "import", guessingId}, 1, "", "line logic alone leaves 16 cells open; it needs guessing (--guessing accepts it)", {}, true},
+          {{"--db", "../x.gdc", "import", "--guessing", guessingId}, 0, "record 1 (needs guessing)", ""},
+          {{"--db", "../x.gdc", "verify"}, 1, "record 1: line logic alone leaves 16 cells open", ""}}},
+        {"several", {},
+         {{{"--db", "../x.gdc", "import", "2x2:1/1/1/1"}, 1, "", "more than one solution (--several accepts it)"},
+          {{"--db", "../x.gdc", "import", "--several", "2x2:1/1/1/1"}, 0, "record 1 (more than one solution)", ""}}},
+        {"several IDs", {{"ids.txt", QByteArray(HouseId) + "\n1x1:1/1\n"}},
+         {{{"--db", "../x.gdc", "import", "../ids.txt"}, 1, "", "../ids.txt: refused: it holds 2 puzzles; --all imports each", {}, true},
+          {{"--db", "../x.gdc", "import", "--all", "../ids.txt"}, 0, "../ids.txt (line 1): record 1\n../ids.txt (line 2): record 2\n", ""}}},
+        {"a collection, one refused", {{"set.pbn", "<puzzleset><puzzle><clues type=\"columns\"><line><count>1</count></line></clues>"
+                                                  "<clues type=\"rows\"><line><count>1</count></line></clues></puzzle><puzzle>"
+                                                  "<clues type=\"columns\"><line><count>1</count></line><line><count>1</count></line></clues>"
+                                                  "<clues type=\"rows\"><line><count>1</count></line><line><count>1</count></line></clues>"
+                                                  "</puzzle></puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "--all", "../set.pbn"}, 1, "../set.pbn (puzzle 1): record 1", "../set.pbn (puzzle 2): refused: it has more than one solution"}}},
+        {"edge lines are named as the file has them", {},
+         {{{"--db", "../x.gdc", "import", "4x3:0/2/1.1/0/0/2/2"}, 1, "", "refused: column 3 needs 3 cells but the board has 2"},
+          {{"--db", "../x.gdc", "import", "4x3:0/1/1/0/0/2/0"}, 0, "record 1",
+           "the board is now 2x1, columns 2 to 3 and rows 2 to 2 of the file"}}},
+        {"a note the code page cannot hold", {},
+         {{{"--db", "../x.gdc", "import", "--note", "Ann ☺ Lee", HouseId}, 0, "record 1", "holds characters the database cannot; they become '?'"}},
+         {{"x.gdc", ",\"Ann ? Lee\",\""}}},
+        {"a FILE that is missing and no ID", {}, {{{"--db", "../x.gdc", "import", "nothing.non"}, 3, "", "nothing.non: no such file"}}},
+    };
+    for (const Case& c : cases)
+        runCase(c);
+}
+
+TEST(CrosswordsTool, RefusalsSayWhatTheFileIsNot)
+{
+    const Case cases[] = {
+        {"empty", {{"a.non", ""}}, {{{"--db", "../x.gdc", "import", "../a.non"}, 1, "", "../a.non: refused: the file is empty"}}},
+        {"binary", {{"a.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+         {{{"--db", "../x.gdc", "import", "../a.png"}, 1, "", "refused: it is a binary file, not a puzzle text"}}},
+        {"another program's format", {{"a.mk", "5 5\n1\n3\n5\n1 1\n3\n#\n1\n4\n3 1\n4\n1\n"}},
+         {{{"--db", "../x.gdc", "import", "../a.mk"}, 1, "", "refused: it is not a .non text, an XML puzzle or a game ID (line 1: \"5 5\")"}}},
+        {"upper-case X", {{"a.txt", "5X5:1/4/3.1/4/1/1/3/5/1.1/3\n"}},
+         {{{"--db", "../x.gdc", "import", "../a.txt"}, 1, "", "the size \"5X5\" needs a lower-case x: 5x5"}}},
+        {"a word among the column lines", {{"a.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\none\n"}},
+         {{{"--db", "../x.gdc", "import", "../a.non"}, 1, "", "refused: line 7: \"one\" is not a block length"}}},
+        {"a goal against its clues", {{"a.non", "width 2\nheight 1\nrows\n1\ncolumns\n1\n0\ngoal 01\n"}},
+         {{{"--db", "../x.gdc", "import", "../a.non"}, 1, "", "refused: line 6: the clues of column 1 are 1 but the goal gives 0"},
+          {{"check", "../a.non"}, 1, "", "line 6: the clues of column 1 are 1 but the goal gives 0"}}},
+    };
+    for (const Case& c : cases)
+        runCase(c);
+}
+
+TEST(CrosswordsTool, ExportEveryFormatAndBack)
+{
+    const QByteArray cat = record(House, QStringLiteral("Кот Мурзик"));
+    const Case cases[] = {
+        {"id", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "id"}, 0, "5x5:1/4/3.1/4/1/1/3/5/1.1/3\n", ""}}},
+        // Each export read back is the same record: its clues are found in the database.
+        {"the same record from every format", {{"x.gdc", cat}},
+         {{{"--db", "../x.gdc", "export", "1", "--format", "id", "-o", "../one.id"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "../one.id"}, 1, "", "../one.id: refused: record 1 holds the same clues"},
+          {{"--db", "../x.gdc", "export", "1", "--format", "xml", "-o", "../one.xml"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "../one.xml"}, 1, "", "../one.xml: refused: record 1 holds the same clues"},
+          {{"--db", "../x.gdc", "export", "1", "-o", "../one.non"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "../one.non"}, 1, "", "../one.non: refused: record 1 holds the same clues"}}},
+        {"non keeps the note", {{"x.gdc", cat}},
+         {{{"--db", "../x.gdc", "export", "1", "-o", "../one.non"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "--duplicate", "../one.non"}, 0, "record 2", ""},
+          {{"--db", "../x.gdc", "export", "2"}, 0, "by \"Кот Мурзик\"\n", ""}}},
+        {"xml keeps the note", {{"x.gdc", cat}},
+         {{{"--db", "../x.gdc", "export", "1", "--format", "xml", "-o", "-"}, 0, "<author>Кот Мурзик</author>", ""},
+          {{"--db", "../x.gdc", "export", "1", "--format", "xml", "-o", "../one.xml"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "--duplicate", "../one.xml"}, 0, "record 2", ""},
+          {{"--db", "../x.gdc", "export", "2", "--format", "xml"}, 0, "<author>Кот Мурзик</author>", ""}}},
+        {"a bad format", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "png"}, 2, "", "\"png\" is not a format"}}},
+        {"a bad number", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "one"}, 2, "", "\"one\" is not a record number"}}},
+    };
+    for (const Case& c : cases)
+        runCase(c);
+}
+
+TEST(CrosswordsTool, CheckReadsDrawingsAndPuzzles)
+{
+    const Case cases[] = {
+        {"a drawing", {{"plus.txt", "title: Plus\nnote: Gridelle team\n.#.\n###\n.#.\n"}},
+         {{{"check", "../plus.txt"}, 0, "../plus.txt: 3x3, line logic settles it\n", ""}}},
+        {"a puzzle", {{"house.non", HouseNon}}, {{{"check", "../house.non"}, 0, "../house.non: 5x5, line logic settles it\n", ""}}},
+        {"a game ID on standard input", {}, {{{"check", "-"}, 1, "standard input: 2x2, it has more than one solution\n??\n??\n", "", "2x2:1/1/1/1"}}},
+        {"a drawing that needs guessing", {{"hard.txt", "title: Hard\nnote: x\n#.#.\n.#.#\n.#..\n#...\n"}},
+         {{{"check", "../hard.txt"}, 1, "line logic alone leaves 16 cells open\n????\n", ""}}},
+    };
+    for (const Case& c : cases)
+        runCase(c);
+}
+
+TEST(CrosswordsTool, CommandLineConventions)
+{
+    const Case cases[] = {
+        {"--help", {}, {{{"--help"}, 0, "Usage: gridelle-crosswords [--db FILE] COMMAND", ""}}},
+        {"help COMMAND", {}, {{{"help", "import"}, 0, "--guessing", ""}, {{"import", "--help"}, 0, "--duplicate", ""},
+                              {{"--help", "export"}, 0, "--format FORMAT", ""}}},
+        {"help of nothing known", {}, {{{"help", "frobnicate"}, 2, "", "help: unknown command \"frobnicate\"", {}, true}}},
+        {"unknown command", {}, {{{"frobnicate"}, 2, "", "unknown command \"frobnicate\"\nTry 'gridelle-crosswords help'.", {}, true}}},
+        {"unknown option", {}, {{{"verify", "--fast"}, 2, "", "verify: Unknown option 'fast'", {}, true},
+                                {{"--fast"}, 2, "", "Unknown option 'fast'", {}, true}}},
+        {"no command", {}, {{{}, 2, "", "name a command", {}, true}}},
+        {"option without its value", {}, {{{"export", "1", "-o"}, 2, "", "Missing value after '-o'", {}, true}}},
+    };
+    for (const Case& c : cases)
+        runCase(c);
+
+    TempDir dir;
+    const ToolRun version = runTool(dir.path(), {"--version"});
+    EXPECT_EQ(version.exit, 0);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^gridelle-crosswords \\d+\\.\\d+(\\.\\d+)?\n$")).match(version.out).hasMatch())
+        << version.out.toStdString();
+}
+
+// Reading a FIFO or a device would never end: each reads as a file that is
+// not there.
+TEST(CrosswordsTool, NeverReadsWhatIsNotARegularFile)
+{
+    TempDir dir;
+    const QString fifo = dir.path() + QStringLiteral("/fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    struct Case {
+        QStringList args;
+        const char* err;
+    } cases[] = {
+        {{"--db", fifo, "verify"}, "cannot be read"},
+        {{"--db", fifo, "show", "1"}, "cannot be read"},
+        {{"--db", fifo, "export", "1"}, "cannot be read"},
+        {{"--db", fifo, "import", HouseId}, "cannot be read"},
+        {{"--db", "/dev/zero", "show", "1"}, "cannot be read"},
+        {{"--db", "x.gdc", "import", fifo}, "fifo: not a regular file"},
+        {{"--db", "x.gdc", "import", "/dev/zero"}, "/dev/zero: not a regular file"},
+        {{"check", fifo}, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(dir.path(), c.args);
+        ASSERT_TRUE(run.finished) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.exit, 3) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.err))) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+    }
+}
+
+// A write that fails says so, exits 3 and leaves the old file as it was.
+TEST(CrosswordsTool, FailedWritesAreReportedAndLoseNothing)
+{
+    TempDir dir;
+    const QByteArray house = record(House);
+    dir.write("x.gdc", house);
+    dir.write("pictures/plus.txt", "title: Plus\nnote: Gridelle team\n.#.\n###\n.#.\n");
+    const QByteArray old(4000, 'o');
+
+    // Standard output on a full device.
+    for (const QStringList& args : {QStringList{"--db", "x.gdc", "export", "1"}, QStringList{"--db", "x.gdc", "verify"},
+                                    QStringList{"--db", "x.gdc", "export", "1", "-o", "-"}}) {
+        const ToolRun run = runTool(dir.path(), args, {}, [](QProcess& p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); });
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exit, 3) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("standard output cannot be written"))) << run.err.toStdString();
+    }
+
+    // A disk that fills part-way: the file size limit stops the write.
+    auto fullDisk = [](QProcess& p) {
+        p.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{64, 64};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    };
+    struct Case {
+        QStringList args;
+        const char* file;
+    } cases[] = {
+        {{"build", "pictures", "-o", "built.gdc", "--date", "12-21-2026"}, "built.gdc"},
+        {{"--db", "x.gdc", "export", "1", "-o", "out.non"}, "out.non"},
+        {{"--db", "x.gdc", "export", "1", "--format", "xml", "-o", "out.xml"}, "out.xml"},
+        {{"--db", "old.gdc", "import", HouseId}, "old.gdc"},
+    };
+    for (const Case& c : cases) {
+        dir.write(QString::fromLatin1(c.file), old);
+        const ToolRun run = runTool(dir.path(), c.args, {}, fullDisk);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exit, 3) << c.args.join(' ').toStdString() << ": " << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("%1: cannot be written; it is left as it was").arg(c.file))) << run.err.toStdString();
+        EXPECT_EQ(dir.read(QString::fromLatin1(c.file)), old) << c.file;
+    }
+    // And without the limit the same commands write their files.
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(dir.path(), c.args);
+        EXPECT_EQ(run.exit, 0) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_NE(dir.read(QString::fromLatin1(c.file)), old) << c.file;
+    }
+    EXPECT_EQ(runTool(dir.path(), {"--db", "built.gdc", "verify"}).out, "1 record, all sound\n");
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Small crosswords, databases and record tables for the game tests.
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
+#include "core/crossword/grid.h"
+#include "core/platform/DataFiles.h"
+#include "support/TempDir.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+
+// Clues per line, listed from the farthest place to the nearest: the last
+// one lands in place 9.
+struct Clues {
+    QList<QList<int>> columns;
+    QList<QList<int>> rows;
+};
+
+inline QString clueCode(const Clues& clues)
+{
+    std::array<double, codec::ClueCount> values{};
+    auto put = [&](int base, const QList<int>& line) {
+        const int first = grid::Places - int(line.size());
+        for (int k = 0; k < line.size(); ++k)
+            values[base + first + k] = line[k];
+    };
+    for (int c = 0; c < clues.columns.size(); ++c)
+        put(grid::columnClue(c, 0), clues.columns[c]);
+    for (int r = 0; r < clues.rows.size(); ++r)
+        put(grid::rowClue(r, 0), clues.rows[r]);
+    return codec::CluesToCode(values);
+}
+
+inline QByteArray databaseLine(const QString& date, const QString& note, const QString& code)
+{
+    return platform::encode(subs::recordText({date, note, code}));
+}
+
+// Three columns of 1 over one row of 3: filling row 0 solves it.
+inline Clues threeByOne()
+{
+    return {{{1}, {1}, {1}}, {{3}}};
+}
+
+// Columns 0 to 19 with the clues 1..3 and 2, rows 0 to 14 with 5; column 20
+// unused, column 21 used after it (open, but the width stays 20), column 22
+// with clues in places 0 to 8 only (no clue next to the board: unused).
+inline Clues gappedTwentyByFifteen()
+{
+    Clues c;
+    for (int column = 0; column < 20; ++column)
+        c.columns.append(QList<int>{column % 3 + 1, 2});
+    for (int row = 0; row < 15; ++row)
+        c.rows.append(QList<int>{5});
+    c.columns.append(QList<int>{});
+    c.columns.append(QList<int>{4});
+    c.columns.append(QList<int>{3, 0});
+    return c;
+}
+
+// A full 35 x 35 board, every line one run of 35.
+inline Clues fullBoard()
+{
+    Clues c;
+    for (int i = 0; i < grid::Size; ++i) {
+        c.columns.append(QList<int>{35});
+        c.rows.append(QList<int>{35});
+    }
+    return c;
+}
+
+// Ten records "name",score,time as the program writes them.
+inline QByteArray recordFile(const QList<double>& scores)
+{
+    QByteArray text;
+    for (int k = 0; k < 10; ++k) {
+        const QByteArray name = "p" + QByteArray::number(k + 1);
+        text += "\"" + name + "\"," + (k < scores.size() ? QByteArray::number(scores[k]) : QByteArray("0"))
+                + "," + QByteArray::number(100 + k) + "\r\n";
+    }
+    return text;
+}

@@ -1,0 +1,572 @@
+#include "Commands.h"
+
+#include "Console.h"
+#include "Help.h"
+
+#include "core/crossword/database.h"
+#include "core/crossword/importers.h"
+#include "core/crossword/recordfile.h"
+#include "core/crossword/solver.h"
+#include "core/crossword/verdict.h"
+#include "core/platform/DataFiles.h"
+#include "core/settings/Language.h"
+
+#include <QCommandLineParser>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QMultiHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace commands {
+
+using namespace console;
+
+namespace {
+
+const QCommandLineOption DbOption(QStringLiteral("db"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption HelpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+
+// Parses a command's own options; false when the command is not to run, with
+// *status set (a bad option, or its help shown).
+bool parseCommand(QCommandLineParser& parser, const QString& command, const QStringList& args, Database* db,
+                  int* status)
+{
+    parser.addOption(HelpOption);
+    if (db)
+        parser.addOption(DbOption);
+    if (!parser.parse(QStringList{QStringLiteral("gridelle-crosswords")} + args)) {
+        *status = usage(QStringLiteral("%1: %2").arg(command, parser.errorText()));
+        return false;
+    }
+    if (parser.isSet(HelpOption)) {
+        out(help::text(command));
+        *status = Ok;
+        return false;
+    }
+    if (db && parser.isSet(DbOption))
+        *db = {parser.value(DbOption), parser.value(DbOption)};
+    return true;
+}
+
+QString plural(qint64 n, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+// Reads a file the author named ("-" is standard input); false with the
+// message given and *status raised.
+bool readInput(const QString& name, QByteArray* bytes, int* status)
+{
+    if (name == QLatin1String("-")) {
+        if (console::readStandardInput(bytes))
+            return true;
+        err(QStringLiteral("standard input cannot be read\n"));
+    } else if (platform::readPath(name, bytes)) {
+        return true;
+    } else {
+        const QFileInfo info(name);
+        err(QStringLiteral("%1: %2\n").arg(name, !info.exists() ? QStringLiteral("no such file")
+                                                  : !info.isFile() ? QStringLiteral("not a regular file")
+                                                                   : QStringLiteral("cannot be read")));
+    }
+    *status = std::max<int>(*status, FileError);
+    return false;
+}
+
+// Writes a result to the file named with -o, or to standard output.
+int writeResult(const QString& target, const QByteArray& bytes)
+{
+    if (target.isEmpty() || target == QLatin1String("-")) {
+        outBytes(bytes);
+        return Ok;
+    }
+    if (!platform::rewritePath(target, bytes)) {
+        err(QStringLiteral("%1: cannot be written; it is left as it was\n").arg(target));
+        return FileError;
+    }
+    return Ok;
+}
+
+// A record number from 1 to the count; false with *status set.
+bool recordNumber(const QString& text, const Database& db, int* number, int* status)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1) {
+        *status = usage(QStringLiteral("\"%1\" is not a record number").arg(text));
+        return false;
+    }
+    const int count = recordfile::countRecords(db.path);
+    if (count < 0) {
+        err(QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
+        *status = FileError;
+        return false;
+    }
+    if (count == 0) {
+        err(QStringLiteral("gridelle-crosswords: %1 holds no records\n").arg(db.shown));
+        *status = Problems;
+        return false;
+    }
+    if (n > count) {
+        *status = usage(QStringLiteral("there is no record %1; the database holds %2").arg(n).arg(count));
+        return false;
+    }
+    *number = n;
+    return true;
+}
+
+// The clues of record n; false with the problems given.
+bool recordClues(const Database& db, int n, subs::CrosswordRecord* record, solver::Clues* clues, int* status)
+{
+    if (!recordfile::readRecord(db.path, n, record)) {
+        err(QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
+        *status = FileError;
+        return false;
+    }
+    QStringList problems;
+    if (!importers::cluesFromRecord(*record, clues, &problems)) {
+        for (const QString& p : problems)
+            err(QStringLiteral("record %1: %2\n").arg(n).arg(p));
+        *status = Problems;
+        return false;
+    }
+    return true;
+}
+
+bool oneNumber(const QCommandLineParser& parser, const QString& command, QString* number, int* status)
+{
+    if (parser.positionalArguments().size() != 1) {
+        *status = usage(QStringLiteral("%1: name one record number").arg(command));
+        return false;
+    }
+    *number = parser.positionalArguments().first();
+    return true;
+}
+
+// The clue codes already in the database, by a hash of each: flat enough for
+// a million records, exact because a hit is read again.
+class KnownCodes {
+public:
+    // False when the database exists but cannot be read.
+    bool load(const QString& path)
+    {
+        if (!QFileInfo::exists(path))
+            return true; // the first import makes it
+        recordfile::LineReader reader;
+        if (!reader.open(path))
+            return false;
+        QByteArray line;
+        while (reader.next(&line))
+            add(recordfile::recordOfLine(line).code, ++count_);
+        return !reader.failed();
+    }
+    // The number of a record with this code; 0 when none.
+    int find(const QString& path, const QString& code) const
+    {
+        for (auto it = numbers_.find(qHash(code)); it != numbers_.end() && it.key() == qHash(code); ++it) {
+            subs::CrosswordRecord record;
+            if (recordfile::readRecord(path, it.value(), &record) && record.code == code)
+                return it.value();
+        }
+        return 0;
+    }
+    void add(const QString& code, int number) { numbers_.insert(qHash(code), number); }
+    int count() const { return count_; }
+    void appended(const QString& code) { add(code, ++count_); }
+
+private:
+    QMultiHash<size_t, int> numbers_;
+    int count_ = 0;
+};
+
+QString noteText(QString note)
+{
+    note.replace('"', '\'');
+    return note.simplified();
+}
+
+const QRegularExpression& gameIdArgument()
+{
+    static const QRegularExpression shape(QStringLiteral("^\\d+[xX]\\d+:"));
+    return shape;
+}
+
+} // namespace
+
+int verify(Database db, const QStringList& args)
+{
+    QCommandLineParser parser;
+    int status = Ok;
+    if (!parseCommand(parser, QStringLiteral("verify"), args, &db, &status))
+        return status;
+    if (!parser.positionalArguments().isEmpty())
+        return usage(QStringLiteral("verify takes no arguments"));
+    int records = 0;
+    qint64 problems = 0;
+    const bool read = importers::verifyPath(db.path, [&](const QString& problem) {
+        out(problem + '\n');
+        ++problems;
+    }, &records);
+    if (!read) {
+        err(QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
+        return FileError;
+    }
+    out(QStringLiteral("%1, %2\n").arg(plural(records, QStringLiteral("record"), QStringLiteral("records")),
+                                       problems == 0 ? QStringLiteral("all sound")
+                                                     : plural(problems, QStringLiteral("problem"), QStringLiteral("problems"))));
+    return problems == 0 ? Ok : Problems;
+}
+
+int import(Database db, const QStringList& args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption several(QStringLiteral("several"));
+    const QCommandLineOption guessing(QStringLiteral("guessing"));
+    const QCommandLineOption duplicate(QStringLiteral("duplicate"));
+    const QCommandLineOption all(QStringLiteral("all"));
+    const QCommandLineOption note(QStringLiteral("note"), QString(), QStringLiteral("TEXT"));
+    parser.addOptions({several, guessing, duplicate, all, note});
+    int status = Ok;
+    if (!parseCommand(parser, QStringLiteral("import"), args, &db, &status))
+        return status;
+    const QStringList inputs = parser.positionalArguments();
+    if (inputs.isEmpty())
+        return usage(QStringLiteral("import: name at least one puzzle file or game ID"));
+    verdict::Allowance allowance;
+    allowance.several = parser.isSet(several);
+    allowance.guessing = parser.isSet(guessing);
+
+    KnownCodes known;
+    if (!known.load(db.path)) {
+        err(QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
+        return FileError;
+    }
+    for (const QString& input : inputs) {
+        QByteArray bytes;
+        QString name = input == QLatin1String("-") ? QStringLiteral("standard input") : input;
+        // A game ID may be typed in place of a file that holds one.
+        if (input != QLatin1String("-") && !QFileInfo::exists(input) && gameIdArgument().match(input).hasMatch())
+            bytes = input.toUtf8();
+        else if (!readInput(input, &bytes, &status))
+            continue;
+        QList<importers::Puzzle> puzzles;
+        QString reason;
+        if (!importers::parseAll(bytes, &puzzles, &reason)) {
+            err(QStringLiteral("%1: refused: %2\n").arg(name, reason));
+            status = std::max<int>(status, Problems);
+            continue;
+        }
+        if (puzzles.size() > 1 && !parser.isSet(all)) {
+            err(QStringLiteral("%1: refused: it holds %2 puzzles; --all imports each\n").arg(name).arg(puzzles.size()));
+            status = std::max<int>(status, Problems);
+            continue;
+        }
+        for (importers::Puzzle& puzzle : puzzles) {
+            const QString label = puzzle.where.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, puzzle.where);
+            verdict::Naming naming;
+            if (importers::trimEmptyBorder(&puzzle.clues, &naming))
+                err(QStringLiteral("%1: empty lines at the edge dropped; the board is now %2x%3, columns %4 to %5 "
+                                   "and rows %6 to %7 of the file\n")
+                        .arg(label).arg(puzzle.clues.width).arg(puzzle.clues.height)
+                        .arg(naming.firstColumn + 1).arg(naming.firstColumn + puzzle.clues.width)
+                        .arg(naming.firstRow + 1).arg(naming.firstRow + puzzle.clues.height));
+            const verdict::Verdict v = verdict::judge(puzzle.clues, allowance, naming);
+            if (!v.accepted) {
+                QString hint;
+                if (v.kind == verdict::Kind::Several)
+                    hint = QStringLiteral(" (--several accepts it)");
+                else if (v.kind == verdict::Kind::NeedsGuessing)
+                    hint = QStringLiteral(" (--guessing accepts it)");
+                err(QStringLiteral("%1: refused: %2%3\n").arg(label, v.reasons.join(QStringLiteral("; ")), hint));
+                status = std::max<int>(status, Problems);
+                continue;
+            }
+            QString text = parser.isSet(note) ? noteText(parser.value(note)) : importers::noteOf(puzzle);
+            if (text.isEmpty())
+                text = Language::LangText(22);
+            const subs::CrosswordRecord record = importers::recordFromClues(puzzle.clues, subs::todayText(), text);
+            if (!parser.isSet(duplicate)) {
+                if (const int same = known.find(db.path, record.code)) {
+                    err(QStringLiteral("%1: refused: record %2 holds the same clues (--duplicate imports it again)\n")
+                            .arg(label).arg(same));
+                    status = std::max<int>(status, Problems);
+                    continue;
+                }
+            }
+            if (platform::decode(platform::encode(text)) != text)
+                err(QStringLiteral("%1: the note \"%2\" holds characters the database cannot; they become '?'\n")
+                        .arg(label, text));
+            if (!recordfile::appendRecord(db.path, record)) {
+                err(QStringLiteral("%1: cannot be written; it is left as it was, without %2\n").arg(db.shown, label));
+                return FileError;
+            }
+            known.appended(record.code);
+            QString remark;
+            if (v.kind == verdict::Kind::Several)
+                remark = QStringLiteral(" (more than one solution)");
+            else if (v.kind == verdict::Kind::NeedsGuessing)
+                remark = QStringLiteral(" (needs guessing)");
+            out(QStringLiteral("%1: record %2%3\n").arg(label).arg(known.count()).arg(remark));
+        }
+    }
+    return status;
+}
+
+int exportRecord(Database db, const QStringList& args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"), QStringLiteral("non"));
+    const QCommandLineOption target(QStringLiteral("o"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({format, target});
+    int status = Ok;
+    if (!parseCommand(parser, QStringLiteral("export"), args, &db, &status))
+        return status;
+    QString number;
+    if (!oneNumber(parser, QStringLiteral("export"), &number, &status))
+        return status;
+    const QString kind = parser.value(format);
+    if (kind != QLatin1String("non") && kind != QLatin1String("xml") && kind != QLatin1String("id"))
+        return usage(QStringLiteral("export: \"%1\" is not a format; use non, xml or id").arg(kind));
+    int n = 0;
+    if (!recordNumber(number, db, &n, &status))
+        return status;
+    importers::Puzzle puzzle;
+    subs::CrosswordRecord record;
+    if (!recordClues(db, n, &record, &puzzle.clues, &status))
+        return status;
+    puzzle.title = QStringLiteral("Crossword %1").arg(n);
+    puzzle.author = record.note;
+    QString text;
+    if (kind == QLatin1String("xml"))
+        text = importers::toXml(puzzle);
+    else if (kind == QLatin1String("id"))
+        text = importers::toGameId(puzzle.clues) + '\n';
+    else
+        text = importers::toNon(puzzle);
+    return writeResult(parser.value(target), text.toUtf8());
+}
+
+int show(Database db, const QStringList& args)
+{
+    QCommandLineParser parser;
+    int status = Ok;
+    if (!parseCommand(parser, QStringLiteral("show"), args, &db, &status))
+        return status;
+    QString number;
+    int n = 0;
+    if (!oneNumber(parser, QStringLiteral("show"), &number, &status) || !recordNumber(number, db, &n, &status))
+        return status;
+    subs::CrosswordRecord record;
+    solver::Clues clues;
+    if (!recordClues(db, n, &record, &clues, &status))
+        return status;
+    const solver::Result result = solver::solve(clues);
+    switch (result.outcome) {
+    case solver::Outcome::Contradiction:
+        err(QStringLiteral("record %1: no picture fits its clues\n").arg(n));
+        return Problems;
+    case solver::Outcome::TimedOut:
+        err(QStringLiteral("record %1: no solution found in time\n").arg(n));
+        return Problems;
+    case solver::Outcome::Several:
+        out(importers::pictureText(clues.width, result.solution));
+        err(QStringLiteral("record %1: more than one solution; this is one of them\n").arg(n));
+        return Problems;
+    case solver::Outcome::Unique:
+        out(importers::pictureText(clues.width, result.solution));
+        return Ok;
+    }
+    return Ok;
+}
+
+namespace {
+
+bool readDrawing(const QString& path, importers::Drawing* drawing, int* status)
+{
+    QByteArray bytes;
+    if (!readInput(path, &bytes, status))
+        return false;
+    QString reason;
+    if (!importers::parseDrawing(importers::decodeText(bytes), drawing, &reason)) {
+        err(QStringLiteral("%1: %2\n").arg(path, reason));
+        *status = std::max<int>(*status, Problems);
+        return false;
+    }
+    return true;
+}
+
+// Single cells whose change leaves fewest cells open to line logic.
+void suggest(const importers::Drawing& d)
+{
+    struct Change { int open; int cell; };
+    std::vector<Change> changes;
+    for (int i = 0; i < int(d.cells.size()); ++i) {
+        solver::Picture p = d.cells;
+        p[i] = p[i] == solver::Black ? solver::White : solver::Black;
+        const solver::Clues clues = solver::cluesOf(d.width, d.height, p);
+        bool usable = true;
+        for (const auto* lines : {&clues.columns, &clues.rows})
+            for (const solver::Line& l : *lines)
+                usable = usable && !l.empty() && int(l.size()) <= importers::MaxClues;
+        if (!usable)
+            continue;
+        solver::Picture settled;
+        if (!solver::lineLogic(clues, &settled))
+            continue;
+        changes.push_back({solver::undetermined(settled), i});
+    }
+    std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.open < b.open; });
+    const int shown = std::min<int>(12, int(changes.size()));
+    for (int k = 0; k < shown; ++k) {
+        const int i = changes[k].cell;
+        out(QStringLiteral("  %1 column %2 row %3: %4 open\n")
+                .arg(d.cells[i] == solver::Black ? QStringLiteral("clear") : QStringLiteral("fill "))
+                .arg(i % d.width + 1).arg(i / d.width + 1).arg(changes[k].open));
+    }
+}
+
+// A drawing has rows of '#' and '.' and headings with a colon.
+bool looksDrawn(const QString& text)
+{
+    static const QRegularExpression row(QStringLiteral("^\\s*[#.]+\\s*$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression heading(QStringLiteral("^\\s*(title|note)\\s*:"),
+                                            QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    if (text.trimmed().startsWith('<'))
+        return false; // an XML puzzle, whose solution image may hold such rows
+    return row.match(text).hasMatch() || heading.match(text).hasMatch();
+}
+
+int checkDrawing(const QString& file, const QString& text, bool suggestions)
+{
+    importers::Drawing d;
+    QString reason;
+    if (!importers::parseDrawing(text, &d, &reason)) {
+        err(QStringLiteral("%1: %2\n").arg(file, reason));
+        return Problems;
+    }
+    const QStringList problems = importers::drawingProblems(d);
+    out(QStringLiteral("%1: %2x%3, %4\n").arg(file).arg(d.width).arg(d.height)
+            .arg(problems.isEmpty() ? QStringLiteral("line logic settles it") : problems.join(QStringLiteral("; "))));
+    if (problems.isEmpty())
+        return Ok;
+    const solver::Clues clues = solver::cluesOf(d.width, d.height, d.cells);
+    solver::Picture settled;
+    solver::lineLogic(clues, &settled);
+    if (settled.empty() || solver::undetermined(settled) == 0)
+        return Problems;
+    // The picture with the cells line logic leaves open shown as '?'.
+    solver::Picture shown = d.cells;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (settled[i] == solver::Unknown)
+            shown[i] = solver::Unknown;
+    out(importers::pictureText(d.width, shown));
+    if (suggestions)
+        suggest(d);
+    return Problems;
+}
+
+int checkPuzzles(const QString& file, const QByteArray& bytes)
+{
+    QList<importers::Puzzle> puzzles;
+    QString reason;
+    if (!importers::parseAll(bytes, &puzzles, &reason)) {
+        err(QStringLiteral("%1: refused: %2\n").arg(file, reason));
+        return Problems;
+    }
+    int status = Ok;
+    for (importers::Puzzle& puzzle : puzzles) {
+        const QString label = puzzle.where.isEmpty() ? file : QStringLiteral("%1 (%2)").arg(file, puzzle.where);
+        const int width = puzzle.clues.width, height = puzzle.clues.height;
+        verdict::Naming naming;
+        importers::trimEmptyBorder(&puzzle.clues, &naming);
+        const verdict::Verdict v = verdict::judge(puzzle.clues, {}, naming);
+        out(QStringLiteral("%1: %2x%3, %4\n").arg(label).arg(width).arg(height)
+                .arg(v.reasons.isEmpty() ? QStringLiteral("line logic settles it") : v.reasons.join(QStringLiteral("; "))));
+        if (v.kind == verdict::Kind::Sound)
+            continue;
+        status = Problems;
+        if (!v.result.lineLogic.empty() && solver::undetermined(v.result.lineLogic) > 0)
+            out(importers::pictureText(puzzle.clues.width, v.result.lineLogic));
+    }
+    return status;
+}
+
+} // namespace
+
+int build(const QStringList& args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption target(QStringLiteral("o"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption dateOption(QStringLiteral("date"), QString(), QStringLiteral("MM-DD-YYYY"));
+    parser.addOptions({target, dateOption});
+    int status = Ok;
+    if (!parseCommand(parser, QStringLiteral("build"), args, nullptr, &status))
+        return status;
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() != 1 || !parser.isSet(target))
+        return usage(QStringLiteral("build: name the picture folder and -o FILE"));
+    const QString folder = folders.first();
+    const QString file = parser.value(target);
+    const QString date = parser.isSet(dateOption) ? parser.value(dateOption) : subs::todayText();
+    if (!QDate::fromString(date, QStringLiteral("MM-dd-yyyy")).isValid())
+        return usage(QStringLiteral("build: \"%1\" is not a date MM-DD-YYYY").arg(date));
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        err(QStringLiteral("%1: no such folder\n").arg(folder));
+        return FileError;
+    }
+    QList<importers::Drawing> drawings;
+    for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        importers::Drawing d;
+        if (readDrawing(dir.filePath(name), &d, &status))
+            drawings << d;
+    }
+    if (status != Ok)
+        return status;
+    QByteArray bytes;
+    QStringList problems;
+    if (!importers::shippedDatabase(drawings, date, &bytes, &problems)) {
+        for (const QString& p : problems)
+            err(p + '\n');
+        return Problems;
+    }
+    if (file == QLatin1String("-")) {
+        outBytes(bytes);
+        return Ok;
+    }
+    if (!platform::rewritePath(file, bytes)) {
+        err(QStringLiteral("%1: cannot be written; it is left as it was\n").arg(file));
+        return FileError;
+    }
+    out(QStringLiteral("%1 written to %2\n").arg(plural(drawings.size(), QStringLiteral("crossword"), QStringLiteral("crosswords")), file));
+    return Ok;
+}
+
+int check(const QStringList& args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption suggestOption(QStringLiteral("suggest"));
+    parser.addOption(suggestOption);
+    int status = Ok;
+    if (!parseCommand(parser, QStringLiteral("check"), args, nullptr, &status))
+        return status;
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        return usage(QStringLiteral("check: name at least one drawing or puzzle file"));
+    for (const QString& file : files) {
+        QByteArray bytes;
+        if (!readInput(file, &bytes, &status))
+            continue;
+        const QString name = file == QLatin1String("-") ? QStringLiteral("standard input") : file;
+        const QString text = importers::decodeText(bytes);
+        const int result = looksDrawn(text) ? checkDrawing(name, text, parser.isSet(suggestOption))
+                                            : checkPuzzles(name, bytes);
+        status = std::max(status, result);
+    }
+    return status;
+}
+
+} // namespace commands

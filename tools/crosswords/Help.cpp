@@ -1,0 +1,121 @@
+#include "Help.h"
+
+namespace help {
+
+namespace {
+
+const char* const Overview = R"(Usage: gridelle-crosswords [--db FILE] COMMAND [OPTIONS] [ARGUMENTS]
+
+Checks, imports, exports and builds crossword databases of Gridelle.
+
+Commands:
+  verify              check every record of the database
+  import FILE|ID...   append puzzles (.non, XML, .pbn, game IDs) as records
+  export N            record N as a .non text, an XML puzzle or a game ID
+  show N              the solution of record N, '#' black and '.' white
+  build DIR -o FILE   a new database from the drawn pictures DIR/*.txt
+  check FILE...       whether line logic settles each drawing or puzzle
+  help [COMMAND]      this text, or the help of one command
+
+Options:
+  --db FILE           the database to work on, as typed (default
+                      Settings\gddb1.gdc below the working directory)
+  -h, --help          this text; after a command, that command's help
+  -v, --version       the version of the tool
+
+A FILE of "-" is standard input; "-o -" is standard output.
+
+Exit status:
+  0  done, nothing wrong
+  1  problems found, a puzzle refused, or a record without a unique solution
+  2  bad usage (unknown command or option, missing or bad argument)
+  3  a file could not be read or written
+)";
+
+const char* const Verify = R"(Usage: gridelle-crosswords [--db FILE] verify
+
+Reads every record of the database once and reports what is wrong with each,
+one line a problem: a date that is not month-day-year, an empty note, a clue
+code that is not 700 characters of the table, clues in a line the game does
+not use, a line that cannot fit, column and row sums that differ, no picture,
+more than one, or one that line logic alone does not settle. Ends with the
+number of records and of problems.
+)";
+
+const char* const Import = R"(Usage: gridelle-crosswords [--db FILE] import [OPTIONS] FILE|ID...
+
+Appends each puzzle to the database as a record dated today. A FILE is a .non
+text, an XML puzzle (.xml, .pbn) or a text of game IDs (WxH:columns/rows, one
+a line); "-" reads standard input, and a game ID may stand on the command line
+itself. Text is UTF-8 (with or without a byte-order mark), else code page 1251.
+Empty lines at the board's edge are dropped. A puzzle is refused, with the
+reason, when verify would report it, or when its clues are in the database.
+
+Options:
+  --note TEXT    the author note of every record (default: the puzzle's
+                 author, or "Anonim" when it names none)
+  --several      accept a puzzle with more than one solution
+  --guessing     accept a puzzle with one solution that line logic alone
+                 does not settle
+  --duplicate    accept a puzzle whose clues are already in the database
+  --all          import every puzzle of a file that holds several
+)";
+
+const char* const Export = R"(Usage: gridelle-crosswords [--db FILE] export N [--format non|xml|id] [-o FILE]
+
+Writes record N as a puzzle for other programs: a .non text (the default), an
+XML puzzle, or a game ID (WxH:columns/rows, blocks joined by '.', lines by
+'/'). The note becomes the author, so importing the export gives the same
+record. Standard output unless -o FILE; "-o -" is standard output too.
+
+Options:
+  --format FORMAT  non, xml or id
+  -o FILE          the file to write (replaced whole, or left as it was)
+)";
+
+const char* const Show = R"(Usage: gridelle-crosswords [--db FILE] show N
+
+Prints the solution of record N, '#' black and '.' white.
+)";
+
+const char* const Build = R"(Usage: gridelle-crosswords build DIR -o FILE [--date MM-DD-YYYY]
+
+Writes a new database from the drawn pictures DIR/*.txt, smallest board first.
+A drawing is a text with a "title:" and a "note:" line and rows of '#' (black)
+and '.' (white). The date defaults to today. The file is replaced whole, or
+left as it was when the write fails.
+)";
+
+const char* const Check = R"(Usage: gridelle-crosswords check [--suggest] FILE...
+
+Tells for each drawing (see build) or puzzle file (see import) whether line
+logic settles it, and shows the cells it leaves open as '?'. "-" reads
+standard input.
+
+Options:
+  --suggest   for a drawing, list single cells whose change would help
+)";
+
+const char* const Help = R"(Usage: gridelle-crosswords help [COMMAND]
+
+The overview, or the help of one command.
+)";
+
+} // namespace
+
+QStringList commands()
+{
+    return {QStringLiteral("verify"), QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("show"),
+            QStringLiteral("build"), QStringLiteral("check"), QStringLiteral("help")};
+}
+
+QString text(const QString& command)
+{
+    if (command.isEmpty())
+        return QString::fromUtf8(Overview);
+    const char* const texts[] = {Verify, Import, Export, Show, Build, Check, Help};
+    const qsizetype i = commands().indexOf(command);
+    return i < 0 ? QString() : QString::fromUtf8(texts[i]);
+}
+
+} // namespace help
