@@ -4,6 +4,7 @@
 #include "core/crossword/solver.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace solver::masks {
 
