@@ -60,6 +60,8 @@ public:
     // F8: one cell the clues settle, set right, flashing, and the clock on
     // by the penalty; a message when there is none.
     void hint();
+    // One phase of the hinted cell's flash (the flash timer's tick).
+    void flashTick();
 
     // The board square (column, row) under a point of the window, off the
     // board too (then outside 0..34).
@@ -76,7 +78,6 @@ private:
     void showFinished(int line);
     void showAllFinished();
     void endDrag();
-    void flashTick();
     void stopFlash();
 
     GameWindow& game_;
