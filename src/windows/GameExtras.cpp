@@ -81,8 +81,9 @@ void GameExtras::clicked(int cell, play::CellState before)
         history_.record({{cell, toExtras(before), toExtras(after)}});
     if (cell == flashCell_)
         stopFlash();
-    showFinished(extras::columnLineOf(cell));
-    showFinished(extras::rowLineOf(cell));
+    changedLines_[extras::columnLineOf(cell)] = true;
+    changedLines_[extras::rowLineOf(cell)] = true;
+    showChangedLines();
 }
 
 void GameExtras::setCell(int cell, play::CellState state)
@@ -96,15 +97,24 @@ void GameExtras::setCell(int cell, play::CellState state)
     if (cell == flashCell_)
         stopFlash();
     game_.showBoardCell(cell);
-    showFinished(extras::columnLineOf(cell));
-    showFinished(extras::rowLineOf(cell));
+    changedLines_[extras::columnLineOf(cell)] = true;
+    changedLines_[extras::rowLineOf(cell)] = true;
 }
 
-void GameExtras::showFinished(int line)
+void GameExtras::showChangedLines()
 {
+    const std::array<bool, grid::Lines> changed = changedLines_;
+    changedLines_.fill(false);
     if (!on(options::Extra::FinishedLines) || !game_.controls.cells)
         return;
-    const bool finished = extras::lineFinished(extrasBoard(game_.board), game_.board.clues(), line);
+    const extras::BoardStates board = extrasBoard(game_.board);
+    for (int line = 0; line < grid::Lines; ++line)
+        if (changed[line])
+            showFinished(line, extras::lineFinished(board, game_.board.clues(), line));
+}
+
+void GameExtras::showFinished(int line, bool finished)
+{
     const QColor& back = finished ? FinishedClueBack : GameWindow::ClueBack;
     for (int place = 0; place < grid::Places; ++place)
         game_.controls.cells->setBack(GameWindow::clueCell(grid::Places * line + place), back);
@@ -112,14 +122,12 @@ void GameExtras::showFinished(int line)
 
 void GameExtras::showAllFinished()
 {
+    changedLines_.fill(false);
     if (!on(options::Extra::FinishedLines) || !game_.controls.cells)
         return;
     const auto finished = extras::finishedLines(extrasBoard(game_.board), game_.board.clues());
-    for (int line = 0; line < grid::Lines; ++line) {
-        const QColor& back = finished[line] ? FinishedClueBack : GameWindow::ClueBack;
-        for (int place = 0; place < grid::Places; ++place)
-            game_.controls.cells->setBack(GameWindow::clueCell(grid::Places * line + place), back);
-    }
+    for (int line = 0; line < grid::Lines; ++line)
+        showFinished(line, finished[line]);
 }
 
 void GameExtras::cellPressed(int arrayIndex)
@@ -134,6 +142,7 @@ void GameExtras::cellPressed(int arrayIndex)
     if (on(options::Extra::Undo))
         history_.begin();
     setCell(cell, state);
+    showChangedLines();
     drag_.press(cell, toExtras(state));
 }
 
@@ -148,6 +157,7 @@ void GameExtras::pressMoved(QPoint position)
     const play::CellState state = toPlay(drag_.state());
     for (int cell : passed)
         setCell(cell, state);
+    showChangedLines();
 }
 
 void GameExtras::pressReleased()
@@ -179,6 +189,7 @@ void GameExtras::undo()
     endDrag();
     for (const extras::CellSet& set : history_.undo())
         setCell(set.cell, toPlay(set.state));
+    showChangedLines();
 }
 
 void GameExtras::redo()
@@ -188,6 +199,7 @@ void GameExtras::redo()
     endDrag();
     for (const extras::CellSet& set : history_.redo())
         setCell(set.cell, toPlay(set.state));
+    showChangedLines();
 }
 
 void GameExtras::hint()
@@ -205,6 +217,7 @@ void GameExtras::hint()
     if (on(options::Extra::Undo))
         history_.begin();
     setCell(hint.cell, toPlay(hint.state));
+    showChangedLines();
     history_.end();
     game_.clock.add(extras::HintPenaltySeconds);
     stopFlash();

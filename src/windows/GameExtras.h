@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPoint>
+#include <array>
 
 class GameWindow;
 class QTimer;
@@ -74,8 +75,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sets a cell and notes its lines; showChangedLines() then looks at each
+    // noted line once, however many of its cells one action set.
     void setCell(int cell, play::CellState state);
-    void showFinished(int line);
+    void showChangedLines();
+    void showFinished(int line, bool finished);
     void showAllFinished();
     void endDrag();
     void stopFlash();
@@ -87,4 +91,5 @@ private:
     QTimer* flashTimer_ = nullptr;
     int flashCell_ = -1;
     int flashPhase_ = 0;
+    std::array<bool, grid::Lines> changedLines_{};
 };
