@@ -7,8 +7,7 @@
 #include "support/GameFixtures.h"
 #include "support/HeldMouse.h"
 #include "support/Mouse.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/WindowTest.h"
 #include "widgets/CellArray.h"
 #include "windows/GameExtras.h"
 #include "windows/GameWindow.h"
@@ -56,25 +55,16 @@ char stateChar(play::CellState s)
     return '.';
 }
 
-class GameExtrasTest : public ::testing::Test {
+class GameExtrasTest : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-
     void SetUp() override
     {
         dir.mkdir("Settings");
         dir.write("Settings/gddb1.gdc", databaseLine("01-02-2003", "strip", clueCode(strip()))
                                             + databaseLine("01-03-2003", "three", clueCode(threeByOne())));
         program::registerAllWindows();
-        ui::setEndProgram([] {});
     }
-    void TearDown() override
-    {
-        ui::resetWindows();
-        ui::setEndProgram(nullptr);
-        platform::setRandomSequence({});
-    }
+    void TearDown() override { platform::setRandomSequence({}); }
 
     // The game window loaded with these extras, the strip laid out.
     GameWindow& game(std::initializer_list<const char*> extrasOn)

@@ -4,9 +4,8 @@
 #include "core/settings/Language.h"
 #include "support/OptionsFiles.h"
 #include "support/Pictures.h"
-#include "support/ScriptedDialogs.h"
 #include "support/StubWindow.h"
-#include "support/TempDir.h"
+#include "support/WindowTest.h"
 #include "widgets/Faces.h"
 #include "widgets/PictureButton.h"
 #include "windows/OptionsWindow.h"
@@ -40,14 +39,10 @@ QByteArray shippedFile(const QString& relative)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class OptionsExtras : public ::testing::Test {
+class OptionsExtras : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-
     void SetUp() override
     {
-        ui::setEndProgram([] {});
         program::registerAllWindows();
         registerStubs({ui::WindowId::Game, ui::WindowId::Editor});
         dir.mkdir("Settings");
@@ -55,9 +50,7 @@ protected:
     void TearDown() override
     {
         ui::resetWindows();
-        ui::registerWindow(ui::WindowId::Game, nullptr);
-        ui::registerWindow(ui::WindowId::Editor, nullptr);
-        ui::setEndProgram(nullptr);
+        dropWindows({ui::WindowId::Game, ui::WindowId::Editor});
     }
     OptionsWindow& open()
     {
@@ -75,10 +68,7 @@ TEST_F(OptionsExtras, TheExtrasButtonStandsUnderGeneralWithItsOwnFacesWhateverTh
     // A skin that names a picture for every index: the other buttons take it,
     // the Extras button has no index and keeps its built-in faces.
     dir.write("skins/red.bmp", pictureBytes(Qt::red));
-    QByteArray skin;
-    for (int k = 0; k < 41; ++k)
-        skin += "\"skins\\red.bmp\"\r\n";
-    dir.write("Settings/skin.ini", skin);
+    dir.write("Settings/skin.ini", skinFile([](int) { return QByteArray("skins\\red.bmp"); }));
 
     for (const char* ttt : {"0", "1"}) {
         dir.write("Settings/gd10.ini", optionsFile(ttt[0] == '1' ? "00010" : "00000"));
@@ -102,8 +92,7 @@ TEST_F(OptionsExtras, TheExtrasButtonStandsUnderGeneralWithItsOwnFacesWhateverTh
 
         // Drawn where it stands, between General and the red rule.
         const QImage shot = c.root->grab().toImage();
-        EXPECT_EQ(shot.copy(3, 88, 82, 21).convertToFormat(QImage::Format_RGB32),
-                  ui::builtinPicture(132).toImage().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(shot.copy(3, 88, 82, 21).convertToFormat(QImage::Format_RGB32), imageOf(ui::builtinPicture(132)));
         o.close();
     }
 }
