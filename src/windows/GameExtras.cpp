@@ -81,8 +81,7 @@ void GameExtras::clicked(int cell, play::CellState before)
         history_.record({{cell, toExtras(before), toExtras(after)}});
     if (cell == flashCell_)
         stopFlash();
-    changedLines_[extras::columnLineOf(cell)] = true;
-    changedLines_[extras::rowLineOf(cell)] = true;
+    noteLinesOf(cell);
     showChangedLines();
 }
 
@@ -97,6 +96,11 @@ void GameExtras::setCell(int cell, play::CellState state)
     if (cell == flashCell_)
         stopFlash();
     game_.showBoardCell(cell);
+    noteLinesOf(cell);
+}
+
+void GameExtras::noteLinesOf(int cell)
+{
     changedLines_[extras::columnLineOf(cell)] = true;
     changedLines_[extras::rowLineOf(cell)] = true;
 }

@@ -78,6 +78,7 @@ private:
     // Sets a cell and notes its lines; showChangedLines() then looks at each
     // noted line once, however many of its cells one action set.
     void setCell(int cell, play::CellState state);
+    void noteLinesOf(int cell);
     void showChangedLines();
     void showFinished(int line, bool finished);
     void showAllFinished();
