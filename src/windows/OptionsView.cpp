@@ -26,6 +26,16 @@ int optionValue(Qt::CheckState state)
     }
 }
 
+QRect extraBoxPlace(options::Extra extra)
+{
+    // The general page's boxes stand at 6, 24, 45, 66 and 87, the first one
+    // lower than the others.
+    const int row = int(extra);
+    if (row == 0)
+        return QRect(102, 6, 394, 13);
+    return QRect(102, 24 + 21 * (row - 1), 394, 16);
+}
+
 QPoint previewPosition(int slot)
 {
     static const QPoint positions[PreviewSlots] = {
