@@ -200,7 +200,7 @@ void EditorWindow::applyExtras(const ExtraSwitches& on)
         p.setColor(QPalette::WindowText, editorextras::VerdictColour);
         c.verdictLine->setPalette(p);
         c.verdictLine->show();
-        c.verdictCheck = new extras::VerdictCheck(c.root);
+        c.verdictCheck = new extras::VerdictCheck(c.root, verdictFrameMs);
         QObject::connect(c.verdictCheck, &extras::VerdictCheck::settled, c.root, [this](extras::Verdict v) {
             if (awaitingVerdict_)
                 showVerdict(v);

@@ -53,6 +53,9 @@ public:
     static constexpr int ExtraKinds = 7;
     using ExtraSwitches = std::array<bool, ExtraKinds>;
     ExtraSwitches extrasOn{};
+    // The most a verdict may solve between two events before it goes on in
+    // the background (tests set 0 to see the answer come later).
+    int verdictFrameMs = 15;
 
     // The clues typed since the window loaded; they go when it closes.
     const authoring::ClueSheet& clues() const { return clues_; }
