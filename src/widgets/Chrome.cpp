@@ -36,24 +36,24 @@ void ChromeWidget::mousePressEvent(QMouseEvent* event)
     if (!drag_)
         return QWidget::mousePressEvent(event);
     const QPoint p = event->position().toPoint();
-    drag_->dragging = true;
-    drag_->dragx = qint16(p.x());
-    drag_->dragy = qint16(p.y());
+    drag_->active = true;
+    drag_->grabX = qint16(p.x());
+    drag_->grabY = qint16(p.y());
 }
 
 void ChromeWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!drag_ || !drag_->dragging)
+    if (!drag_ || !drag_->active)
         return QWidget::mouseMoveEvent(event);
     const QPoint p = event->position().toPoint();
-    move(x() + p.x() - drag_->dragx, y() + p.y() - drag_->dragy);
+    move(x() + p.x() - drag_->grabX, y() + p.y() - drag_->grabY);
 }
 
 void ChromeWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!drag_)
         return QWidget::mouseReleaseEvent(event);
-    drag_->dragging = false;
+    drag_->active = false;
 }
 
 void ChromeWidget::keyReleaseEvent(QKeyEvent* event)

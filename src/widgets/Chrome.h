@@ -12,10 +12,12 @@ namespace ui {
 
 inline const QColor Navy(0, 0, 128);
 
+// A drag by the background: while active, the point the press grabbed (in
+// the window's own coordinates) stays under the pointer.
 struct DragState {
-    bool dragging = false;
-    qint16 dragx = 0;
-    qint16 dragy = 0;
+    bool active = false;
+    qint16 grabX = 0;
+    qint16 grabY = 0;
 };
 
 class ChromeWidget : public QWidget {

@@ -3,8 +3,8 @@
 #include "windows/SplashWindow.h"
 #include "windows/GameWindow.h"
 #include "core/platform/SingleCopy.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/OptionsFiles.h"
+#include "support/WindowTest.h"
 #include "widgets/Faces.h"
 
 #include <QDirIterator>
@@ -19,24 +19,19 @@
 
 namespace {
 
-class Startup : public ::testing::Test {
+class Startup : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    int ends = 0;
     std::unique_ptr<QLockFile> otherCopy;
 
     void SetUp() override
     {
         dir.mkdir("Settings");
         program::registerAllWindows();
-        ui::setEndProgram([this] { ++ends; });
         platform::releaseSingleCopyLock();
     }
     void TearDown() override
     {
         ui::resetWindows();
-        ui::setEndProgram(nullptr);
         platform::releaseSingleCopyLock();
         otherCopy.reset();
     }
@@ -133,8 +128,7 @@ TEST_F(Startup, SplashPlaysFrames200To240ThenHandsOver)
 
 TEST_F(Startup, ASecondCopyIsRefusedUnlessAllowed)
 {
-    dir.write("Settings/gd10.ini", "Animated icon =  1\r\nTo permit some starts =  0\r\nTips of the day =  0\r\n"
-                                   "Tool tips =  0\r\nDon't Show Splash =  0\r\n");
+    dir.write("Settings/gd10.ini", optionsFile("10000"));
     startAnotherCopy();
     const QStringList before = files();
 

@@ -3,12 +3,13 @@
 // from the shipped data, known crosswords drawn as pictures, real gestures on
 // the windows' controls, and the program's state set up and cleared.
 #include "app/Program.h"
-#include "core/crossword/codec.h"
 #include "core/crossword/database.h"
 #include "core/crossword/grid.h"
 #include "core/platform/DataFiles.h"
 #include "core/platform/Random.h"
 #include "core/platform/SingleCopy.h"
+#include "support/Pictures.h"
+#include "support/ClueValues.h"
 #include "support/TempDir.h"
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
@@ -63,46 +64,36 @@ struct Picture {
     int height() const { return int(rows.size()); }
     bool filled(int column, int row) const { return rows[row][column] == '#'; }
 
-    // The clue values of its 700 clue cells: each line's runs, the last next
-    // to the board.
-    std::array<int, grid::ClueCells> clues() const
+    // Each line's runs of filled cells, the last next to the board.
+    Clues lines() const
     {
-        std::array<int, grid::ClueCells> values{};
-        auto put = [&](int firstCell, const std::vector<int>& runs) {
-            for (size_t k = 0; k < runs.size(); ++k)
-                values[firstCell + grid::Places - int(runs.size()) + int(k)] = runs[k];
-        };
+        Clues lines;
         for (int c = 0; c < width(); ++c)
-            put(grid::columnClue(c, 0), runs([&](int r) { return filled(c, r); }, height()));
+            lines.columns.append(runs([&](int r) { return filled(c, r); }, height()));
         for (int r = 0; r < height(); ++r)
-            put(grid::rowClue(r, 0), runs([&](int c) { return filled(c, r); }, width()));
-        return values;
+            lines.rows.append(runs([&](int c) { return filled(c, r); }, width()));
+        return lines;
     }
-    QString code() const
-    {
-        std::array<double, codec::ClueCount> v{};
-        const auto c = clues();
-        for (int i = 0; i < codec::ClueCount; ++i)
-            v[i] = c[i];
-        return codec::CluesToCode(v);
-    }
+    // The clue values of its 700 clue cells.
+    grid::Values clues() const { return clueValues(lines()); }
+    QString code() const { return clueCode(lines()); }
     int cells() const { return width() * height(); }
 
 private:
-    template <class Filled> static std::vector<int> runs(Filled filled, int length)
+    template <class Filled> static QList<int> runs(Filled filled, int length)
     {
-        std::vector<int> r;
+        QList<int> r;
         int run = 0;
         for (int k = 0; k < length; ++k) {
             if (filled(k)) {
                 ++run;
             } else if (run) {
-                r.push_back(run);
+                r.append(run);
                 run = 0;
             }
         }
         if (run)
-            r.push_back(run);
+            r.append(run);
         return r;
     }
 };
@@ -142,11 +133,6 @@ inline bool pick(QListWidget* list, const QString& name)
     const QRect row = list->visualItemRect(items.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     return list->currentItem() == items.first() && items.first()->isSelected();
-}
-
-inline QImage imageOf(const QPixmap& p)
-{
-    return p.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // ---- The program's state around a test ----------------------------------------

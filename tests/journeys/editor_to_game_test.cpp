@@ -6,8 +6,7 @@
 #include "windows/GameWindow.h"
 #include "journeys/JourneySupport.h"
 #include "core/platform/Random.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/WindowTest.h"
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
 
@@ -29,23 +28,24 @@ const journey::Picture Drawn{{
 constexpr int Width = 6;
 constexpr int Height = 4;
 
-void clickButton(ui::PictureButton* b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(40, 10));
-}
+class EditorToGame : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        dir.mkdir("Settings");
+        journey::freshProgram(ends); // today 5 March 2003
+    }
+    void TearDown() override
+    {
+        journey::clearProgram();
+        EXPECT_EQ(ends, 0);
+    }
+};
 
 } // namespace
 
-TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
+TEST_F(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
 {
-    TempDir dir;
-    dir.mkdir("Settings");
-    ScriptedDialogs dialogs;
-    int ends = 0;
-    ui::setEndProgram([&] { ++ends; });
-    program::registerAllWindows();
-    platform::setToday(QDate(2003, 3, 5));
-
     // The clues of the picture, runs next to the board (place 9 last).
     const std::array<int, grid::ClueCells> expected = Drawn.clues();
 
@@ -56,23 +56,22 @@ TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
         if (!expected[i])
             continue;
         dialogs.type(QString::number(expected[i]));
-        QTest::mouseClick(ed->controls.clueCells, Qt::LeftButton, {}, ed->controls.clueCells->cellRect(i).center());
+        journey::clickCell(ed->controls.clueCells, i);
     }
     ASSERT_TRUE(ed->controls.saveButton->isEnabled());
     dialogs.clickOk().type("Ann");
-    clickButton(ed->controls.saveButton);
+    journey::click(ed->controls.saveButton);
     ASSERT_EQ(ed->crosswordCount, 1);
 
-    clickButton(ed->controls.gameButton);
+    journey::click(ed->controls.gameButton);
     EXPECT_FALSE(ed->isLoaded());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* g = ui::windowAs<GameWindow>(ui::WindowId::Game);
     ASSERT_TRUE(g && g->isLoaded());
     EXPECT_EQ(g->crosswordCount, 1);
 
     dialogs.shown.clear();
     dialogs.type("1");
-    clickButton(g->controls.numberButton);
+    journey::click(g->controls.numberButton);
     for (int i = 0; i < grid::ClueCells; ++i)
         ASSERT_EQ(g->clueText(i), expected[i] ? QString::number(expected[i]) : QString()) << i;
     EXPECT_EQ(g->board.usedColumns(), Width);
@@ -86,19 +85,11 @@ TEST(EditorToGame, ASavedCrosswordPlaysWithTheSameCluesAndCanBeWon)
         for (int c = 0; c < Width; ++c)
             if (Drawn.filled(c, r)) {
                 g->checkTick();
-                const QPoint at = g->controls.cells->cellRect(GameWindow::boardCell(grid::boardIndex(c, r))).center();
-                QTest::mouseClick(g->controls.cells, Qt::LeftButton, {}, at);
+                journey::clickCell(g->controls.cells, GameWindow::boardCell(grid::boardIndex(c, r)));
             }
     EXPECT_FALSE(dialogs.texts().contains("you vin"));
     g->checkTick();
     EXPECT_TRUE(dialogs.texts().contains("you vin"));
     EXPECT_FALSE(g->controls.checkTimer->isActive());
-
-    ui::resetWindows();
-    for (ui::WindowId id : {ui::WindowId::Game, ui::WindowId::Editor, ui::WindowId::Records, ui::WindowId::Splash})
-        ui::registerWindow(id, nullptr);
-    ui::setEndProgram(nullptr);
-    platform::setToday(QDate());
-    EXPECT_EQ(ends, 0);
 }
 

@@ -2,19 +2,19 @@
 // copy of the shipped data, driven by key strokes and clicks on their
 // controls, with the user's side of every box scripted.
 #include "app/Program.h"
-#include "core/settings/Options.h"
 #include "windows/SplashWindow.h"
 #include "core/settings/Language.h"
 #include "core/settings/Skins.h"
 #include "windows/OptionsWindow.h"
 #include "windows/EditorWindow.h"
 #include "windows/GameWindow.h"
-#include "core/play/RecordTable.h"
 #include "windows/RecordsWindow.h"
 #include "journeys/JourneySupport.h"
 #include "core/platform/Random.h"
 #include "core/platform/SingleCopy.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Colours.h"
+#include "support/OptionsFiles.h"
+#include "support/WindowTest.h"
 #include "widgets/Faces.h"
 #include "windows/ChromeFiles.h"
 #include "windows/HelpWindow.h"
@@ -30,8 +30,8 @@ using namespace journey;
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Red(255, 0, 0);
+using colours::Red;
+using colours::White;
 
 // A 10 x 10 heart on a stand: every line holds a clue, so X = Y = 10.
 const Picture Heart{{
@@ -68,14 +68,11 @@ QString languageLine(const QString& file, int n)
 // A tip draw r shows tip rint(12 r); the tips are lines 69 to 80.
 QString tipLine(const QString& file, int tip)
 {
-    return languageLine(file, Language::FirstTipLine + tip - 1);
+    return languageLine(file, 68 + tip);
 }
 
-class Journey : public ::testing::Test {
+class Journey : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    int ends = 0;
     int shippedCrosswords = 0;
 
     void SetUp() override
@@ -147,7 +144,7 @@ protected:
             g->checkTick();
             ASSERT_EQ(dialogs.shown.size(), before) << "won before the last cell";
             clickBoard(g, c, r);
-            ASSERT_EQ(boardBack(g, c, r), ui::Navy);
+            ASSERT_EQ(boardBack(g, c, r), colours::Navy);
         }
         ASSERT_TRUE(g->controls.checkTimer->isActive());
         g->checkTick();
@@ -177,7 +174,7 @@ protected:
     static QStringList shownTable(RecordsWindow* w)
     {
         QStringList rows;
-        for (int k = 0; k < play::RecordPlaces; ++k)
+        for (int k = 0; k < 10; ++k)
             rows << w->controls.places[k].name->text() + "|" + w->controls.places[k].score->text() + "|" + w->controls.places[k].time->text();
         return rows;
     }
@@ -186,7 +183,7 @@ protected:
 QStringList table(const QStringList& top)
 {
     QStringList rows = top;
-    while (rows.size() < play::RecordPlaces)
+    while (rows.size() < 10) // the table always has ten places
         rows << "|0|0";
     return rows;
 }
@@ -355,7 +352,7 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
     // A row that fills all 35 cells turns green; it is taken out again.
     const int full = grid::rowClue(20, 9);
     type(full, "35");
-    EXPECT_EQ(ed->controls.clueCells->back(full), QColor(0, 255, 0));
+    EXPECT_EQ(ed->controls.clueCells->back(full), colours::Green);
     type(full, "0");
     for (int i = grid::RowClueBase; i < grid::ClueCells; ++i)
         if (clues[i])
@@ -363,7 +360,7 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
     // Equal sums: saving is allowed.
     EXPECT_TRUE(ed->controls.saveButton->isEnabled());
     EXPECT_EQ(imageOf(ed->controls.saveButton->face()), imageOf(chromefiles::face({9, 101})));
-    EXPECT_EQ(ed->controls.clueCells->back(full), QColor(192, 192, 255));
+    EXPECT_EQ(ed->controls.clueCells->back(full), colours::ClueBack);
 
     // F7: the question, the note, one more line in the database.
     const QByteArray before = fileBytes("Settings/gddb1.gdc");
@@ -378,7 +375,7 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
     const int number = shippedCrosswords + 1;
     EXPECT_EQ(ed->crosswordCount, number);
     EXPECT_EQ(fileBytes("Settings/gddb1.gdc"),
-              before + platform::encode(subs::recordText({"03-05-2003", "Ann, the author", Frame.code()})));
+              before + "\"03-05-2003\",\"Ann, the author\",\"" + Frame.code().toLatin1() + "\"\r\n");
 
     // F3: back to the game, which counts the new crossword.
     key(ed->controls.root, Qt::Key_F3);
@@ -429,7 +426,7 @@ TEST_F(Journey, OptionsChosenShowInTheNextWindows)
     QTest::mouseClick(o->controls.toolTipsBox, Qt::LeftButton, {}, QPoint(6, o->controls.toolTipsBox->height() / 2));
     EXPECT_EQ(o->controls.toolTipsBox->checkState(), Qt::Unchecked);
     click(o->controls.generalApplyButton);
-    EXPECT_EQ(fileBytes("Settings/gd10.ini"), platform::encode(options::optionsText({1, 0, 1, 0, 0})));
+    EXPECT_EQ(fileBytes("Settings/gd10.ini"), optionsFile("10100"));
 
     platform::setRandomSequence({0.0}); // no tip this time
     click(o->controls.gameButton);

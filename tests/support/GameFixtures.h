@@ -1,41 +1,17 @@
 #pragma once
 // Small crosswords, databases and record tables for the game tests.
-#include "core/crossword/codec.h"
-#include "core/crossword/database.h"
-#include "core/crossword/grid.h"
 #include "core/platform/DataFiles.h"
+#include "support/ClueValues.h"
 #include "support/TempDir.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <array>
 
-// Clues per line, listed from the farthest place to the nearest: the last
-// one lands in place 9.
-struct Clues {
-    QList<QList<int>> columns;
-    QList<QList<int>> rows;
-};
-
-inline QString clueCode(const Clues& clues)
-{
-    std::array<double, codec::ClueCount> values{};
-    auto put = [&](int base, const QList<int>& line) {
-        const int first = grid::Places - int(line.size());
-        for (int k = 0; k < line.size(); ++k)
-            values[base + first + k] = line[k];
-    };
-    for (int c = 0; c < clues.columns.size(); ++c)
-        put(grid::columnClue(c, 0), clues.columns[c]);
-    for (int r = 0; r < clues.rows.size(); ++r)
-        put(grid::rowClue(r, 0), clues.rows[r]);
-    return codec::CluesToCode(values);
-}
-
+// One database record as the editor appends it: three quoted fields, CR LF.
 inline QByteArray databaseLine(const QString& date, const QString& note, const QString& code)
 {
-    return platform::encode(subs::recordText({date, note, code}));
+    return platform::encode('"' + date + "\",\"" + note + "\",\"" + code + "\"\r\n");
 }
 
 // Three columns of 1 over one row of 3: filling row 0 solves it.

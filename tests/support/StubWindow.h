@@ -12,9 +12,16 @@ struct StubWindow : ui::Window {
     void onLoad() override { ++loads; }
 };
 
-// Registers a stub for each window; registerWindow(id, nullptr) drops it.
+// Registers a stub for each window; dropWindows takes them away again.
 inline void registerStubs(std::initializer_list<ui::WindowId> ids)
 {
     for (ui::WindowId id : ids)
         ui::registerWindow(id, [] { return new StubWindow; });
+}
+
+// No factory left for these windows (stub or real) for the next test.
+inline void dropWindows(std::initializer_list<ui::WindowId> ids)
+{
+    for (ui::WindowId id : ids)
+        ui::registerWindow(id, nullptr);
 }

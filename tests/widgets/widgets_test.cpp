@@ -285,15 +285,15 @@ TEST(Chrome, DragKeepsThePressedPointUnderThePointer)
     w->show();
     const QPoint start = w->pos();
     QTest::mousePress(w.get(), Qt::LeftButton, {}, QPoint(40, 10));
-    EXPECT_TRUE(drag.dragging);
-    EXPECT_EQ(drag.dragx, 40);
-    EXPECT_EQ(drag.dragy, 10);
+    EXPECT_TRUE(drag.active);
+    EXPECT_EQ(drag.grabX, 40);
+    EXPECT_EQ(drag.grabY, 10);
     QMouseEvent move(QEvent::MouseMove, QPointF(140, 10), w->mapToGlobal(QPointF(140, 10)), Qt::NoButton,
                      Qt::LeftButton, {});
     QApplication::sendEvent(w.get(), &move);
     EXPECT_EQ(w->pos(), start + QPoint(100, 0));
     QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(140, 10));
-    EXPECT_FALSE(drag.dragging);
+    EXPECT_FALSE(drag.active);
 }
 
 TEST(Chrome, IconFrameRunsTheFramesAndCutsTheCaption)

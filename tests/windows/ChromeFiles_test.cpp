@@ -21,11 +21,6 @@ QByteArray skinWithFirst(const QByteArray& entry, int entries = 41)
     return skin;
 }
 
-QImage imageOf(const QPixmap& p)
-{
-    return p.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 QByteArray iconBytes(QColor colour)
 {
     return pictureBytes(colour, QSize(32, 32), "ICO");

@@ -1,14 +1,16 @@
 #include "app/Program.h"
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
-#include "windows/EditorWindow.h"
-#include "core/platform/Numbers.h"
 #include "core/platform/Random.h"
+#include "support/Colours.h"
+#include "support/GameFixtures.h"
+#include "support/OptionsFiles.h"
 #include "support/Pictures.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/StubWindow.h"
+#include "support/WindowTest.h"
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
+#include "windows/EditorWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,18 +20,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
-#include <ostream>
-
-void PrintTo(const QColor& c, std::ostream* os)
-{
-    *os << c.name().toStdString();
-}
+#include <vector>
 
 namespace {
 
-const QColor Normal(192, 192, 255);
-const QColor Green(0, 255, 0);
-const QColor LightRed(255, 128, 128);
+using colours::Green;
+using colours::LightRed;
+const QColor Normal = colours::ClueBack; // a line with nothing to say
 
 // Every face of the skin is a plain picture of its own colour, so a button's
 // face tells which picture index it was loaded for.
@@ -40,77 +37,45 @@ QColor faceColour(int index)
 
 int faceIndex(const QPixmap& face)
 {
-    if (face.isNull())
+    const QColor c = centre(face);
+    if (!c.isValid())
         return 0;
-    const QColor c = face.toImage().pixelColor(face.width() / 2, face.height() / 2);
     for (int k = 1; k <= 41; ++k)
         if (c == faceColour(k))
             return k;
     return -1;
 }
 
-QByteArray options(int aicon, int ttt)
+// Clue cells and their values; all others 0.
+using CellValues = std::vector<std::pair<int, int>>;
+
+QString code(const CellValues& cells)
 {
-    return QStringLiteral("Animated icon =  %1\r\nTo permit some starts =  0\r\nTips of the day =  0\r\n"
-                          "Tool tips =  %2\r\nDon't Show Splash =  1\r\n")
-        .arg(aicon)
-        .arg(ttt)
-        .toLatin1();
+    grid::Values values{};
+    for (auto [i, value] : cells)
+        values[i] = value;
+    return codeOf(values);
 }
 
-// A clue code with the given values; all others 0.
-QString code(std::initializer_list<std::pair<int, int>> values)
-{
-    std::array<double, 700> v{};
-    for (auto [i, value] : values)
-        v[i] = value;
-    return codec::CluesToCode(v);
-}
-
-QByteArray record(const QString& date, const QString& note, const QString& clueCode)
-{
-    return subs::recordText({date, note, clueCode}).toLatin1();
-}
-
-// A window that only counts how it is loaded, for the switching targets.
-struct StubWindow : ui::Window {
-    int loads = 0;
-    QWidget* create() override { return new QWidget; }
-    void onLoad() override { ++loads; }
-};
-
-class EditorWindowTest : public ::testing::Test {
+class EditorWindowTest : public WindowTest {
 public:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    int ends = 0;
     EditorWindow* ed = nullptr;
 
     void SetUp() override
     {
-        QByteArray skin;
-        for (int k = 1; k <= 41; ++k) {
+        for (int k = 1; k <= 41; ++k)
             dir.write(QStringLiteral("Settings/face%1.bmp").arg(k), pictureBytes(faceColour(k)));
-            skin += QStringLiteral("\"Settings\\face%1.bmp\"\r\n").arg(k).toLatin1();
-        }
-        dir.write("Settings/skin.ini", skin);
-        ui::setEndProgram([this] { ++ends; });
+        dir.write("Settings/skin.ini", skinFile([](int k) { return "Settings\\face" + QByteArray::number(k) + ".bmp"; }));
         ui::registerWindow(ui::WindowId::Editor, [] { return new EditorWindow; });
         registerStubs();
     }
 
-    static void registerStubs()
-    {
-        for (ui::WindowId id : {ui::WindowId::Game, ui::WindowId::Options, ui::WindowId::Help})
-            ui::registerWindow(id, [] { return new StubWindow; });
-    }
+    static void registerStubs() { ::registerStubs({ui::WindowId::Game, ui::WindowId::Options, ui::WindowId::Help}); }
 
     void TearDown() override
     {
         ui::resetWindows();
-        for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Game, ui::WindowId::Options, ui::WindowId::Help})
-            ui::registerWindow(id, nullptr);
-        ui::setEndProgram(nullptr);
+        dropWindows({ui::WindowId::Editor, ui::WindowId::Game, ui::WindowId::Options, ui::WindowId::Help});
         platform::setToday(QDate());
     }
 
@@ -156,9 +121,9 @@ public:
 
 TEST_F(EditorWindowTest, LoadsAtItsPlaceWithItsFacesTipsCaptionAndCount)
 {
-    dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})) + record("01-02-2003", "b", code({}))
-                                         + record("01-02-2003", "c", code({})));
-    dir.write("settings/gd10.ini", options(0, 1));
+    dir.write("Settings/gddb1.gdc", databaseLine("01-02-2003", "a", code({})) + databaseLine("01-02-2003", "b", code({}))
+                                         + databaseLine("01-02-2003", "c", code({})));
+    dir.write("settings/gd10.ini", optionsFile("00011")); // tool tips on
     dir.write("Settings/back.bmp", pictureBytes(Qt::yellow, QSize(40, 40)));
     program::registerAllWindows(); // the program's own registration makes the editor
     registerStubs();
@@ -202,9 +167,9 @@ TEST_F(EditorWindowTest, LoadsAtItsPlaceWithItsFacesTipsCaptionAndCount)
 
     // Another loading reads the options and the database anew.
     ed->close();
-    dir.write("settings/gd10.ini", options(1, 0));
+    dir.write("settings/gd10.ini", optionsFile("10001")); // the icon on, tool tips off
     QFile::remove(dir.path() + "/Settings/back.bmp");
-    dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})));
+    dir.write("Settings/gddb1.gdc", databaseLine("01-02-2003", "a", code({})));
     openEditor();
     EXPECT_TRUE(ed->controls.iconTimer->isActive());
     EXPECT_EQ(ed->controls.iconTimer->interval(), 50);
@@ -347,7 +312,7 @@ TEST_F(EditorWindowTest, BarredSaveButtonIgnoresPressesButF7StillSaves)
     dialogs.clickOk().type("me");
     key(Qt::Key_F7);
     EXPECT_EQ(dir.read("Settings/gddb1.gdc"),
-              record("12-21-2002", "me", code({{9, 20}, {359, 21}})));
+              databaseLine("12-21-2002", "me", code({{9, 20}, {359, 21}})));
     EXPECT_EQ(ed->crosswordCount, 1);
     EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), 10);
     EXPECT_FALSE(ed->controls.saveButton->isEnabled());
@@ -365,7 +330,7 @@ TEST_F(EditorWindowTest, BarredSaveButtonIgnoresPressesButF7StillSaves)
 
 TEST_F(EditorWindowTest, NewEmptiesTheGridAndF2AsksFirst)
 {
-    const QByteArray db = record("01-02-2003", "a", code({}));
+    const QByteArray db = databaseLine("01-02-2003", "a", code({}));
     dir.write("Settings/gddb1.gdc", db);
     openEditor();
     auto enterClues = [&] {
@@ -414,7 +379,7 @@ TEST_F(EditorWindowTest, SaveAppendsOneWholeRecordAndCountsIt)
 {
     QByteArray db;
     for (int k = 1; k <= 12; ++k)
-        db += record("01-02-2003", QString::number(k), code({{k, k}}));
+        db += databaseLine("01-02-2003", QString::number(k), code({{k, k}}));
     dir.write("Settings/gddb1.gdc", db);
     platform::setToday(QDate(2003, 3, 5));
     openEditor();
@@ -490,7 +455,7 @@ TEST_F(EditorWindowTest, SaveWithoutTheDatabaseOrItsFolder)
     ASSERT_FALSE(dir.exists("Settings/gddb1.gdc"));
     dialogs.clickOk().type("x");
     click(ed->controls.saveButton);
-    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), record("03-05-2003", "x", code({{9, 5}, {359, 5}})));
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), databaseLine("03-05-2003", "x", code({{9, 5}, {359, 5}})));
     EXPECT_EQ(ed->crosswordCount, 1);
     EXPECT_EQ(dialogs.shown.size(), 2);
 
@@ -511,23 +476,28 @@ TEST_F(EditorWindowTest, SaveWithoutTheDatabaseOrItsFolder)
 
 TEST_F(EditorWindowTest, OpenLaysOutARecordByItsNumber)
 {
-    const QString first = code({{349, 3}, {699, 3}});
-    const QString second = code({{9, 35}, {359, 35}, {358, 12}});
-    const QString third = code({{0, 35}, {359, 35}});
+    const CellValues stored[] = {
+        {{349, 3}, {699, 3}},
+        {{9, 35}, {359, 35}, {358, 12}},
+        {{0, 35}, {359, 35}},
+    };
     dir.write("Settings/gddb1.gdc",
-              record("01-01-2003", "one", first) + record("02-02-2003", "two", second)
-                  + record("03-03-2003", "three", third));
-    auto texts = [](const QString& c) {
-        QStringList t;
-        for (int v : codec::decodeAll(c))
-            t.append(v ? QString::number(v) : QString());
+              databaseLine("01-01-2003", "one", code(stored[0])) + databaseLine("02-02-2003", "two", code(stored[1]))
+                  + databaseLine("03-03-2003", "three", code(stored[2])));
+    // The cells show each value typed out, and nothing for the rest.
+    auto texts = [](const CellValues& cells) {
+        QStringList t(700, QString());
+        for (auto [cell, value] : cells)
+            t[cell] = QString::number(value);
         return t;
     };
     enum Act { Type, Cancel };
+    constexpr int Nothing = 0, OutOfRange = -1;
     struct Case { Act act; QString answer; int record; } cases[] = {
-        {Type, "2", 2}, {Type, "2.5", 3}, {Type, " 1", 1}, {Type, "3", 3}, {Type, "1x", 1},
-        {Type, "4", 0}, {Type, "3.5", 0}, {Type, "0", 0}, {Type, "-1", 0}, {Type, "abc", 0},
-        {Type, "", 0},  {Cancel, "", 0},
+        {Type, "2", 2},          {Type, "2.5", 3},          {Type, " 1", 1},      {Type, "3", 3},
+        {Type, "1x", 1},         {Type, "4", OutOfRange},   {Type, "3.5", OutOfRange},
+        {Type, "0", Nothing},    {Type, "-1", Nothing},     {Type, "abc", Nothing}, {Type, "", Nothing},
+        {Cancel, "", Nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
@@ -547,8 +517,7 @@ TEST_F(EditorWindowTest, OpenLaysOutARecordByItsNumber)
         EXPECT_EQ(dialogs.shown[0].text, "Input number of crossword3");
         EXPECT_EQ(dialogs.shown[0].title, "Opening crossword");
         EXPECT_EQ(dialogs.shown[0].answer, "");
-        const bool above = c.act == Type && platform::leadingNumber(c.answer) > 3;
-        if (above) {
+        if (c.record == OutOfRange) {
             ASSERT_EQ(dialogs.shown.size(), 2);
             EXPECT_EQ(dialogs.last().text, "Input bad crossword number. Max number = 3");
             EXPECT_EQ(dialogs.last().title, "Opening error");
@@ -556,13 +525,12 @@ TEST_F(EditorWindowTest, OpenLaysOutARecordByItsNumber)
         } else {
             EXPECT_EQ(dialogs.shown.size(), 1);
         }
-        if (c.record == 0) {
+        if (c.record <= 0) {
             EXPECT_EQ(cellTexts(), before);
             EXPECT_EQ(lineColours(), colours);
             EXPECT_FALSE(ed->controls.saveButton->isEnabled());
         } else {
-            const QString& opened = c.record == 1 ? first : c.record == 2 ? second : third;
-            EXPECT_EQ(cellTexts(), texts(opened));
+            EXPECT_EQ(cellTexts(), texts(stored[c.record - 1]));
             QList<QColor> expected(70, Normal);
             if (c.record == 2) {
                 expected[0] = Green;
@@ -582,7 +550,7 @@ TEST_F(EditorWindowTest, OpenLaysOutARecordByItsNumber)
 
 TEST_F(EditorWindowTest, ButtonsAndKeysSwitchWindows)
 {
-    dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})));
+    dir.write("Settings/gddb1.gdc", databaseLine("01-02-2003", "a", code({})));
     struct Case {
         const char* name;
         std::function<void(EditorWindowTest&)> act;
@@ -624,12 +592,12 @@ TEST_F(EditorWindowTest, ButtonsAndKeysSwitchWindows)
         } else {
             // The clues went with the window: the next loading starts empty.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})) + record("01-02-2003", "b", code({})));
+            dir.write("Settings/gddb1.gdc", databaseLine("01-02-2003", "a", code({})) + databaseLine("01-02-2003", "b", code({})));
             openEditor();
             EXPECT_EQ(ed->controls.clueCells->text(9), "");
             EXPECT_TRUE(ed->controls.saveButton->isEnabled());
             EXPECT_EQ(ed->crosswordCount, 2);
-            dir.write("Settings/gddb1.gdc", record("01-02-2003", "a", code({})));
+            dir.write("Settings/gddb1.gdc", databaseLine("01-02-2003", "a", code({})));
         }
         ed->close();
     }
@@ -660,7 +628,7 @@ TEST_F(EditorWindowTest, AClosedEditorForgetsItsCluesForTheCheckAndTheSave)
     EXPECT_EQ(cellTexts(), QStringList(700, QString()));
     dialogs.clickOk().type("x");
     key(Qt::Key_F7);
-    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), record("03-05-2003", "x", code({})));
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), databaseLine("03-05-2003", "x", code({})));
 }
 
 TEST_F(EditorWindowTest, PressesOffTheCellsDragTheWindow)
@@ -669,21 +637,21 @@ TEST_F(EditorWindowTest, PressesOffTheCellsDragTheWindow)
     const QPoint start = ed->controls.root->pos();
     // A press on a cell opens its prompt and starts no drag.
     clickCell(360);
-    EXPECT_FALSE(ed->drag.dragging);
+    EXPECT_FALSE(ed->drag.active);
     EXPECT_EQ(dialogs.shown.size(), 1);
 
     // The empty board and the lines belong to the background.
     const QPoint board(300, 300);
     QTest::mousePress(ed->controls.clueCells, Qt::LeftButton, {}, board);
-    EXPECT_TRUE(ed->drag.dragging);
-    EXPECT_EQ(ed->drag.dragx, 300);
-    EXPECT_EQ(ed->drag.dragy, 300);
+    EXPECT_TRUE(ed->drag.active);
+    EXPECT_EQ(ed->drag.grabX, 300);
+    EXPECT_EQ(ed->drag.grabY, 300);
     QMouseEvent move(QEvent::MouseMove, QPointF(400, 300), ed->controls.clueCells->mapToGlobal(QPointF(400, 300)), Qt::NoButton,
                      Qt::LeftButton, {});
     QApplication::sendEvent(ed->controls.clueCells, &move);
     EXPECT_EQ(ed->controls.root->pos(), start + QPoint(100, 0));
     QTest::mouseRelease(ed->controls.clueCells, Qt::LeftButton, {}, QPoint(400, 300));
-    EXPECT_FALSE(ed->drag.dragging);
+    EXPECT_FALSE(ed->drag.active);
     EXPECT_EQ(dialogs.shown.size(), 1);
 }
 

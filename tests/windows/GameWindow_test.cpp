@@ -1,14 +1,15 @@
 #include "app/Program.h"
-#include "core/settings/Options.h"
+#include "core/platform/Random.h"
+#include "support/Colours.h"
 #include "support/GameFixtures.h"
+#include "support/Labels.h"
+#include "support/Mouse.h"
+#include "support/OptionsFiles.h"
+#include "support/Pictures.h"
+#include "support/StubWindow.h"
+#include "support/WindowTest.h"
 #include "windows/GameWindow.h"
 #include "windows/RecordsWindow.h"
-#include "core/platform/Numbers.h"
-#include "core/platform/Random.h"
-#include "support/Pictures.h"
-#include "support/Mouse.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
 #include "widgets/CellArray.h"
 #include "widgets/Faces.h"
 #include "widgets/PictureButton.h"
@@ -24,38 +25,27 @@
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Navy(0, 0, 128);
-const QColor Red(255, 0, 0);
+using colours::Navy;
+using colours::Red;
+using colours::White;
 constexpr auto Empty = play::CellState::Empty;
 constexpr auto Filled = play::CellState::Filled;
 constexpr auto Marked = play::CellState::Marked;
 constexpr auto Blocked = play::CellState::Blocked;
 
-struct StubWindow : ui::Window {
-    QWidget* create() override { return new QWidget; }
-};
-
-class Game : public ::testing::Test {
+class Game : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    int ends = 0;
-
     void SetUp() override
     {
         dir.mkdir("Settings");
         program::registerAllWindows();
-        ui::setEndProgram([this] { ++ends; });
     }
     void TearDown() override
     {
         ui::resetWindows();
         // Drop the stand-ins; the program's own windows come back.
-        for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help})
-            ui::registerWindow(id, nullptr);
+        dropWindows({ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help});
         program::registerAllWindows();
-        ui::setEndProgram(nullptr);
         platform::setRandomSequence({});
     }
 
@@ -121,7 +111,7 @@ TEST_F(Game, LoadingSetsEveryControlAtItsPlace)
         ASSERT_EQ(g.board.cell(i), Empty);
     }
     for (int i = 0; i < grid::ClueCells; ++i) {
-        ASSERT_EQ(g.controls.cells->back(GameWindow::clueCell(i)), QColor(192, 192, 255));
+        ASSERT_EQ(g.controls.cells->back(GameWindow::clueCell(i)), colours::ClueBack);
         ASSERT_EQ(g.clueText(i), "");
     }
 
@@ -155,7 +145,7 @@ TEST_F(Game, LoadingSetsEveryControlAtItsPlace)
 
 TEST_F(Game, OptionsGiveToolTipsTheIconAndTheTip)
 {
-    options::writeOptions({1, 0, 1, 1, 0});
+    dir.write("Settings/gd10.ini", optionsFile("10110"));
     QByteArray catalogue;
     for (int line = 1; line <= 80; ++line)
         catalogue += line == 35 ? "\"Tip title\"\r\n"
@@ -195,16 +185,15 @@ TEST_F(Game, ClicksCycleEmptyFilledMarkedAndADoubleClickStepsTwice)
     EXPECT_EQ(shot.pixelColor(at(g, 7, 7)), Red);
     EXPECT_EQ(shot.pixelColor(at(g, 3, 4)), White);
     // The lines lie over the cells: 1 pixel, 3 at every fifth board line.
-    const QColor black(0, 0, 0);
-    EXPECT_EQ(shot.pixelColor(138, 300), black);
+    EXPECT_EQ(shot.pixelColor(138, 300), colours::Black);
     EXPECT_EQ(shot.pixelColor(137, 300), White);
     EXPECT_EQ(shot.pixelColor(139, 300), White);
     for (int x : {185, 186, 187})
-        EXPECT_EQ(shot.pixelColor(x, 300), black) << x;
+        EXPECT_EQ(shot.pixelColor(x, 300), colours::Black) << x;
     EXPECT_EQ(shot.pixelColor(184, 300), White);
     EXPECT_EQ(shot.pixelColor(188, 300), White);
     for (int y : {152, 153, 154}) // the board's top frame
-        EXPECT_EQ(shot.pixelColor(300, y), black) << y;
+        EXPECT_EQ(shot.pixelColor(300, y), colours::Black) << y;
 }
 
 TEST_F(Game, NewGameLaysOutARandomRecordAndBlocksUnusedLines)
@@ -271,20 +260,9 @@ TEST_F(Game, TheNoteAndTheDateShowAsTypedEvenWhenTheyLookLikeMarkup)
     GameWindow& g = game();
     platform::setRandomSequence({0.005});
     g.newGame();
-    for (QLabel* label : {g.controls.authorNote, g.controls.dateLabel}) {
-        SCOPED_TRACE(label->objectName().toStdString());
-        // Laid out as its characters, not as bold or italic text.
-        auto hint = [&](Qt::TextFormat format) {
-            QLabel l;
-            l.setFont(label->font());
-            l.setWordWrap(label->wordWrap());
-            l.setTextFormat(format);
-            l.setText(label->text());
-            return l.sizeHint();
-        };
-        ASSERT_NE(hint(Qt::PlainText), hint(Qt::RichText));
-        EXPECT_EQ(label->sizeHint(), hint(Qt::PlainText));
-    }
+    // Laid out as its characters, not as bold or italic text.
+    expectShownAsTyped(g.controls.authorNote);
+    expectShownAsTyped(g.controls.dateLabel);
     EXPECT_EQ(g.controls.authorNote->text(), "<b>Ann</b> &lt;3");
     EXPECT_EQ(g.controls.dateLabel->text(), "<i>12-21-2002</i>");
 }
@@ -423,8 +401,8 @@ TEST_F(Game, AWholeGameFromF2ToTheRecordWindow)
     EXPECT_TRUE(w->widget()->isVisible());
     EXPECT_TRUE(g.isLoaded());
     EXPECT_EQ(w->controls.places[4].name->text(), "Winner");
-    EXPECT_EQ(w->controls.places[4].score->text(), platform::localNumber(540));
-    EXPECT_EQ(w->controls.places[4].time->text(), platform::localNumber(5));
+    EXPECT_EQ(w->controls.places[4].score->text(), "540");
+    EXPECT_EQ(w->controls.places[4].time->text(), "5");
 
     // Solved: more clicks and ticks bring no second record.
     dialogs.shown.clear();
@@ -459,8 +437,7 @@ TEST_F(Game, ASolveAtTheFirstCheckAndOneThatEarnsNoPlace)
 
 TEST_F(Game, KeysAndButtonsSwitchWindows)
 {
-    for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help})
-        ui::registerWindow(id, [] { return new StubWindow; });
+    registerStubs({ui::WindowId::Editor, ui::WindowId::Options, ui::WindowId::Help});
     struct Case { int key; ui::WindowId target; bool gameStays; } cases[] = {
         {Qt::Key_F1, ui::WindowId::Help, true},
         {Qt::Key_F10, ui::WindowId::Records, true},
@@ -501,13 +478,11 @@ TEST_F(Game, PressedFacesAndDraggingByTheBackground)
 {
     dir.write("Settings/n.bmp", pictureBytes(Qt::darkRed));
     dir.write("Settings/p.bmp", pictureBytes(Qt::red));
-    QByteArray skin;
-    for (int i = 1; i <= 41; ++i)
-        skin += (i >= 1 && i <= 6) ? "\"Settings\\n.bmp\"\r\n" : (i >= 30 && i <= 35) ? "\"Settings\\p.bmp\"\r\n"
-                                                                                   : "\"none\"\r\n";
-    dir.write("Settings/skin.ini", skin);
+    // The six buttons' faces are entries 1 to 6, their pressed faces 30 to 35.
+    dir.write("Settings/skin.ini", skinFile([](int k) -> QByteArray {
+                  return k <= 6 ? "Settings\\n.bmp" : k >= 30 && k <= 35 ? "Settings\\p.bmp" : "none";
+              }));
     GameWindow& g = game();
-    auto centre = [](const QPixmap& p) { return p.toImage().pixelColor(41, 10); };
     for (ui::PictureButton* b : {g.controls.newGameButton, g.controls.numberButton, g.controls.editorButton, g.controls.optionsButton, g.controls.helpButton, g.controls.exitButton}) {
         EXPECT_EQ(centre(b->face()), QColor(Qt::darkRed));
         QTest::mousePress(b, Qt::RightButton, {}, QPoint(40, 10));
@@ -524,20 +499,20 @@ TEST_F(Game, PressedFacesAndDraggingByTheBackground)
     const QPoint line(60, 120);
     ASSERT_EQ(g.controls.cells->cellAt(line), -1);
     QTest::mousePress(g.controls.cells, Qt::LeftButton, {}, line);
-    EXPECT_TRUE(g.drag.dragging);
-    EXPECT_EQ(g.drag.dragx, line.x());
+    EXPECT_TRUE(g.drag.active);
+    EXPECT_EQ(g.drag.grabX, line.x());
     QMouseEvent move(QEvent::MouseMove, QPointF(line + QPoint(100, 10)), w->mapToGlobal(QPointF(line)),
                      Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(g.controls.cells, &move);
     EXPECT_EQ(w->pos(), start + QPoint(100, 10));
     QTest::mouseRelease(g.controls.cells, Qt::LeftButton, {}, line + QPoint(100, 10));
-    EXPECT_FALSE(g.drag.dragging);
+    EXPECT_FALSE(g.drag.active);
 
     // Cells and labels are controls: no drag.
     for (QPoint p : {at(g, 0, 0), QPoint(20, 40), QPoint(126 + 6, 33 + 6)}) {
         QWidget* target = g.widget()->childAt(p);
         QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(w, p));
-        EXPECT_FALSE(g.drag.dragging) << p.x() << "," << p.y();
+        EXPECT_FALSE(g.drag.active) << p.x() << "," << p.y();
         QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(w, p));
     }
 }
@@ -551,10 +526,10 @@ TEST_F(Game, TheCaptionGrowsAndIsCutAndTheIconFrameSurvivesClosing)
     EXPECT_EQ(g.widget()->windowTitle().size(), 500);
     g.iconTick();
     EXPECT_EQ(g.widget()->windowTitle(), "Gridelle" + QString(92, ' '));
-    EXPECT_EQ(g.iconFrame, 493 % 111);
+    EXPECT_EQ(g.iconFrame, 49); // four times round the 111 frames, and 49 on
     g.close();
     GameWindow& again = game();
-    EXPECT_EQ(again.iconFrame, 493 % 111);
+    EXPECT_EQ(again.iconFrame, 49);
     EXPECT_EQ(again.widget()->windowTitle(), "Gridelle");
 }
 

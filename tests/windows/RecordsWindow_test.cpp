@@ -1,25 +1,23 @@
 #include "app/Program.h"
 #include "windows/RecordsWindow.h"
 #include "core/platform/DataFiles.h"
-#include "core/platform/Numbers.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/Colours.h"
+#include "support/Labels.h"
+#include "support/WindowTest.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
 
-class RecordsWindowTest : public ::testing::Test {
+class RecordsWindowTest : public WindowTest {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
     void SetUp() override
     {
         dir.mkdir("Settings");
         program::registerAllWindows();
     }
-    void TearDown() override { ui::resetWindows(); }
     RecordsWindow& open()
     {
         ui::open(ui::WindowId::Records);
@@ -56,7 +54,7 @@ TEST_F(RecordsWindowTest, ShowsTheTableAtItsPlaces)
         EXPECT_EQ(h.label->font().families().value(0), "Comic Sans MS");
         EXPECT_DOUBLE_EQ(h.label->font().pointSizeF(), 9.75);
         EXPECT_TRUE(h.label->font().italic());
-        EXPECT_EQ(h.label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        EXPECT_EQ(h.label->palette().color(QPalette::WindowText), colours::White);
     }
 
     for (int k = 0; k < 10; ++k) {
@@ -71,10 +69,11 @@ TEST_F(RecordsWindowTest, ShowsTheTableAtItsPlaces)
         EXPECT_FALSE(w.controls.places[k].score->autoFillBackground());
     }
     EXPECT_EQ(w.controls.places[0].name->text(), QStringLiteral("Анна"));
-    EXPECT_EQ(w.controls.places[0].score->text(), platform::localNumber(833));
-    EXPECT_EQ(w.controls.places[0].time->text(), platform::localNumber(120));
+    EXPECT_EQ(w.controls.places[0].score->text(), "833");
+    EXPECT_EQ(w.controls.places[0].time->text(), "120");
     EXPECT_EQ(w.controls.places[1].name->text(), "Bob, the great");
-    EXPECT_EQ(w.controls.places[1].score->text(), platform::localNumber(8.3));
+    // A fraction with the user's decimal point, no digits made up.
+    EXPECT_EQ(w.controls.places[1].score->text(), "8" + QLocale::system().decimalPoint() + "3");
     EXPECT_EQ(w.controls.places[1].time->text(), "");
     for (int k = 2; k < 10; ++k)
         for (QLabel* field : {w.controls.places[k].name, w.controls.places[k].score, w.controls.places[k].time})
@@ -82,11 +81,11 @@ TEST_F(RecordsWindowTest, ShowsTheTableAtItsPlaces)
 
     // Navy ground, red lines.
     const QImage shot = root->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(2, 100), QColor(0, 0, 128));
-    EXPECT_EQ(shot.pixelColor(100, 21), QColor(255, 0, 0));  // under the headings
-    EXPECT_EQ(shot.pixelColor(138, 150), QColor(255, 0, 0)); // between names and scores
-    EXPECT_EQ(shot.pixelColor(228, 200), QColor(255, 0, 0)); // between scores and time
-    EXPECT_EQ(shot.pixelColor(228, 203), QColor(0, 0, 128));
+    EXPECT_EQ(shot.pixelColor(2, 100), colours::Navy);
+    EXPECT_EQ(shot.pixelColor(100, 21), colours::Red);  // under the headings
+    EXPECT_EQ(shot.pixelColor(138, 150), colours::Red); // between names and scores
+    EXPECT_EQ(shot.pixelColor(228, 200), colours::Red); // between scores and time
+    EXPECT_EQ(shot.pixelColor(228, 203), colours::Navy);
 }
 
 TEST_F(RecordsWindowTest, ReadsTheTableWhenLoadedNotWhenBroughtToTheFront)
@@ -113,14 +112,5 @@ TEST_F(RecordsWindowTest, ANameShowsAsTypedEvenWhenItLooksLikeMarkup)
     RecordsWindow& w = open();
     QLabel* name = w.controls.places[0].name;
     ASSERT_EQ(name->text(), "<b>Ann</b> &lt;3");
-    // Laid out as its characters, not as bold "Ann <3".
-    auto hint = [&](Qt::TextFormat format) {
-        QLabel l;
-        l.setFont(name->font());
-        l.setTextFormat(format);
-        l.setText(name->text());
-        return l.sizeHint();
-    };
-    ASSERT_NE(hint(Qt::PlainText), hint(Qt::RichText));
-    EXPECT_EQ(name->sizeHint(), hint(Qt::PlainText));
+    expectShownAsTyped(name); // not as bold "Ann <3"
 }
