@@ -193,16 +193,16 @@ TEST_F(EditorExtrasJourney, WithoutAnExtrasFileF8AClickAndADragOnTheBoardChangeN
 
     // A click on a board square is a press on the window's background.
     stroke(ed, {4, 4}, {4, 4});
-    EXPECT_FALSE(ed->drag.dragging);
+    EXPECT_FALSE(ed->drag.active);
     EXPECT_EQ(shot(), before);
 
     // A drag there moves the window, as a drag on the background always did.
     const QPoint placed = ed->controls.root->pos();
     pointer(ed, QEvent::MouseButtonPress, 4, 4, Qt::LeftButton);
-    EXPECT_TRUE(ed->drag.dragging);
+    EXPECT_TRUE(ed->drag.active);
     pointer(ed, QEvent::MouseMove, 9, 4, Qt::LeftButton);
     pointer(ed, QEvent::MouseButtonRelease, 9, 4, Qt::NoButton);
-    EXPECT_FALSE(ed->drag.dragging);
+    EXPECT_FALSE(ed->drag.active);
     EXPECT_EQ(ed->controls.root->pos(), placed + QPoint(5 * grid::Square, 0));
 
     for (int i = 0; i < grid::ClueCells; ++i)

@@ -218,7 +218,7 @@ TEST_F(EditorExtrasTest, StrokesOnTheBoardDrawAndTheCluesFollow)
         EXPECT_EQ(drawn(), c.after) << c.what << ", after the release";
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_FALSE(ed->drag.dragging); // presses on the board never drag the window
+    EXPECT_FALSE(ed->drag.active); // presses on the board never drag the window
 }
 
 TEST_F(EditorExtrasTest, DrawnCluesAreCheckedColouredAndSavedAsTyped)
