@@ -17,9 +17,9 @@ namespace editorextras {
 // frame line (x 6..7), left of the board's thick line (x 125..127), below the
 // New button (y 33..53) and above the first row clues' line (y 149..151).
 constexpr QRect FreeArea(8, 55, 117, 94);
-// The verdict line, in its upper part (the background picture's logo sits
-// lower down).
-constexpr QRect VerdictPlace(10, 58, 113, 48);
+// The verdict line, from the area's top: a short text stays clear of the
+// background picture's logo lower down, a long one wraps over it.
+constexpr QRect VerdictPlace(10, 58, 113, 88);
 
 // The board squares of the window and their place in it: the thick lines
 // around them belong to the board widget too.
