@@ -3,6 +3,8 @@
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
 #include "core/crossword/grid.h"
+#include "core/platform/DataFiles.h"
+#include "core/settings/Language.h"
 #include "support/EditorExtrasSupport.h"
 #include "support/StubWindow.h"
 #include "support/TempDir.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -500,6 +503,27 @@ TEST_F(EditorExtrasTest, F8LoadsAPuzzleFileOrSaysWhyNot)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.last().text.startsWith("This puzzle cannot be loaded: ")) << dialogs.last().text.toStdString();
     EXPECT_GT(dialogs.last().text.size(), QString("This puzzle cannot be loaded: ").size());
+}
+
+TEST_F(EditorExtrasTest, TheExtrasSpeakTheChosenLanguage)
+{
+    for (const char* name : {"Russian.lng", "Russian.ext"}) {
+        QFile shipped(sourcePath(QStringLiteral("data/languages/") + name));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        dir.write(QStringLiteral("languages/") + name, shipped.readAll());
+    }
+    ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
+    QByteArray ext;
+    ASSERT_TRUE(platform::readFile("languages\\Russian.ext", &ext));
+    const QStringList russian = platform::splitLines(platform::decode(ext));
+    ASSERT_GE(russian.size(), 21);
+
+    openEditor(extrasFileWith({"Solver verdict", "Editor import"}));
+    EXPECT_EQ(verdictLine(), russian[18]); // no clues yet
+    QTest::keyClick(ed->controls.root, Qt::Key_F8);
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(dialogs.asked[0].first, russian[20]);
+    EXPECT_NE(russian[20], "Import a puzzle");
 }
 
 TEST_F(EditorExtrasTest, F8AsksNothingWithoutTheImportExtra)
