@@ -30,6 +30,12 @@ std::vector<solver::Clues> shippedCrosswords()
     return all;
 }
 
+bool fitsClues(const solver::Picture& p, const solver::Clues& clues)
+{
+    const solver::Clues back = solver::cluesOf(clues.width, clues.height, p);
+    return back.rows == clues.rows && back.columns == clues.columns;
+}
+
 void ShippedDatabase(benchmark::State& state)
 {
     const std::vector<solver::Clues> crosswords = shippedCrosswords();
@@ -45,6 +51,10 @@ void ShippedDatabase(benchmark::State& state)
             const auto start = Clock::now();
             const solver::Result r = solver::solve(crosswords[i]);
             micros[i] = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+            if (r.outcome == solver::Outcome::Unique && !fitsClues(r.solution, crosswords[i])) {
+                state.SkipWithError("a solution does not fit its clues");
+                return;
+            }
             unique += r.outcome == solver::Outcome::Unique;
             benchmark::DoNotOptimize(r.solution.data());
         }
@@ -60,31 +70,43 @@ void ShippedDatabase(benchmark::State& state)
 }
 BENCHMARK(ShippedDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// 1,000 random 25 by 25 pictures, the share of black cells falling from 0.5
-// to 0.35; each solve stops after state.range(0) milliseconds.
+// 1,000 random 25 by 25 pictures, the share of black cells falling from
+// state.range(1) to state.range(2) percent; each solve stops after
+// state.range(0) milliseconds. Every answer is checked: a unique solution
+// must be the drawn picture, two solutions must differ and fit the clues.
 void RandomPictures(benchmark::State& state)
 {
     const int limit = int(state.range(0));
+    const double from = state.range(1) / 100.0, to = state.range(2) / 100.0;
     int unique = 0, byLines = 0, several = 0, timedOut = 0;
     double slowestMs = 0;
     for (auto _ : state) {
         std::mt19937 rng(20261221);
         unique = byLines = several = timedOut = 0;
         for (int k = 0; k < 1000; ++k) {
-            const double ratio = 0.5 - 0.15 * k / 999.0;
+            const double ratio = from + (to - from) * k / 999.0;
             std::bernoulli_distribution black(ratio);
             solver::Picture p(25 * 25);
             for (auto& cell : p)
                 cell = black(rng) ? solver::Black : solver::White;
+            const solver::Clues clues = solver::cluesOf(25, 25, p);
             const auto start = Clock::now();
-            const solver::Result r = solver::solve(solver::cluesOf(25, 25, p), {limit, true});
+            const solver::Result r = solver::solve(clues, {limit, true});
             slowestMs = std::max(slowestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             switch (r.outcome) {
             case solver::Outcome::Unique:
+                if (r.solution != p) {
+                    state.SkipWithError("a unique solution is not the drawn picture");
+                    return;
+                }
                 ++unique;
                 byLines += r.byLineLogic;
                 break;
             case solver::Outcome::Several:
+                if (r.solution == r.other || !fitsClues(r.solution, clues) || !fitsClues(r.other, clues)) {
+                    state.SkipWithError("two solutions are the same or do not fit the clues");
+                    return;
+                }
                 ++several;
                 break;
             case solver::Outcome::TimedOut:
@@ -102,7 +124,12 @@ void RandomPictures(benchmark::State& state)
     state.counters["timed_out"] = timedOut;
     state.counters["slowest_ms"] = slowestMs;
 }
-BENCHMARK(RandomPictures)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RandomPictures)
+    ->Args({1000, 50, 35})
+    ->Args({1000, 50, 50})
+    ->ArgNames({"limit_ms", "black_from_pct", "black_to_pct"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "core/crossword/solver.h"
 
+#include "core/crossword/line_masks.h"
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -9,13 +11,11 @@ namespace solver {
 
 namespace {
 
-using Mask = std::uint64_t;
+using masks::Mask;
+using masks::bitCount;
+using masks::lineMasks;
+using masks::low;
 using Clock = std::chrono::steady_clock;
-
-// A line of n cells holds at most (n + 1) / 2 blocks.
-constexpr int MaxBlocks = (MaxSide + 1) / 2;
-
-Mask low(int n) { return n >= 64 ? ~Mask(0) : (Mask(1) << n) - 1; }
 
 bool fits(const Line& blocks, int n)
 {
@@ -26,82 +26,6 @@ bool fits(const Line& blocks, int n)
         need += b + 1;
     }
     return need <= n;
-}
-
-// Cells 0..n-1 of a line in reverse order.
-Mask reversed(Mask m, int n)
-{
-    m = ((m >> 1) & 0x5555555555555555ull) | ((m & 0x5555555555555555ull) << 1);
-    m = ((m >> 2) & 0x3333333333333333ull) | ((m & 0x3333333333333333ull) << 2);
-    m = ((m >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((m & 0x0F0F0F0F0F0F0F0Full) << 4);
-    m = __builtin_bswap64(m);
-    return n == 0 ? 0 : m >> (64 - n);
-}
-
-// Positions reachable from the seeds by moving right over cells in `open`:
-// the carry of an addition runs along each stretch of open cells.
-Mask spread(Mask seeds, Mask open)
-{
-    return ((((seeds & open) + open) ^ open) | seeds);
-}
-
-// F[j], bit i: cells 0..i-1 can hold blocks 0..j-1 and nothing else.
-void prefixes(const int* b, int k, Mask notBlack, Mask notWhite, Mask* F)
-{
-    F[0] = spread(1, notBlack);
-    for (int j = 1; j <= k; ++j) {
-        const int len = b[j - 1];
-        Mask fits = notWhite; // bit s: cells s..s+len-1 may all be black
-        for (int t = 1; t < len; ++t)
-            fits &= notWhite >> t;
-        const Mask before = j == 1 ? F[0] : (F[j - 1] & notBlack) << 1;
-        F[j] = spread((before & fits) << len, notBlack);
-    }
-}
-
-// Exact line logic over bit masks. F[j] (bit i: cells 0..i-1 hold blocks
-// 0..j-1) from the left, G[j] (bit i: cells i..n-1 hold blocks j..k-1) from
-// the right, the same sweep on the mirrored line. A cell may be white where
-// some F[j] and G[j] meet across it, and black where a fitting placement of
-// a block covers it. About k * longest block word operations.
-bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlack, Mask* newWhite)
-{
-    const Mask all = low(n);
-    const Mask notBlack = ~black & all;
-    const Mask notWhite = ~white & all;
-    Mask F[MaxBlocks + 1];
-    prefixes(b, k, notBlack, notWhite, F);
-    if (!((F[k] >> n) & 1))
-        return false;
-    int mirrored[MaxBlocks] = {};
-    for (int j = 0; j < k; ++j)
-        mirrored[j] = b[k - 1 - j];
-    Mask R[MaxBlocks + 1];
-    prefixes(mirrored, k, reversed(notBlack, n), reversed(notWhite, n), R);
-    Mask G[MaxBlocks + 1];
-    for (int j = 0; j <= k; ++j)
-        G[j] = reversed(R[k - j], n + 1); // position p of the mirror is n - p here
-
-    Mask mayWhite = 0;
-    for (int j = 0; j <= k; ++j)
-        mayWhite |= F[j] & (G[j] >> 1);
-    mayWhite &= notBlack;
-    Mask mayBlack = 0;
-    for (int j = 0; j < k; ++j) {
-        const int len = b[j];
-        Mask fits = notWhite;
-        for (int t = 1; t < len; ++t)
-            fits &= notWhite >> t;
-        const Mask before = j == 0 ? F[0] : (F[j] & notBlack) << 1;
-        const Mask after = j == k - 1 ? G[k] : (G[j + 1] >> 1) & notBlack;
-        const Mask starts = before & fits & (after >> len);
-        for (int t = 0; t < len; ++t)
-            mayBlack |= starts << t;
-    }
-    mayBlack &= all;
-    *newBlack = ~mayWhite & all;
-    *newWhite = ~mayBlack & all;
-    return true;
 }
 
 struct Grid {
@@ -145,8 +69,17 @@ public:
             result.solution = result.lineLogic;
             return result;
         }
-        cache_.resize(std::size_t(1) << CacheBits);
-        search(*root);
+        cache_ = std::make_unique<masks::LineCache>();
+        if (options_.probing) {
+            const std::size_t cells = std::size_t(width_) * height_;
+            probes_.assign(cells * 2, ProbeNote{});
+            probeRows_.assign(cells * 2 * 2 * std::size_t(height_), 0);
+            pathNodes_.assign(cells + 2, -1);
+        }
+        if (options_.probing && options_.restartNodes > 0)
+            searchWithRestarts(*root);
+        else
+            search(*root, 0);
         result.nodes = nodes_;
         if (found_.size() >= 2) {
             result.outcome = Outcome::Several;
@@ -190,31 +123,23 @@ private:
         ++g.known;
     }
 
-    // Probing meets the same line states over and over; a small table of
-    // recent answers saves most of the line solving.
-    struct Remembered {
-        Mask black = 0, white = 0, newBlack = 0, newWhite = 0;
-        int line = -1;
-        bool fits = false;
-    };
-    static constexpr int CacheBits = 16;
-    std::vector<Remembered> cache_; // filled in once a search begins
+    // Only the lines in use: most boards are far smaller than the largest.
+    void copy(Grid& to, const Grid& from) const
+    {
+        std::copy_n(from.rowBlack, height_, to.rowBlack);
+        std::copy_n(from.rowWhite, height_, to.rowWhite);
+        std::copy_n(from.colBlack, width_, to.colBlack);
+        std::copy_n(from.colWhite, width_, to.colWhite);
+        to.known = from.known;
+    }
+
+    std::unique_ptr<masks::LineCache> cache_; // made once a search begins
 
     bool solveLineOf(int line, const Line& blocks, int n, Mask black, Mask white, Mask* nb, Mask* nw)
     {
-        if (cache_.empty())
+        if (!cache_)
             return lineMasks(blocks.data(), int(blocks.size()), n, black, white, nb, nw);
-        const std::uint64_t h = (black * 0x9E3779B97F4A7C15ull) ^ (white * 0xC2B2AE3D27D4EB4Full)
-            ^ (std::uint64_t(line + 1) * 0x165667B19E3779F9ull);
-        Remembered& slot = cache_[std::size_t(h >> (64 - CacheBits))];
-        if (slot.line == line && slot.black == black && slot.white == white) {
-            *nb = slot.newBlack;
-            *nw = slot.newWhite;
-            return slot.fits;
-        }
-        const bool fits = lineMasks(blocks.data(), int(blocks.size()), n, black, white, nb, nw);
-        slot = {black, white, fits ? *nb : 0, fits ? *nw : 0, line, fits};
-        return fits;
+        return cache_->solve(line, blocks, n, black, white, nb, nw);
     }
 
     // Line logic over the dirty lines until nothing changes; false on a
@@ -234,9 +159,11 @@ private:
                         return false;
                     Mask addB = nb & ~black[i];
                     Mask addW = nw & ~white[i];
+                    if (!(addB | addW))
+                        continue;
                     black[i] = nb;
                     white[i] = nw;
-                    g.known += std::popcount(addB) + std::popcount(addW);
+                    g.known += bitCount(addB | addW);
                     crossDirty |= addB | addW;
                     for (; addB; addB &= addB - 1)
                         crossBlack[std::countr_zero(addB)] |= Mask(1) << i;
@@ -271,62 +198,117 @@ private:
         found_.push_back(std::move(p));
     }
 
+    // What trying one colour in one cell led to, and at which search node.
+    // Line logic only ever adds to what is known, so a note taken at this
+    // node or an ancestor still holds while everything known now agrees with
+    // its outcome: trying again would end in the same place.
+    struct ProbeNote {
+        long long node = -1;
+        int depth = 0;
+        int known = 0;
+        bool fine = false;
+    };
+    std::vector<ProbeNote> probes_;  // two per cell: black, white
+    std::vector<Mask> probeRows_;    // per note: the rows' black cells, then white
+    std::vector<long long> pathNodes_; // the node at each depth on the current path
+
+    Mask* noteRows(std::size_t note) { return probeRows_.data() + note * 2 * std::size_t(height_); }
+
+    bool noteHolds(std::size_t note, const Grid& g, int depth)
+    {
+        const ProbeNote& n = probes_[note];
+        if (n.node < 0 || n.depth > depth || pathNodes_[std::size_t(n.depth)] != n.node || !n.fine)
+            return false;
+        const Mask* rows = noteRows(note);
+        for (int y = 0; y < height_; ++y)
+            if ((g.rowBlack[y] & ~rows[y]) | (g.rowWhite[y] & ~rows[height_ + y]))
+                return false;
+        return true;
+    }
+
+    void takeNote(std::size_t note, const Grid& tried, bool fine, int depth)
+    {
+        probes_[note] = {pathNodes_[std::size_t(depth)], depth, tried.known, fine};
+        if (!fine)
+            return;
+        Mask* rows = noteRows(note);
+        std::copy_n(tried.rowBlack, height_, rows);
+        std::copy_n(tried.rowWhite, height_, rows + height_);
+    }
+
     // Tries open cells both ways: a colour that contradicts settles the cell
     // the other way, and cells both tries agree on are settled too. Repeats
-    // until a pass settles nothing. Picks the cell whose weaker try settles
-    // most as the one to branch on. False on a contradiction.
-    bool probe(Grid& g, int* branchRow, int* branchCol)
+    // until nothing changes; a try whose note still holds is not repeated.
+    // Picks the cell whose two tries settle most as the one to branch on.
+    // False on a contradiction.
+    bool probe(Grid& g, int depth, int* branchRow, int* branchCol)
     {
-        auto a = std::make_unique<Grid>();
-        auto b = std::make_unique<Grid>();
+        auto tried = std::make_unique<Grid>();
+        int ticks = 0;
         for (;;) {
             bool changed = false;
-            int best = -1;
+            long best = -1;
             for (int r = 0; r < height_; ++r) {
                 for (int c = 0; c < width_; ++c) {
                     if (isKnown(g, r, c))
                         continue;
-                    if (timeUp())
+                    if ((++ticks & 15) == 0 && timeUp())
                         return true;
-                    *a = g;
-                    *b = g;
-                    const bool okA = trySet(*a, r, c, true);
-                    const bool okB = trySet(*b, r, c, false);
-                    if (okA && solved(*a))
-                        record(*a);
-                    if (okB && solved(*b))
-                        record(*b);
-                    if (found_.size() >= 2)
-                        return true;
-                    if (!okA && !okB)
-                        return false;
-                    if (!okA || !okB) {
-                        g = okA ? *a : *b;
-                        changed = true;
+                    const std::size_t cell = std::size_t(r) * width_ + c;
+                    bool fresh = false;
+                    for (int colour : {1, 0}) {
+                        const std::size_t note = cell * 2 + std::size_t(1 - colour);
+                        if (noteHolds(note, g, depth))
+                            continue;
+                        fresh = true;
+                        copy(*tried, g);
+                        const bool fine = trySet(*tried, r, c, colour == 1);
+                        takeNote(note, *tried, fine, depth);
+                        if (fine && solved(*tried)) {
+                            record(*tried);
+                            if (found_.size() >= 2)
+                                return true;
+                        }
+                        if (!fine) {
+                            // The other colour is forced.
+                            if (!trySet(g, r, c, colour == 0))
+                                return false;
+                            changed = true;
+                            break;
+                        }
+                    }
+                    if (isKnown(g, r, c)) {
                         if (solved(g))
                             return true;
                         continue;
                     }
-                    Mask rows = 0, cols = 0;
-                    for (int y = 0; y < height_; ++y) {
-                        Mask both = a->rowBlack[y] & b->rowBlack[y] & ~g.rowBlack[y];
-                        Mask none = a->rowWhite[y] & b->rowWhite[y] & ~g.rowWhite[y];
-                        if (both | none)
-                            rows |= Mask(1) << y;
-                        cols |= both | none;
-                        for (; both; both &= both - 1)
-                            set(g, y, std::countr_zero(both), true);
-                        for (; none; none &= none - 1)
-                            set(g, y, std::countr_zero(none), false);
+                    const std::size_t blackNote = cell * 2, whiteNote = cell * 2 + 1;
+                    if (fresh) {
+                        const Mask* a = noteRows(blackNote);
+                        const Mask* b = noteRows(whiteNote);
+                        Mask rows = 0, cols = 0;
+                        for (int y = 0; y < height_; ++y) {
+                            Mask both = a[y] & b[y] & ~g.rowBlack[y];
+                            Mask none = a[height_ + y] & b[height_ + y] & ~g.rowWhite[y];
+                            if (both | none)
+                                rows |= Mask(1) << y;
+                            cols |= both | none;
+                            for (; both; both &= both - 1)
+                                set(g, y, std::countr_zero(both), true);
+                            for (; none; none &= none - 1)
+                                set(g, y, std::countr_zero(none), false);
+                        }
+                        if (rows) {
+                            if (!propagate(g, rows, cols))
+                                return false;
+                            changed = true;
+                            if (solved(g))
+                                return true;
+                        }
                     }
-                    if (rows) {
-                        if (!propagate(g, rows, cols))
-                            return false;
-                        changed = true;
-                        if (solved(g))
-                            return true;
-                    }
-                    const int score = std::min(a->known, b->known);
+                    long score = 1000L * (probes_[blackNote].known + probes_[whiteNote].known);
+                    if (jitter_ > 0)
+                        score += long(nextRandom() % std::uint64_t(jitter_));
                     if (score > best) {
                         best = score;
                         *branchRow = r;
@@ -336,8 +318,6 @@ private:
             }
             if (!changed)
                 return true;
-            if (solved(g))
-                return true;
         }
     }
 
@@ -346,7 +326,7 @@ private:
     {
         int fewest = MaxSide + 1;
         for (int r = 0; r < height_; ++r) {
-            const int open = width_ - std::popcount(g.rowBlack[r] | g.rowWhite[r]);
+            const int open = width_ - bitCount(g.rowBlack[r] | g.rowWhite[r]);
             if (open > 0 && open < fewest) {
                 fewest = open;
                 *branchRow = r;
@@ -355,15 +335,20 @@ private:
         }
     }
 
-    void search(const Grid& start)
+    void search(const Grid& start, int depth)
     {
         ++nodes_;
         if (timeUp())
             return;
+        if (nodeBudget_ > 0 && nodes_ > nodeBudget_) {
+            outOfNodes_ = true;
+            return;
+        }
         auto g = std::make_unique<Grid>(start);
         int r = -1, c = -1;
         if (options_.probing) {
-            if (!probe(*g, &r, &c) || timedOut_ || found_.size() >= 2)
+            pathNodes_[std::size_t(depth)] = nodes_;
+            if (!probe(*g, depth, &r, &c) || timedOut_ || found_.size() >= 2)
                 return;
         }
         if (solved(*g)) {
@@ -372,24 +357,58 @@ private:
         }
         if (r < 0 || isKnown(*g, r, c))
             pickPlain(*g, &r, &c);
-        // Until a picture is found, the branch that settles more goes first:
-        // it is the smaller tree. After that, the branch that leaves the
-        // found picture behind: any picture there is a second one.
+        // Until a picture is found, the branch that settles less goes first:
+        // it leaves more room, so a picture is likelier there. After that,
+        // the branch that leaves the found picture behind: any picture there
+        // is a second one.
         std::unique_ptr<Grid> branches[2] = {std::make_unique<Grid>(*g), std::make_unique<Grid>(*g)};
         const bool fine[2] = {trySet(*branches[0], r, c, true), trySet(*branches[1], r, c, false)};
-        int first = fine[1] && (!fine[0] || branches[1]->known > branches[0]->known) ? 1 : 0;
-        if (found_.size() == 1)
-            first = found_[0][std::size_t(r) * width_ + c] == Black ? 1 : 0;
+        int first = fine[1] && (!fine[0] || branches[1]->known < branches[0]->known) ? 1 : 0;
         for (int i : {first, 1 - first}) {
             if (!fine[i])
                 continue;
             if (solved(*branches[i]))
                 record(*branches[i]);
             else
-                search(*branches[i]);
-            if (found_.size() >= 2 || timedOut_)
+                search(*branches[i], depth + 1);
+            if (found_.size() >= 2 || timedOut_ || outOfNodes_)
                 return;
         }
+    }
+
+    // The time a search takes to its first picture varies wildly with its
+    // early choices: a few runs sink into a large subtree with no picture
+    // in it. So the search starts over with a growing budget of nodes, its
+    // choices among near-equal cells shuffled, until a run finds a picture
+    // or ends within its budget (and so has seen everything). From a first
+    // picture on, one full search looks for a second.
+    void searchWithRestarts(const Grid& root)
+    {
+        double budget = options_.restartNodes;
+        for (int run = 0;; ++run) {
+            nodeBudget_ = nodes_ + static_cast<long long>(budget);
+            budget *= BudgetGrowth;
+            jitter_ = run == 0 ? 0 : Jitter;
+            outOfNodes_ = false;
+            search(root, 0);
+            if (!outOfNodes_ || timedOut_ || found_.size() >= 2)
+                return;
+            if (found_.size() == 1)
+                break;
+        }
+        nodeBudget_ = 0;
+        jitter_ = 0;
+        outOfNodes_ = false;
+        search(root, 0);
+    }
+
+    static constexpr double BudgetGrowth = 1.5;
+    static constexpr int Jitter = 20000; // in thousandths of a settled cell
+
+    std::uint64_t nextRandom()
+    {
+        random_ = random_ * 6364136223846793005ull + 1442695040888963407ull;
+        return random_ >> 33;
     }
 
     Picture picture(const Grid& g) const
@@ -412,6 +431,10 @@ private:
     Clock::time_point deadline_{};
     bool timedOut_ = false;
     long long nodes_ = 0;
+    long long nodeBudget_ = 0; // 0: none
+    bool outOfNodes_ = false;
+    int jitter_ = 0;
+    std::uint64_t random_ = 20261222;
     std::vector<Picture> found_;
 };
 

@@ -36,6 +36,10 @@ enum class Outcome {
 struct Options {
     int timeLimitMs = 10000; // 0 or less: no limit
     bool probing = true;     // off: line logic and plain search only
+    // With probing: nodes the first run of the search may visit before it
+    // starts over (each run may visit half as many again as the one before);
+    // 0 or less: one run, no restarts.
+    int restartNodes = 300;
 };
 
 struct Result {

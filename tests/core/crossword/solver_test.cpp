@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <random>
 #include <string>
 
@@ -45,6 +46,12 @@ int bruteForceCount(const solver::Clues& clues)
         found += fits;
     }
     return found;
+}
+
+bool fitsClues(const solver::Picture& p, const solver::Clues& clues)
+{
+    const solver::Clues back = solver::cluesOf(clues.width, clues.height, p);
+    return back.rows == clues.rows && back.columns == clues.columns;
 }
 
 } // namespace
@@ -265,4 +272,82 @@ TEST(Solver, StopsAtTheTimeLimit)
     // Stopping means stopping soon after the limit, not finishing the search.
     EXPECT_LT(spent, std::chrono::seconds(2));
     EXPECT_EQ(solver::undetermined(r.lineLogic), 619);
+}
+
+// Every 4 by 4 picture, grouped by its clues: a group of one is Unique and
+// solved as drawn, a larger group is Several with two of its pictures. With
+// restarts after every node, the search must still end with the same answer.
+TEST(Solver, EveryFourByFourPictureAgreesWithCounting)
+{
+    struct Group {
+        int count = 0;
+        solver::Picture first;
+    };
+    std::map<std::pair<std::vector<solver::Line>, std::vector<solver::Line>>, Group> groups;
+    for (int bits = 0; bits < (1 << 16); ++bits) {
+        solver::Picture p(16);
+        for (int i = 0; i < 16; ++i)
+            p[i] = (bits >> i) & 1 ? Black : White;
+        const solver::Clues clues = solver::cluesOf(4, 4, p);
+        Group& g = groups[{clues.columns, clues.rows}];
+        if (g.count++ == 0)
+            g.first = p;
+    }
+    int beyondLineLogic = 0;
+    for (const auto& [lines, group] : groups) {
+        const solver::Clues clues{4, 4, lines.first, lines.second};
+        for (int restartNodes : {300, 1, 0}) {
+            const solver::Result r = solver::solve(clues, {0, true, restartNodes});
+            const std::string where = text(group.first) + " restarts " + std::to_string(restartNodes);
+            if (group.count == 1) {
+                ASSERT_EQ(r.outcome, solver::Outcome::Unique) << where;
+                ASSERT_EQ(text(r.solution), text(group.first)) << where;
+                beyondLineLogic += !r.byLineLogic;
+            } else {
+                ASSERT_EQ(r.outcome, solver::Outcome::Several) << where;
+                ASSERT_NE(r.solution, r.other) << where;
+                ASSERT_TRUE(fitsClues(r.solution, clues)) << where;
+                ASSERT_TRUE(fitsClues(r.other, clues)) << where;
+            }
+        }
+    }
+    EXPECT_GT(beyondLineLogic, 0); // some unique ones did need the search
+}
+
+// Larger random boards, where counting every picture is out of reach: the
+// search with frequent restarts, the one without and the plain search
+// without probing must give the same outcome, and every picture they give
+// must fit the clues (a unique one being the drawn picture).
+TEST(Solver, SearchesAgreeOnRandomBoards)
+{
+    std::mt19937 rng(777);
+    int outcomes[4] = {};
+    for (int trial = 0; trial < 60; ++trial) {
+        const int w = 8 + int(rng() % 5), h = 8 + int(rng() % 5);
+        const int blackPercent = 30 + int(rng() % 21);
+        solver::Picture p(w * h);
+        for (auto& c : p)
+            c = int(rng() % 100) < blackPercent ? Black : White;
+        const solver::Clues clues = solver::cluesOf(w, h, p);
+        const solver::Result results[] = {
+            solver::solve(clues, {0, true, 2}),
+            solver::solve(clues, {0, true, 0}),
+            solver::solve(clues, {0, false, 0}),
+        };
+        for (const solver::Result& r : results) {
+            ASSERT_EQ(r.outcome, results[0].outcome) << "trial " << trial;
+            if (r.outcome == solver::Outcome::Unique) {
+                EXPECT_EQ(text(r.solution), text(p)) << "trial " << trial;
+            } else {
+                ASSERT_EQ(r.outcome, solver::Outcome::Several) << "trial " << trial;
+                EXPECT_NE(r.solution, r.other) << "trial " << trial;
+                EXPECT_TRUE(fitsClues(r.solution, clues)) << "trial " << trial;
+                EXPECT_TRUE(fitsClues(r.other, clues)) << "trial " << trial;
+            }
+        }
+        ++outcomes[int(results[0].outcome)];
+    }
+    // The sample covers both answers, some of them beyond line logic.
+    EXPECT_GT(outcomes[int(solver::Outcome::Unique)], 0);
+    EXPECT_GT(outcomes[int(solver::Outcome::Several)], 0);
 }
