@@ -26,7 +26,7 @@ const QColor EmptyBack(255, 255, 255);
 const QColor FilledBack = ui::Navy;
 const QColor VerdictColour(255, 255, 255);
 
-// A clue that came in whole (Open, import) is drawn as a picture when one is
+// Clues that come in whole (Open, import) are drawn as a picture when one is
 // found this quickly; the verdict line says the rest.
 constexpr int PictureSearchMs = 200;
 
