@@ -28,11 +28,11 @@ int optionValue(Qt::CheckState state)
 
 QRect extraBoxPlace(options::Extra extra)
 {
-    // The general page's boxes stand at 6, 24, 45, 66 and 87, the first one
-    // lower than the others.
+    // The rows of the general page's boxes (6, 24, 45, 66, 87) and on; every
+    // box 16 high, so no label loses its descenders.
     const int row = int(extra);
     if (row == 0)
-        return QRect(102, 6, 394, 13);
+        return QRect(102, 6, 394, 16);
     return QRect(102, 24 + 21 * (row - 1), 394, 16);
 }
 

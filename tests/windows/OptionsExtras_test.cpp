@@ -116,7 +116,7 @@ TEST_F(OptionsExtras, ThePageShowsABoxForEachExtraAndHidesTheOthers)
                                "Draw the picture in the editor",
                                "Solver verdict in the editor",
                                "Import puzzle files in the editor (F8)"};
-    const QRect places[] = {{102, 6, 394, 13},  {102, 24, 394, 16},  {102, 45, 394, 16}, {102, 66, 394, 16},
+    const QRect places[] = {{102, 6, 394, 16},  {102, 24, 394, 16},  {102, 45, 394, 16}, {102, 66, 394, 16},
                             {102, 87, 394, 16}, {102, 108, 394, 16}, {102, 129, 394, 16}};
     const bool ticked[] = {false, true, false, false, false, false, true}; // "2" is off
     for (int k = 0; k < 7; ++k) {
