@@ -78,9 +78,9 @@ bool LineReader::next(QByteArray* line, LineEnd* end)
     }
 }
 
-subs::CrosswordRecord recordOfLine(const QByteArray& line)
+database::CrosswordRecord recordOfLine(const QByteArray& line)
 {
-    subs::CrosswordRecord record;
+    database::CrosswordRecord record;
     platform::FieldReader reader(platform::decode(line));
     reader.next(&record.date);
     reader.next(&record.note);
@@ -100,7 +100,7 @@ int countRecords(const QString& path)
     return reader.failed() ? -1 : count;
 }
 
-bool readRecord(const QString& path, int n, subs::CrosswordRecord* record)
+bool readRecord(const QString& path, int n, database::CrosswordRecord* record)
 {
     LineReader reader;
     if (n < 1 || !reader.open(path))
@@ -115,9 +115,9 @@ bool readRecord(const QString& path, int n, subs::CrosswordRecord* record)
     return false;
 }
 
-bool appendRecord(const QString& path, const subs::CrosswordRecord& record)
+bool appendRecord(const QString& path, const database::CrosswordRecord& record)
 {
-    QByteArray bytes = platform::encode(subs::recordText(record));
+    QByteArray bytes = platform::encode(database::recordText(record));
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return false;

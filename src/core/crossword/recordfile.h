@@ -33,14 +33,14 @@ private:
 };
 
 // The three fields of one line, as the game reads them.
-subs::CrosswordRecord recordOfLine(const QByteArray& line);
+database::CrosswordRecord recordOfLine(const QByteArray& line);
 
 // The number of records; -1 when the file is not a regular file that reads.
 int countRecords(const QString& path);
 // Record n (from 1); false when the file cannot be read or has no record n.
-bool readRecord(const QString& path, int n, subs::CrosswordRecord* record);
+bool readRecord(const QString& path, int n, database::CrosswordRecord* record);
 // Appends one record as a whole line (a last line without its line end is
 // ended first); false, with the file as it was, on failure.
-bool appendRecord(const QString& path, const subs::CrosswordRecord& record);
+bool appendRecord(const QString& path, const database::CrosswordRecord& record);
 
 } // namespace recordfile
