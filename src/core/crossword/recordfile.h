@@ -2,9 +2,9 @@
 // A crossword database on a path as the author typed it, for the crosswords
 // tool: read in one pass, line by line, in flat memory; appended whole.
 #include "core/crossword/database.h"
+#include "core/platform/FileAccess.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <memory>
@@ -26,7 +26,7 @@ public:
 
 private:
     bool fill();
-    QFile file_;
+    std::unique_ptr<platform::ReadableFile> file_;
     std::unique_ptr<char[]> buffer_;
     qsizetype begin_ = 0, end_ = 0;
     bool atEnd_ = false, failed_ = false;
