@@ -4,6 +4,7 @@
 #include "widgets/Faces.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -92,6 +93,24 @@ void applyIconOption(QTimer* timer, QWidget* window, int animatedIconOption)
         timer->stop();
         window->setWindowIcon(programIcon());
     }
+}
+
+QLabel* makeSelectPrompt(QWidget* parent, const QRect& geometry, Qt::Alignment alignment)
+{
+    auto* prompt = new QLabel(parent);
+    prompt->setGeometry(geometry);
+    prompt->setAlignment(alignment);
+    prompt->setWordWrap(true);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(18);
+    prompt->setFont(font);
+    QPalette colours = prompt->palette();
+    colours.setColor(QPalette::Window, QColor(255, 0, 0));
+    colours.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    prompt->setPalette(colours);
+    prompt->setAutoFillBackground(true);
+    return prompt;
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QTimer;
 
 namespace ui {
@@ -59,5 +60,9 @@ void showIconFrame(QWidget* window, int& iconFrame, const QIcon& frame);
 // it, 0 or absent stops it (and shows the program's icon), any other value
 // leaves it as it is.
 void applyIconOption(QTimer* timer, QWidget* window, int animatedIconOption);
+
+// The help and options windows' prompt to pick a page: 18-point purple on
+// red, wrapped, over the page area it stands for.
+QLabel* makeSelectPrompt(QWidget* parent, const QRect& geometry, Qt::Alignment alignment);
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "core/settings/Language.h"
 #include "core/settings/TextNumbers.h"
+#include "widgets/Chrome.h"
 #include "widgets/Faces.h"
 #include "widgets/TitledWindow.h"
 #include "windows/ChromeFiles.h"
@@ -29,7 +30,6 @@ const char* const Team[9] = {
 };
 
 const QColor Red(255, 0, 0);
-const QColor Purple(128, 0, 128);
 
 // A transparent label that runs its command on a primary click.
 class ClickLabel : public QLabel {
@@ -90,19 +90,8 @@ QWidget* HelpWindow::create()
     c.rule->setAutoFillBackground(true);
     c.rule->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    c.selectPrompt = new QLabel(QStringLiteral("123456"), root);
-    c.selectPrompt->setGeometry(114, 78, 307, 61);
-    c.selectPrompt->setAlignment(Qt::AlignCenter);
-    c.selectPrompt->setWordWrap(true);
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(18);
-    c.selectPrompt->setFont(font);
-    QPalette prompt = c.selectPrompt->palette();
-    prompt.setColor(QPalette::Window, Red);
-    prompt.setColor(QPalette::WindowText, Purple);
-    c.selectPrompt->setPalette(prompt);
-    c.selectPrompt->setAutoFillBackground(true);
+    c.selectPrompt = ui::makeSelectPrompt(root, QRect(114, 78, 307, 61), Qt::AlignCenter);
+    c.selectPrompt->setText(QStringLiteral("123456"));
 
     c.logo = new QLabel(root);
     c.logo->setGeometry(225, 126, 88, 43);

@@ -23,7 +23,6 @@ namespace Face = Skins::Face;
 namespace {
 
 const QColor Red(255, 0, 0);
-const QColor Purple(128, 0, 128);
 
 // The extras page button has no skin index: its built-in faces always.
 constexpr ui::FacePair ExtrasPageFace{0, 132}, ExtrasPagePressedFace{0, 133};
@@ -157,19 +156,7 @@ QWidget* OptionsWindow::create()
     c.languageApplyButton->hide();
 
     // Last, so that it lies over the page area it stands for.
-    c.selectPrompt = new QLabel(root);
-    c.selectPrompt->setGeometry(117, 90, 361, 82);
-    c.selectPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    c.selectPrompt->setWordWrap(true);
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(18);
-    c.selectPrompt->setFont(font);
-    QPalette prompt = c.selectPrompt->palette();
-    prompt.setColor(QPalette::Window, Red);
-    prompt.setColor(QPalette::WindowText, Purple);
-    c.selectPrompt->setPalette(prompt);
-    c.selectPrompt->setAutoFillBackground(true);
+    c.selectPrompt = ui::makeSelectPrompt(root, QRect(117, 90, 361, 82), Qt::AlignLeft | Qt::AlignTop);
 
     auto onClick = [root](ui::PictureButton* b, auto handler) {
         QObject::connect(b, &ui::PictureButton::clicked, root, handler);

@@ -14,6 +14,8 @@
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Windows.h"
+#include "windows/GameWindow.h"
+#include "windows/SplashWindow.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -162,6 +164,22 @@ inline void clearProgram()
     platform::releaseSingleCopyLock();
     platform::setRandomSequence({});
     platform::setToday(QDate());
+}
+
+// The start the shipped options give, the tip of the day drawn from tipDraw:
+// the splash runs its 42 frames and hands over to the game window (nullptr
+// when it does not).
+inline GameWindow* startThroughSplash(double tipDraw = 0.0)
+{
+    platform::setRandomSequence({tipDraw});
+    program::start();
+    auto* s = ui::windowAs<SplashWindow>(ui::WindowId::Splash);
+    if (!s || !s->isLoaded())
+        return nullptr;
+    for (int tick = 1; tick <= 42; ++tick)
+        s->frameTick();
+    flushDeletes();
+    return ui::windowAs<GameWindow>(ui::WindowId::Game);
 }
 
 } // namespace journey

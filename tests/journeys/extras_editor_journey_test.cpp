@@ -58,15 +58,7 @@ protected:
     // The program as the shipped options start it, then F4 to the editor.
     EditorWindow* startInEditor()
     {
-        platform::setRandomSequence({0.0});
-        program::start();
-        auto* s = ui::windowAs<SplashWindow>(ui::WindowId::Splash);
-        if (!s || !s->isLoaded())
-            return nullptr;
-        for (int tick = 1; tick <= 42; ++tick)
-            s->frameTick();
-        flushDeletes();
-        auto* g = ui::windowAs<GameWindow>(ui::WindowId::Game);
+        auto* g = startThroughSplash();
         if (!g || !g->isLoaded())
             return nullptr;
         key(g->controls.root, Qt::Key_F4);

@@ -50,18 +50,7 @@ protected:
     }
 
     // The start the shipped options give: the splash, then the game.
-    GameWindow* startProgram()
-    {
-        platform::setRandomSequence({0.0});
-        program::start();
-        auto* s = ui::windowAs<SplashWindow>(ui::WindowId::Splash);
-        if (!s || !s->isLoaded())
-            return nullptr;
-        for (int tick = 1; tick <= 42; ++tick)
-            s->frameTick();
-        flushDeletes();
-        return ui::windowAs<GameWindow>(ui::WindowId::Game);
-    }
+    GameWindow* startProgram() { return startThroughSplash(); }
     // F3 and the gate's number typed.
     void layOutGate(GameWindow* g)
     {

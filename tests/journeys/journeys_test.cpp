@@ -93,18 +93,7 @@ protected:
 
     // The start as the shipped options have it: the splash, then the game.
     // The tip that the game window shows on loading is drawn from tipDraw.
-    GameWindow* startProgram(double tipDraw = 0.0)
-    {
-        platform::setRandomSequence({tipDraw});
-        program::start();
-        SplashWindow* s = the<SplashWindow>(ui::WindowId::Splash);
-        if (!s || !s->isLoaded())
-            return nullptr;
-        for (int tick = 1; tick <= 42; ++tick)
-            s->frameTick();
-        flushDeletes();
-        return the<GameWindow>(ui::WindowId::Game);
-    }
+    GameWindow* startProgram(double tipDraw = 0.0) { return startThroughSplash(tipDraw); }
 
     // The number of a crossword appended to the shipped database.
     int addCrossword(const Picture& p, const QString& date, const QString& note)
