@@ -1,4 +1,6 @@
 // The Extras page button's two built-in faces.
+#include "support/Colours.h"
+
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -8,17 +10,6 @@ static void initExtrasResources()
 }
 
 namespace {
-
-int brightRed(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            count += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-        }
-    return count;
-}
 
 TEST(ExtrasFaces, NormalAndPressedLikeTheOtherButtons)
 {
@@ -30,7 +21,7 @@ TEST(ExtrasFaces, NormalAndPressedLikeTheOtherButtons)
         EXPECT_LE(face->colorCount(), 16);
     }
     // Pressed is the bright one, as with General (116 and 130).
-    EXPECT_GT(brightRed(pressed), 4 * brightRed(normal) + 100);
+    EXPECT_GT(colours::brightRedPixels(pressed), 4 * colours::brightRedPixels(normal) + 100);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include "support/Colours.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -218,17 +220,6 @@ TEST_F(ShippedData, BackgroundCoversTheWindows)
     }
 }
 
-int redPixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            count += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-        }
-    return count;
-}
-
 TEST(BuiltinPictures, LoadAtTheirSizesIn16Colours)
 {
     initResources();
@@ -249,13 +240,13 @@ TEST(BuiltinPictures, LoadAtTheirSizesIn16Colours)
     EXPECT_TRUE(QImage(":/pictures/242.bmp").isNull());
 
     // The logo builds up from a few squares into the whole word.
-    const int first = redPixels(QImage(":/pictures/200.bmp"));
-    const int last = redPixels(QImage(":/pictures/241.bmp"));
+    const int first = colours::brightRedPixels(QImage(":/pictures/200.bmp"));
+    const int last = colours::brightRedPixels(QImage(":/pictures/241.bmp"));
     EXPECT_GT(first, 0);
     EXPECT_LT(first * 8, last);
     // A pressed face is brighter than its normal face, except 123 (New), drawn dark.
-    EXPECT_GT(redPixels(QImage(":/pictures/117.bmp")), 4 * redPixels(QImage(":/pictures/104.bmp")) + 100);
-    EXPECT_LT(redPixels(QImage(":/pictures/123.bmp")), redPixels(QImage(":/pictures/117.bmp")) / 4);
+    EXPECT_GT(colours::brightRedPixels(QImage(":/pictures/117.bmp")), 4 * colours::brightRedPixels(QImage(":/pictures/104.bmp")) + 100);
+    EXPECT_LT(colours::brightRedPixels(QImage(":/pictures/123.bmp")), colours::brightRedPixels(QImage(":/pictures/117.bmp")) / 4);
 }
 
 } // namespace
