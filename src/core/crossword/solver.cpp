@@ -151,6 +151,13 @@ private:
             // settles marks the crossing lines of the other direction dirty.
             auto sweep = [&](Mask& dirty, Mask& crossDirty, const std::vector<Line>& lines, int length,
                              int cacheBase, Mask* black, Mask* white, Mask* crossBlack, Mask* crossWhite) {
+                // Lines of one direction do not cross, so their states hold
+                // through the sweep.
+                if (cache_)
+                    for (Mask d = dirty; d; d &= d - 1) {
+                        const int i = std::countr_zero(d);
+                        cache_->prefetch(cacheBase + i, length, black[i], white[i]);
+                    }
                 while (dirty) {
                     const int i = std::countr_zero(dirty);
                     dirty &= dirty - 1;
