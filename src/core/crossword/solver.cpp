@@ -246,7 +246,8 @@ private:
     // Tries open cells both ways: a colour that contradicts settles the cell
     // the other way, and cells both tries agree on are settled too. Repeats
     // until nothing changes; a try whose note still holds is not repeated.
-    // Picks the cell whose two tries settle most as the one to branch on.
+    // Picks the cell whose two tries together settle most (by their product)
+    // as the one to branch on.
     // False on a contradiction.
     bool probe(Grid& g, int depth, int* branchRow, int* branchCol)
     {
@@ -313,7 +314,12 @@ private:
                                 return true;
                         }
                     }
-                    long score = 1000L * (probes_[blackNote].known + probes_[whiteNote].known);
+                    // The product of what the two tries settle: a cell
+                    // that settles much one way and little the other is a
+                    // weak choice either way round.
+                    const long settlesBlack = probes_[blackNote].known - g.known + 1;
+                    const long settlesWhite = probes_[whiteNote].known - g.known + 1;
+                    long score = 1000L * settlesBlack * settlesWhite;
                     if (jitter_ > 0)
                         score += long(nextRandom() % std::uint64_t(jitter_));
                     if (score > best) {
@@ -410,7 +416,7 @@ private:
     }
 
     static constexpr double BudgetGrowth = 1.5;
-    static constexpr int Jitter = 20000; // in thousandths of a settled cell
+    static constexpr int Jitter = 20000; // in thousandths of a score point
 
     std::uint64_t nextRandom()
     {
