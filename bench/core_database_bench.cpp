@@ -1,6 +1,8 @@
 // Counting the crossword database and reading its last record, each beside
 // the shell tool that does the same job on the same file (wc -l, tail -n 1),
-// so the ratio shows in one run.
+// so the ratio shows in one run. Then the editor's Save at 100,000 records
+// (a copy of the file with the new record, renamed over it), beside a bare
+// append of the same line.
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
 
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -154,6 +157,67 @@ void BM_ReadRecord(benchmark::State& state)
     }
 }
 
+subs::CrosswordRecord savedRecord()
+{
+    std::array<double, codec::ClueCount> values{};
+    for (int i = 0; i < codec::ClueCount; ++i)
+        values[i] = i % 36;
+    return {QStringLiteral("12-22-2026"), QStringLiteral("Saved by the bench"), codec::CluesToCode(values)};
+}
+
+// The database on disk, as it is between an author's saves: the last save's
+// new file has been written out.
+void settle()
+{
+    const int fd = ::open(database().path.toLocal8Bit().constData(), O_RDONLY);
+    if (fd < 0 || ::fdatasync(fd) != 0)
+        std::abort();
+    ::close(fd);
+}
+
+// Each save adds one record: the file grows by a line an iteration. `rest`:
+// the disk has caught up before each save; otherwise saves follow each other
+// at once and each also waits for the writing out of the one before.
+void saveRecords(benchmark::State& state, bool rest)
+{
+    database();
+    const subs::CrosswordRecord record = savedRecord();
+    for (auto _ : state) {
+        if (rest) {
+            state.PauseTiming();
+            settle();
+            state.ResumeTiming();
+        }
+        if (!subs::appendRecord(record))
+            state.SkipWithError("save failed");
+    }
+    if (subs::readRecord(subs::CountCrosswords()).note != record.note)
+        state.SkipWithError("the saved record is not the last");
+    setBytes(state);
+}
+void BM_SaveRecord(benchmark::State& state)
+{
+    saveRecords(state, true);
+}
+void BM_SaveRecordBackToBack(benchmark::State& state)
+{
+    saveRecords(state, false);
+}
+
+// What a save cannot beat: the line appended in place, no copy (and no
+// promise about a kill).
+void BM_AppendInPlaceOnly(benchmark::State& state)
+{
+    const QByteArray line = subs::recordText(savedRecord()).toLatin1();
+    for (auto _ : state) {
+        QFile file(database().path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
+            || file.write(line) != line.size())
+            std::abort();
+    }
+    setBytes(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_CountCrosswords)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -162,5 +226,9 @@ BENCHMARK(BM_ReadLastRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_tail_n_1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadWholeFileOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadRecord)->Arg(1)->Arg(Records / 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Last: they add records.
+BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveRecordBackToBack)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AppendInPlaceOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

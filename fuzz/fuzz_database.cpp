@@ -7,6 +7,7 @@
 #include "core/platform/DataFiles.h"
 #include "core/platform/Fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,8 +29,18 @@ static void checkCode(const QString& code)
         FUZZ_CHECK(values[i] >= 0 && values[i] <= 35);
         asReal[i] = values[i];
     }
-    for (int p : {-1, 0, int(code.size()) + 1, 701, 100000})
+    // Positions before the first character and past the end of the text are
+    // empty; a code longer than 700 characters is legal, and every position
+    // it has reads as a value (the first 700 are the clue cells).
+    const int length = int(code.size());
+    for (int p : {-1, 0, length + 1, length + 700, std::max(length + 1, 100000)})
         FUZZ_CHECK(codec::CodeToClue(code, p) == 0);
+    for (int p = 1; p <= length; ++p) {
+        const int v = codec::CodeToClue(code, p);
+        FUZZ_CHECK(v >= 0 && v <= 35);
+        if (p <= codec::ClueCount)
+            FUZZ_CHECK(v == values[p - 1]);
+    }
     // Coding the values again gives a code of 700 characters with the same values.
     const QString again = codec::CluesToCode(asReal);
     FUZZ_CHECK(again.size() == codec::ClueCount);

@@ -13,6 +13,9 @@ build="${GRIDELLE_FUZZ_BUILD:-$root/build-fuzz}"
 mkdir -p "$build" && build="$(cd "$build" && pwd)"
 jobs="${GRIDELLE_FUZZ_JOBS:-$(nproc)}"
 [ "$jobs" -gt 8 ] && jobs=8
+workers="${GRIDELLE_FUZZ_WORKERS:-1}"
+shift || true
+wanted=("$@")
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGRIDELLE_FUZZ=ON -DGRIDELLE_TESTS=OFF -DGRIDELLE_BENCH=OFF >/dev/null
@@ -26,7 +29,10 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 targets=()
 for exe in "$build"/fuzz/fuzz_*; do
-  [ -x "$exe" ] && [ -f "$exe" ] && targets+=("$(basename "$exe" | sed 's/^fuzz_//')")
+  [ -x "$exe" ] && [ -f "$exe" ] || continue
+  name="$(basename "$exe" | sed 's/^fuzz_//')"
+  if [ ${#wanted[@]} -gt 0 ] && [[ ! " ${wanted[*]} " == *" $name "* ]]; then continue; fi
+  targets+=("$name")
 done
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets were built" >&2; exit 1; }
 
@@ -37,9 +43,20 @@ run_one() {
   mkdir -p "$corpus" "$artifacts"
   local seeds=()
   [ -d "$root/fuzz/corpus/$name" ] && seeds=("$root/fuzz/corpus/$name")
-  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
-    -rss_limit_mb=4096 -print_final_stats=1 -dict="$root/fuzz/gridelle.dict" \
-    -artifact_prefix="$artifacts" "$corpus" "${seeds[@]}" >"$build/fuzz-$name.log" 2>&1
+  local options=(-max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=4096
+    -print_final_stats=1 -dict="$root/fuzz/gridelle.dict" -artifact_prefix="$artifacts")
+  if [ "$workers" -le 1 ]; then
+    "$build/fuzz/fuzz_$name" "${options[@]}" "$corpus" "${seeds[@]}" >"$build/fuzz-$name.log" 2>&1
+    return
+  fi
+  # Several processes on one corpus; each writes fuzz-<n>.log where it starts.
+  local logs="$build/logs/$name"
+  rm -rf "$logs" && mkdir -p "$logs"
+  local status=0
+  (cd "$logs" && "$build/fuzz/fuzz_$name" -jobs="$workers" -workers="$workers" "${options[@]}" \
+     "$corpus" "${seeds[@]}" >/dev/null 2>&1) || status=$?
+  cat "$logs"/fuzz-*.log >"$build/fuzz-$name.log" 2>/dev/null
+  return $status
 }
 pids=()
 names=()
@@ -55,9 +72,10 @@ printf '%-10s %12s %8s %8s  %s\n' target executions exec/s corpus result
 for i in "${!pids[@]}"; do
   name="${names[$i]}"
   log="$build/fuzz-$name.log"
-  if wait "${pids[$i]}"; then result=ok; else result="FAILED (see $log)"; failed=1; fi
-  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
-  speed="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)"
+  if wait "${pids[$i]}" && ! grep -q "^==[0-9]*== ERROR\|invariant broken" "$log"; then result=ok
+  else result="FAILED (see $log)"; failed=1; fi
+  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | awk '{s += $1} END {if (NR) print s}')"
+  speed="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | awk '{s += $1} END {if (NR) print s}')"
   units="$(find "$build/corpus/$name" -type f | wc -l)"
   printf '%-10s %12s %8s %8s  %s\n' "$name" "${runs:-?}" "${speed:-?}" "$units" "$result"
 done

@@ -196,14 +196,38 @@ void CellArray::mousePressEvent(QMouseEvent* event)
         event->ignore();
         pressed_ = -1;
         pressTaken_ = false;
+        primaryHeld_ = false;
         return;
     }
     pressed_ = event->button() == Qt::LeftButton ? i : -1;
     pressTaken_ = true;
     event->accept();
+    if (event->button() == Qt::LeftButton) {
+        primaryHeld_ = true;
+        emit cellPressed(i);
+    }
+}
+
+void CellArray::mouseMoveEvent(QMouseEvent* event)
+{
+    if (primaryHeld_) {
+        const QPoint p = event->position().toPoint();
+        emit pressMoved(cellAt(p), p);
+    }
+    QWidget::mouseMoveEvent(event); // on to the window, as before
 }
 
 void CellArray::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool endsHold = primaryHeld_ && event->button() == Qt::LeftButton;
+    if (endsHold)
+        primaryHeld_ = false;
+    releaseCell(event);
+    if (endsHold)
+        emit pressReleased();
+}
+
+void CellArray::releaseCell(QMouseEvent* event)
 {
     const int i = cellAt(event->position().toPoint());
     const int pressed = pressed_;
@@ -228,6 +252,7 @@ void CellArray::mouseDoubleClickEvent(QMouseEvent* event)
     if (i < 0 || !cells_[i].enabled) {
         event->ignore();
         pressTaken_ = false;
+        primaryHeld_ = false;
         return;
     }
     pressTaken_ = true;
@@ -243,6 +268,8 @@ void CellArray::mouseDoubleClickEvent(QMouseEvent* event)
     if (clickPending)
         emit cellClicked(i);
     emit cellDoubleClicked(i);
+    primaryHeld_ = true;
+    emit cellPressed(i);
 }
 
 } // namespace ui

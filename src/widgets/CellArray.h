@@ -52,10 +52,18 @@ public:
 signals:
     void cellClicked(int index);
     void cellDoubleClicked(int index);
+    // The primary button went down on an enabled cell (also the second press
+    // of a double click), the pointer moved while it was held there (the cell
+    // under it, or -1, and the point), and it came up again after whatever
+    // click it made. Nothing else depends on them.
+    void cellPressed(int index);
+    void pressMoved(int index, QPoint position);
+    void pressReleased();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -70,6 +78,7 @@ private:
     };
     void paintGrid(QPainter& painter, const QRect& area) const;
     void drawCellText(QPainter& painter, const Cell& c) const;
+    void releaseCell(QMouseEvent* event); // the click a release makes, if any
 
     QVector<Cell> cells_;
     QFont font_;
@@ -80,6 +89,7 @@ private:
     int pressed_ = -1;
     bool afterDouble_ = false;
     bool pressTaken_ = false; // false: the last press went to the window below
+    bool primaryHeld_ = false; // the primary button is down after a press on a cell
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -31,11 +32,22 @@ public:
             label->setTextFormat(Qt::PlainText);
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
+
+    QString openFile(const QString& title, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title.isEmpty() ? programTitle() : title,
+                                            QString(), filter);
+    }
 };
 
 RealDialogs realDialogs;
 Dialogs* current = &realDialogs;
 } // namespace
+
+QString Dialogs::openFile(const QString&, const QString&)
+{
+    return {};
+}
 
 Dialogs& dialogs()
 {

@@ -15,6 +15,9 @@ public:
     virtual Answer message(const QString& text, const QString& title, Buttons buttons) = 0;
     // The typed text, or the empty text on Cancel.
     virtual QString prompt(const QString& text, const QString& title, const QString& answer) = 0;
+    // A file to open, chosen in a file dialog; empty on Cancel. Filter entries
+    // are separated by ";;". An implementation without a file dialog chooses none.
+    virtual QString openFile(const QString& title, const QString& filter);
 };
 
 Dialogs& dialogs();
@@ -31,6 +34,10 @@ inline Answer message(const QString& text, const QString& title, Buttons buttons
 inline QString prompt(const QString& text, const QString& title, const QString& answer = {})
 {
     return dialogs().prompt(text, title, answer);
+}
+inline QString openFile(const QString& title, const QString& filter)
+{
+    return dialogs().openFile(title, filter);
 }
 
 } // namespace ui

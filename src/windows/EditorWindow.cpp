@@ -3,6 +3,7 @@
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
 #include "core/play/CrosswordChoice.h"
+#include "core/settings/Extras.h"
 #include "core/settings/Language.h"
 #include "core/settings/Options.h"
 #include "core/settings/Skins.h"
@@ -131,12 +132,16 @@ void EditorWindow::onLoad()
                                  c.exitButton, c.gameButton})
         b->showNormalFace();
     crosswordCount = subs::CountCrosswords();
+    applyExtras(options::readExtras());
 }
 
 void EditorWindow::onClose()
 {
     controls = {};
     clues_.clear();
+    drawing_.fill(false);
+    stroke_.release();
+    awaitingVerdict_ = false;
 }
 
 void EditorWindow::iconTick()
@@ -153,8 +158,16 @@ void EditorWindow::setClue(int cell, const QString& text)
     controls.clueCells->setText(cell, text);
 }
 
+void EditorWindow::showClueTexts()
+{
+    for (int i = 0; i < grid::ClueCells; ++i)
+        controls.clueCells->setText(i, clues_.text(i));
+}
+
 void EditorWindow::enterCell(int cell)
 {
+    if (drawingOn())
+        return; // the clues follow the drawn picture
     controls.clueCells->setTransparent(cell, true);
     const QString number = QString::number(cell);
     const QString answer = ui::prompt(LangText(Text::ClueEntryPrompt) + number,
@@ -189,6 +202,7 @@ void EditorWindow::checkWholeGrid()
 {
     // One face load per check shows the outcome (and a newly chosen skin).
     setSaveAllowed(showLineLooks().allowed());
+    cluesChanged();
 }
 
 void EditorWindow::setSaveAllowed(bool allowed)
@@ -222,6 +236,10 @@ void EditorWindow::keyReleased(int key)
     case Qt::Key_F7:
         saveCrossword(); // also while the button is barred
         break;
+    case Qt::Key_F8:
+        if (extrasOn[int(options::Extra::EditorImport)])
+            importPuzzle();
+        break;
     default:
         break;
     }
@@ -237,6 +255,9 @@ void EditorWindow::newCrossword()
         controls.clueCells->setBack(i, NormalBack);
     }
     setSaveAllowed(true);
+    if (drawingOn())
+        drawingFromClues();
+    cluesChanged();
 }
 
 void EditorWindow::openCrossword()
@@ -250,8 +271,9 @@ void EditorWindow::openCrossword()
         return;
     }
     clues_.setValues(codec::decodeAll(subs::readRecord(choice.record).code));
-    for (int i = 0; i < grid::ClueCells; ++i)
-        controls.clueCells->setText(i, clues_.text(i));
+    if (drawingOn())
+        drawingFromClues();
+    showClueTexts();
     checkWholeGrid();
 }
 

@@ -23,7 +23,6 @@ namespace {
 
 const QColor White(255, 255, 255);
 const QColor Red(255, 0, 0);
-const QColor ClueBack(192, 192, 255);
 
 // The faces of the six buttons: skin picture and built-in picture, normal
 // and pressed.
@@ -105,7 +104,7 @@ QWidget* GameWindow::create()
         rects.append(squareRect(grid::clueSquare(i)));
     for (int i = 0; i < grid::BoardCells; ++i)
         rects.append(squareRect(grid::boardSquare(i)));
-    c.cells->setCells(rects, ClueBack, Qt::black);
+    c.cells->setCells(rects, GameWindow::ClueBack, Qt::black);
     showBoard();
     c.cells->setGrid(GridOrigin);
     c.cells->setAccessibleName(QStringLiteral("Board"));
@@ -161,6 +160,7 @@ QWidget* GameWindow::create()
     c.checkTimer = timer("checkTimer", SecondInterval, &GameWindow::checkTick);
 
     c.root->onKeyRelease = [this](int key) { keyRelease(key); };
+    extras.attach();
     return c.root;
 }
 
@@ -184,10 +184,12 @@ void GameWindow::onLoad()
     crosswordCount = subs::CountCrosswords();
     c.root->setWindowTitle(Language::LangText(Text::GameCaption));
     c.cells->setCellAlignment(Qt::AlignCenter);
+    extras.load();
 }
 
 void GameWindow::onClose()
 {
+    extras.detach();
     controls = {};
 }
 
@@ -211,6 +213,7 @@ void GameWindow::clearBoard()
 {
     board.clearCells();
     showBoard();
+    extras.boardReset();
 }
 
 void GameWindow::layOut(int record)
@@ -221,6 +224,7 @@ void GameWindow::layOut(int record)
     controls.authorNote->setText(board.note());
     controls.dateLabel->setText(board.date());
     showBoard();
+    extras.boardReset();
     controls.checkTimer->start();
     clock.restart();
     controls.clockTimer->start();
@@ -281,6 +285,7 @@ void GameWindow::keyRelease(int key)
     case Qt::Key_F4: openEditor(); break;
     case Qt::Key_F5: openOptions(); break;
     case Qt::Key_F10: ui::open(ui::WindowId::Records); break;
+    case Qt::Key_F8: extras.hint(); break;
     default: break;
     }
 }
@@ -290,10 +295,12 @@ void GameWindow::cellClick(int cell)
     if (cell < boardCell(0) || cell >= boardCell(grid::BoardCells))
         return; // clue cells do nothing in the game
     const int i = cell - boardCell(0);
-    if (board.cell(i) == play::CellState::Blocked)
-        return;
+    if (board.cell(i) == play::CellState::Blocked || extras.takesClicks())
+        return; // painting by drag: the press already took the step
+    const play::CellState before = board.cell(i);
     board.click(i);
     showBoardCell(i);
+    extras.clicked(i, before);
 }
 
 void GameWindow::iconTick()

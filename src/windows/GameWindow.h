@@ -5,6 +5,7 @@
 #include "core/play/Board.h"
 #include "widgets/Chrome.h"
 #include "widgets/Windows.h"
+#include "windows/GameExtras.h"
 
 #include <QString>
 
@@ -26,6 +27,8 @@ public:
 
     // The game in play; a window that loads starts from a fresh board.
     play::Board board;
+    // What the player chose beyond the game itself; nothing unless chosen.
+    GameExtras extras{*this};
 
     // The controls, all null while the window is closed. The clue cells and
     // the board cells are one painted array, clue cells first, so a board
@@ -48,6 +51,7 @@ public:
     Controls controls;
 
     static constexpr QPoint GridOrigin{6, 33};
+    static inline const QColor ClueBack{192, 192, 255};
     // Indexes into the cell array of clue cell i and board cell i.
     static constexpr int clueCell(int i) { return i; }
     static constexpr int boardCell(int i) { return grid::ClueCells + i; }
@@ -79,6 +83,7 @@ protected:
     void onClose() override;
 
 private:
+    friend class GameExtras;
     void showBoardCell(int i);
     void showBoard();
     // Both timers stop, "you vin", the solve goes to the record table and

@@ -26,6 +26,16 @@ int optionValue(Qt::CheckState state)
     }
 }
 
+QRect extraBoxPlace(options::Extra extra)
+{
+    // The rows of the general page's boxes (6, 24, 45, 66, 87) and on; every
+    // box 16 high, so no label loses its descenders.
+    const int row = int(extra);
+    if (row == 0)
+        return QRect(102, 6, 394, 16);
+    return QRect(102, 24 + 21 * (row - 1), 394, 16);
+}
+
 QPoint previewPosition(int slot)
 {
     static const QPoint positions[PreviewSlots] = {

@@ -1,10 +1,12 @@
 #pragma once
 // What the options window shows, apart from its widgets: the check-box state
 // of an option value and the skin preview.
+#include "core/settings/Extras.h"
 #include "core/settings/Options.h"
 
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -15,6 +17,10 @@ namespace optionsview {
 Qt::CheckState checkState(options::OptionValue value);
 // The value written for a check box: 0, 1, or 2 for grayed.
 int optionValue(Qt::CheckState state);
+
+// The extras page's check box for an extra: the general page's column and
+// rows, the rows going on below the fifth at the same spacing.
+QRect extraBoxPlace(options::Extra extra);
 
 constexpr int PreviewSlots = 15;
 

@@ -1,6 +1,8 @@
 #include "windows/OptionsWindow.h"
 
 #include "core/platform/DataFiles.h"
+#include "core/settings/Extras.h"
+#include "core/settings/ExtrasTexts.h"
 #include "core/settings/Language.h"
 #include "core/settings/Options.h"
 #include "core/settings/Skins.h"
@@ -22,6 +24,13 @@ namespace {
 
 const QColor Red(255, 0, 0);
 const QColor Purple(128, 0, 128);
+
+// The extras page button has no skin index: its built-in faces always.
+constexpr ui::FacePair ExtrasPageFace{0, 132}, ExtrasPagePressedFace{0, 133};
+QPixmap builtinFace(ui::FacePair pair)
+{
+    return ui::builtinPicture(pair.builtin);
+}
 
 // A check box that the player only ticks or unticks: grayed comes from the
 // options file alone.
@@ -105,6 +114,8 @@ QWidget* OptionsWindow::create()
     c.editorButton = pictureButton(root, 6, 261, 21, Face::OptionsEditor, Face::OptionsEditorPressed);
     c.helpButton = pictureButton(root, 6, 282, 21, Face::OptionsHelp, Face::OptionsHelpPressed);
     c.columnRule = redLine(root, QRect(93, 3, 2, 301));
+    c.extrasPageButton = new ui::PictureButton(root, 3, 88, 82, 21);
+    c.extrasPageButton->setFaces(ExtrasPageFace, ExtrasPagePressedFace, &builtinFace);
 
     c.animatedIconBox = new OptionBox(root, 102, 6, 394, 13);
     c.manyStartsBox = new OptionBox(root, 102, 24, 394, 16);
@@ -113,6 +124,15 @@ QWidget* OptionsWindow::create()
     c.noSplashBox = new OptionBox(root, 102, 87, 238, 16);
     c.generalApplyButton = pictureButton(root, 396, 279, 22, Face::OptionsApply, Face::OptionsApplyPressed);
     c.generalApplyButton->hide();
+
+    for (int k = 0; k < options::ExtraCount; ++k) {
+        auto* box = new OptionBox(root, 0, 0, 0, 0);
+        box->setGeometry(optionsview::extraBoxPlace(options::Extra(k)));
+        box->setTristate(false); // on or off: any other value in the file is off
+        c.extraBoxes[k] = box;
+    }
+    c.extrasApplyButton = pictureButton(root, 396, 279, 22, Face::OptionsApply, Face::OptionsApplyPressed);
+    c.extrasApplyButton->hide();
 
     c.skinList = fileList(root, 96, 87, 205, 223);
     for (int n = 0; n < optionsview::PreviewSlots; ++n) {
@@ -157,6 +177,8 @@ QWidget* OptionsWindow::create()
     onClick(c.generalPageButton, [this] { showGeneralPage(); });
     onClick(c.skinPageButton, [this] { showSkinPage(); });
     onClick(c.languagePageButton, [this] { showLanguagePage(); });
+    onClick(c.extrasPageButton, [this] { showExtrasPage(); });
+    onClick(c.extrasApplyButton, [this] { applyExtras(); });
     onClick(c.generalApplyButton, [this] { applyGeneral(); });
     onClick(c.skinApplyButton, [this] { applySkin(); });
     onClick(c.languageApplyButton, [this] { applyLanguage(); });
@@ -202,6 +224,17 @@ void OptionsWindow::onLoad()
     c.gameButton->setCommandText(LangText(Text::GameWindowTip), toolTips);
     c.editorButton->setCommandText(LangText(Text::EditorTip), toolTips);
     c.helpButton->setCommandText(LangText(Text::HelpTip), toolTips);
+
+    const QStringList extraTexts = extratext::extraTexts();
+    auto extraText = [&extraTexts](int number) { return extraTexts.value(number - 1); };
+    const options::ExtraSwitches extrasOn = options::readExtras();
+    for (int k = 0; k < options::ExtraCount; ++k) {
+        c.extraBoxes[k]->setText(extraText(extratext::optionText(options::Extra(k))));
+        c.extraBoxes[k]->setCheckState(extrasOn[k] ? Qt::Checked : Qt::Unchecked);
+    }
+    c.extrasPageButton->showNormalFace();
+    c.extrasApplyButton->showNormalFace();
+    c.extrasPageButton->setCommandText(extraText(extratext::ExtrasTip), toolTips);
 }
 
 void OptionsWindow::onClose()
@@ -215,6 +248,7 @@ void OptionsWindow::showPage(Page page)
     const bool general = page == Page::General;
     const bool skins = page == Page::Skins;
     const bool languages = page == Page::Languages;
+    const bool extras = page == Page::Extras;
     c.selectPrompt->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{c.animatedIconBox, c.manyStartsBox, c.tipsBox, c.toolTipsBox,
                                                       c.noSplashBox, c.generalApplyButton})
@@ -226,7 +260,14 @@ void OptionsWindow::showPage(Page page)
     c.languageList->setVisible(languages);
     c.languageDescription->setVisible(languages);
     c.languageApplyButton->setVisible(languages);
-    c.root->setWindowTitle(LangText(general ? Text::GeneralCaption : skins ? Text::SkinsCaption : Text::LanguagesCaption));
+    for (QCheckBox* box : c.extraBoxes)
+        box->setVisible(extras);
+    c.extrasApplyButton->setVisible(extras);
+    if (extras)
+        c.root->setWindowTitle(extratext::ExtraText(extratext::ExtrasCaption));
+    else
+        c.root->setWindowTitle(
+            LangText(general ? Text::GeneralCaption : skins ? Text::SkinsCaption : Text::LanguagesCaption));
 }
 
 void OptionsWindow::showGeneralPage()
@@ -244,6 +285,11 @@ void OptionsWindow::showLanguagePage()
     showPage(Page::Languages);
 }
 
+void OptionsWindow::showExtrasPage()
+{
+    showPage(Page::Extras);
+}
+
 void OptionsWindow::applyGeneral()
 {
     using optionsview::optionValue;
@@ -257,6 +303,16 @@ void OptionsWindow::applyGeneral()
     // reads on this page.
     if (!written)
         c.root->setWindowTitle(LangText(Text::Error));
+}
+
+void OptionsWindow::applyExtras()
+{
+    options::ExtraSwitches on{};
+    for (int k = 0; k < options::ExtraCount; ++k)
+        on[k] = controls.extraBoxes[k]->checkState() == Qt::Checked;
+    // As on the general page: the old file stays, and the caption says so.
+    if (!options::writeExtras(on))
+        controls.root->setWindowTitle(LangText(Text::Error));
 }
 
 QString OptionsWindow::selected(const QListWidget* list) const

@@ -44,6 +44,10 @@ public:
         std::array<QLabel*, optionsview::PreviewSlots> skinPreview{};
         QListWidget* languageList = nullptr;
         QLabel* languageDescription = nullptr;
+        // The extras: their page button, a box for each and their Apply.
+        ui::PictureButton* extrasPageButton = nullptr;
+        std::array<QCheckBox*, options::ExtraCount> extraBoxes{};
+        ui::PictureButton* extrasApplyButton = nullptr;
     };
     Controls controls;
 
@@ -51,7 +55,9 @@ public:
     void showGeneralPage();
     void showSkinPage();
     void showLanguagePage();
+    void showExtrasPage();
     void applyGeneral();
+    void applyExtras();
     void previewSkin();
     void applySkin();
     void describeLanguage();
@@ -66,7 +72,7 @@ protected:
     void onClose() override;
 
 private:
-    enum class Page { General, Skins, Languages };
+    enum class Page { General, Skins, Languages, Extras };
     void showPage(Page page);
     QString selected(const QListWidget* list) const;
 };

@@ -31,9 +31,9 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace badfiles;
-using journey::fileBytes;
 
 namespace {
 
@@ -117,6 +117,7 @@ QByteArray backPicture() { return picture("BMP", 40, 30, QColor(0, 128, 0)); }
 
 struct Run {
     Damage damage;
+    QString file;                // the damaged one ('/' between folders)
     QByteArray written;          // what the damaged file holds (if any)
     bool binding;                // read-only really binds this process
     QSet<QString>* mayChange;    // files the reader meant to write
@@ -132,7 +133,28 @@ struct Reader {
 
 bool damagedText(Damage d)
 {
-    return d == Damage::Missing || d == Damage::Empty || d == Damage::CutMidLine || d == Damage::Garbage;
+    return d == Damage::Missing || d == Damage::Empty || d == Damage::CutMidLine || d == Damage::Garbage
+           || notAFile(d);
+}
+
+// The file still holds its sound content (only writing it may fail).
+bool soundContent(Damage d)
+{
+    return readOnly(d) || d == Damage::FullDisk;
+}
+
+// Whether writing `file` must be refused, or must succeed, in this run. A
+// read-only folder around a writable file takes the write in place; only a
+// file the owner made read-only may go either way where that does not bind.
+bool mustRefuse(const Run& r, const QString& file)
+{
+    const bool own = file == r.file;
+    return r.damage == Damage::FullDisk || (own && notAFile(r.damage))
+           || (own && r.damage == Damage::ReadOnlyFile && r.binding);
+}
+bool mustWrite(const Run& r, const QString& file)
+{
+    return !mustRefuse(r, file) && !(file == r.file && r.damage == Damage::ReadOnlyFile);
 }
 
 // A writer's outcome: the new content, or (refused) the old one, never a
@@ -141,19 +163,19 @@ bool damagedText(Damage d)
 void expectRewrittenOrKept(const Run& r, const QString& file, const std::function<bool()>& write,
                            const QByteArray& wanted)
 {
-    const QByteArray before = fileBytes(file);
+    const QByteArray before = bytesOf(file);
     const bool wrote = write();
-    const QByteArray after = fileBytes(file);
-    if (r.damage == Damage::ReadOnlyFolder && r.binding)
-        EXPECT_FALSE(wrote) << file.toStdString();
+    const QByteArray after = bytesOf(file);
     if (wrote) {
         r.mayChange->insert(file);
         EXPECT_EQ(after, wanted) << file.toStdString();
     } else {
         EXPECT_EQ(after, before) << file.toStdString();
     }
-    if (!readOnly(r.damage))
-        EXPECT_TRUE(wrote);
+    if (mustRefuse(r, file))
+        EXPECT_FALSE(wrote) << file.toStdString();
+    if (mustWrite(r, file))
+        EXPECT_TRUE(wrote) << file.toStdString();
 }
 
 void checkDatabase(const Run& r)
@@ -171,6 +193,8 @@ void checkDatabase(const Run& r)
     switch (r.damage) {
     case Damage::Missing:
     case Damage::Empty:
+    case Damage::Fifo:
+    case Damage::Device:
         EXPECT_EQ(count, 0);
         expectRecord(1, {});
         break;
@@ -204,6 +228,7 @@ void checkDatabase(const Run& r)
         break;
     case Damage::ReadOnlyFile:
     case Damage::ReadOnlyFolder:
+    case Damage::FullDisk:
         EXPECT_EQ(count, 3);
         for (int n = 1; n <= 3; ++n)
             expectRecord(n, Records[n - 1]);
@@ -212,19 +237,20 @@ void checkDatabase(const Run& r)
     // Saving one more crossword adds one line and loses nothing; a read-only
     // database refuses it whole.
     const QString file = "Settings/gddb1.gdc";
-    const QByteArray before = fileBytes(file);
+    const QByteArray before = bytesOf(file);
     const subs::CrosswordRecord extra{"01-02-2005", "new one", code(3)};
     const bool saved = subs::appendRecord(extra);
-    const bool refuse = r.damage == Damage::ReadOnlyFile && r.binding;
-    if (refuse)
+    if (mustRefuse(r, file))
         EXPECT_FALSE(saved);
+    if (mustWrite(r, file))
+        EXPECT_TRUE(saved);
     if (saved) {
         r.mayChange->insert(file);
-        EXPECT_TRUE(fileBytes(file).startsWith(before));
+        EXPECT_TRUE(bytesOf(file).startsWith(before));
         EXPECT_EQ(subs::CountCrosswords(), count + 1);
         expectRecord(count + 1, extra);
     } else {
-        EXPECT_EQ(fileBytes(file), before);
+        EXPECT_EQ(bytesOf(file), before);
     }
 }
 
@@ -260,6 +286,8 @@ void checkCatalogue(const Run& r)
         case Damage::Empty:
         case Damage::CutMidLine:
         case Damage::Garbage:
+        case Damage::Fifo:
+        case Damage::Device:
             EXPECT_EQ(t, Language::builtinText(n)) << n;
             break;
         case Damage::LongLine:
@@ -271,6 +299,7 @@ void checkCatalogue(const Run& r)
             break;
         case Damage::ReadOnlyFile:
         case Damage::ReadOnlyFolder:
+        case Damage::FullDisk:
             EXPECT_EQ(t, entry(n)) << n;
             break;
         }
@@ -287,9 +316,9 @@ void checkCatalogue(const Run& r)
 // sound one replaces it. True when the caller goes on to check the new file.
 bool appliedOnlyWhenSound(const Run& r, const QString& file, const QByteArray& before, bool applied)
 {
-    if (damagedText(r.damage)) {
+    if (damagedText(r.damage) || mustRefuse(r, file)) {
         EXPECT_FALSE(applied);
-        EXPECT_EQ(fileBytes(file), before);
+        EXPECT_EQ(bytesOf(file), before);
         return false;
     }
     EXPECT_TRUE(applied);
@@ -304,11 +333,13 @@ void checkLanguageFile(const Run& r)
     const QStringList read = Language::languageLines(lng);
     const QStringList lines = languageLines("");
     const QString file = "Settings/lang.ini";
-    const QByteArray before = fileBytes(file);
+    const QByteArray before = bytesOf(file);
     const bool applied = Language::applyLanguage(lng);
     switch (r.damage) {
     case Damage::Missing:
     case Damage::Empty:
+    case Damage::Fifo:
+    case Damage::Device:
         EXPECT_EQ(description, "");
         EXPECT_TRUE(read.isEmpty());
         break;
@@ -330,6 +361,7 @@ void checkLanguageFile(const Run& r)
         break;
     case Damage::ReadOnlyFile:
     case Damage::ReadOnlyFolder:
+    case Damage::FullDisk:
         EXPECT_EQ(description, QString::fromUtf8("Русский язык"));
         EXPECT_EQ(read, lines);
         break;
@@ -344,7 +376,7 @@ void checkLanguageFile(const Run& r)
         EXPECT_EQ(Language::LangText(6), asCodePage(lines[6]));
         EXPECT_EQ(Language::LangText(26), asCodePage(lines[26]));
     } else {
-        EXPECT_EQ(fileBytes(file), cp(quotedLines(lines)));
+        EXPECT_EQ(bytesOf(file), cp(quotedLines(lines)));
     }
 }
 
@@ -356,6 +388,8 @@ QString skinEntryAfter(Damage d, const QStringList& entries, int k)
     case Damage::Empty:
     case Damage::CutMidLine: // 21 entries left
     case Damage::Garbage:
+    case Damage::Fifo:
+    case Damage::Device:
         return "none";
     case Damage::LongLine:
         return k == 1 ? longText() : entries[k - 2];
@@ -363,6 +397,7 @@ QString skinEntryAfter(Damage d, const QStringList& entries, int k)
         return asCodePage(entries[k - 1]);
     case Damage::ReadOnlyFile:
     case Damage::ReadOnlyFolder:
+    case Damage::FullDisk:
         return entries[k - 1];
     }
     return {};
@@ -388,7 +423,7 @@ void checkSkinFile(const Run& r)
     for (int k : {1, 2, 5, 7, 21, 22})
         EXPECT_EQ(Skins::SkinFilePicture(inf, k), skinEntryAfter(r.damage, entries, k)) << k;
     const QString file = "Settings/skin.ini";
-    const QByteArray before = fileBytes(file);
+    const QByteArray before = bytesOf(file);
     const bool applied = Skins::applySkin(inf);
     if (!appliedOnlyWhenSound(r, file, before, applied))
         return;
@@ -398,7 +433,7 @@ void checkSkinFile(const Run& r)
     } else if (r.damage == Damage::OtherCodePage) {
         EXPECT_EQ(Skins::SkinPicture(7), asCodePage(entries[6]));
     } else {
-        EXPECT_EQ(fileBytes(file), cp(quotedLines(entries)));
+        EXPECT_EQ(bytesOf(file), cp(quotedLines(entries)));
     }
 }
 
@@ -451,6 +486,8 @@ void checkRecordTable(const Run& r)
     switch (r.damage) {
     case Damage::Missing:
     case Damage::Empty:
+    case Damage::Fifo:
+    case Damage::Device:
         expectEmpty(1);
         break;
     case Damage::CutMidLine:
@@ -473,6 +510,7 @@ void checkRecordTable(const Run& r)
         break;
     case Damage::ReadOnlyFile:
     case Damage::ReadOnlyFolder:
+    case Damage::FullDisk:
         for (int p = 1; p <= 10; ++p)
             expectGood(p, false);
         break;
@@ -480,13 +518,16 @@ void checkRecordTable(const Run& r)
     // A 10 x 10 board in 120 seconds scores 833 and earns a place everywhere
     // here; the table is rewritten whole, or (refused) kept as it was.
     const QString file = "Settings/gd.rec";
-    const QByteArray before = fileBytes(file);
+    const QByteArray before = bytesOf(file);
     ScriptedDialogs dialogs;
     dialogs.type(QString::fromUtf8("Новичок"));
     records::enterSolve(120, 100);
-    const QByteArray after = fileBytes(file);
-    if (r.damage == Damage::ReadOnlyFolder && r.binding)
+    const QByteArray after = bytesOf(file);
+    // A read-only folder around a writable table keeps the win's record.
+    if (mustRefuse(r, file))
         EXPECT_EQ(after, before);
+    if (mustWrite(r, file))
+        EXPECT_NE(after, before);
     if (after == before)
         return;
     r.mayChange->insert(file);
@@ -515,7 +556,7 @@ void checkSkinPicture(const Run& r)
     // The current skin names this file for index 1 (newgame, built-in 105).
     const QImage got = chromefiles::face({1, 105}).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage builtin = ui::builtinPicture(105).toImage().convertToFormat(QImage::Format_RGB32);
-    if (readOnly(r.damage))
+    if (soundContent(r.damage))
         EXPECT_EQ(got, image(facePicture()));
     else if (r.damage == Damage::CutMidLine)
         EXPECT_TRUE(got == builtin || cutPicture(got, facePicture()));
@@ -535,7 +576,7 @@ void checkIconFrame(const Run& r)
     EXPECT_EQ(namicon, 1);
     EXPECT_EQ(window.windowTitle(), "Gridelle ");
     const bool changed = window.windowIcon().cacheKey() != before;
-    if (readOnly(r.damage))
+    if (soundContent(r.damage))
         EXPECT_TRUE(changed);
     else if (r.damage != Damage::CutMidLine)
         EXPECT_FALSE(changed); // a frame that cannot be read keeps the icon
@@ -546,7 +587,7 @@ void checkBackground(const Run& r)
     ui::ChromeWidget window(nullptr);
     const bool loaded = chromefiles::showBackground(&window, WindowFiles::EditorBackgroundFile);
     EXPECT_EQ(loaded, window.hasBackgroundPicture());
-    if (readOnly(r.damage))
+    if (soundContent(r.damage))
         EXPECT_TRUE(loaded);
     else if (r.damage != Damage::CutMidLine)
         EXPECT_FALSE(loaded); // the plain navy ground
@@ -629,10 +670,16 @@ TEST_P(BadFiles, ReadersGiveNeutralAnswersAndLoseNothing)
         break;
     case Damage::ReadOnlyFile:
     case Damage::ReadOnlyFolder:
+    case Damage::FullDisk:
         written = reader.good(false);
         break;
+    case Damage::Fifo:
+    case Damage::Device:
+        break;
     }
-    if (damage != Damage::Missing)
+    if (notAFile(damage))
+        ASSERT_TRUE(makeNotAFile(damage, path));
+    else if (damage != Damage::Missing)
         dir.write(file, written);
     const QFileDevice::Permissions fileMode = QFile::permissions(path);
     const QFileDevice::Permissions folderMode = QFile::permissions(folder);
@@ -649,8 +696,17 @@ TEST_P(BadFiles, ReadersGiveNeutralAnswersAndLoseNothing)
         NoPermissionOverride guard;
         if (readOnly(damage) && !guard.binding())
             ADD_FAILURE() << "read-only files do not bind this process; the write refusals are unchecked";
-        reader.check({damage, written, readOnly(damage) && guard.binding(), &mayChange});
+        // Every write stops after its first byte, as on a full disk.
+        std::optional<FileSizeLimit> full;
+        if (damage == Damage::FullDisk)
+            full.emplace(1);
+        std::optional<HangGuard> hang;
+        if (notAFile(damage))
+            hang.emplace(60, std::string(reader.name) + " on a FIFO or device");
+        reader.check({damage, file, written, readOnly(damage) && guard.binding(), &mayChange});
     }
+    if (notAFile(damage))
+        EXPECT_TRUE(stillNotAFile(damage, path));
     if (damage == Damage::ReadOnlyFolder)
         QFile::setPermissions(folder, folderMode);
     if (damage == Damage::ReadOnlyFile)

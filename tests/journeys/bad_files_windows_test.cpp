@@ -104,7 +104,7 @@ QString playerName(int place)
 void soundWorkingDirectory(const TempDir& dir)
 {
     copyShippedData(dir);
-    const QList<QByteArray> shipped = fileBytes("Settings/gddb1.gdc").split('\n');
+    const QList<QByteArray> shipped = bytesOf("Settings/gddb1.gdc").split('\n');
     QByteArray database = platform::encode(subs::recordText({"11-27-2002", KnownNote, Known.code()}));
     for (int i = 0; i < 8 && i < shipped.size(); ++i)
         database += shipped[i] + '\n';
@@ -159,8 +159,19 @@ protected:
     // The damaged pictures can no longer be read as pictures.
     bool picturesGone(const char* name) const
     {
-        return hit(name) && !readOnly(damage) && damage != Damage::CutMidLine;
+        return hit(name) && !soundContent() && damage != Damage::CutMidLine;
     }
+    // The damaged files still hold what they held; only writes may fail.
+    bool soundContent() const { return readOnly(damage) || damage == Damage::FullDisk; }
+    // Writing this target's file is refused: the disk is full, or what
+    // stands there is no file.
+    bool refusedWrite(const char* name) const
+    {
+        return damage == Damage::FullDisk || (hit(name) && notAFile(damage));
+    }
+    // A write of this file may be refused; elsewhere it must succeed (a
+    // read-only folder around writable files takes every write in place).
+    bool mayRefuse(const char* name) const { return damage == Damage::ReadOnlyFile || refusedWrite(name); }
 
     // The boxes shown since the last check are exactly these; a tip of the day
     // may come first where a game window loaded with tips on.
@@ -193,12 +204,12 @@ protected:
         ASSERT_FALSE(built.isNull());
         if (hit("CurrentSkin") && damage == Damage::LongLine) {
             // The long line is entry 1: every other entry moved down one.
-            const QStringList entries = platform::splitLines(platform::decode(fileBytes("skins/Ocean.inf")));
+            const QStringList entries = platform::splitLines(platform::decode(bytesOf("skins/Ocean.inf")));
             const QString moved = index == 1 ? QString() : entries[index - 2].mid(1).chopped(1);
             EXPECT_EQ(face, index == 1 ? built : imageOf(chromefiles::pictureFile(moved))) << index;
             return;
         }
-        const bool skinGone = hit("CurrentSkin") && !readOnly(damage) && damage != Damage::OtherCodePage;
+        const bool skinGone = hit("CurrentSkin") && !soundContent() && damage != Damage::OtherCodePage;
         if (skinGone || picturesGone(damagedBy))
             EXPECT_EQ(face, built) << oceanFile.toStdString();
         else if (hit(damagedBy) && damage == Damage::CutMidLine)
@@ -351,7 +362,7 @@ protected:
         key(ed->controls.root, Qt::Key_F7);
         QList<Shown> want{box(Language::LangText(37), Language::LangText(38), ui::Buttons::OkCancel),
                           ask(Language::LangText(8), Language::LangText(7))};
-        const bool refused = hit("Database") && damage == Damage::ReadOnlyFile && binding;
+        const bool refused = (hit("Database") && damage == Damage::ReadOnlyFile && binding) || refusedWrite("Database");
         if (refused)
             want << box(Language::LangText(9), Language::LangText(10));
         expectBoxes(want);
@@ -378,14 +389,14 @@ protected:
                                         optionsview::optionValue(o->controls.toolTipsBox->checkState()),
                                         optionsview::optionValue(o->controls.noSplashBox->checkState())};
         optionsWritten = values;
-        const QByteArray oldOptions = fileBytes("Settings/gd10.ini");
+        const QByteArray oldOptions = bytesOf("Settings/gd10.ini");
         click(o->controls.generalApplyButton);
-        const QByteArray options = fileBytes("Settings/gd10.ini");
+        const QByteArray options = bytesOf("Settings/gd10.ini");
         if (options == oldOptions && options != platform::encode(options::optionsText(values)))
             EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(3)); // told where the player looks
         else
             EXPECT_EQ(options, platform::encode(options::optionsText(values)));
-        if (!readOnly(damage))
+        if (!mayRefuse("Options"))
             EXPECT_EQ(options, platform::encode(options::optionsText(values)));
 
         // Skin page: Wood previewed and applied.
@@ -394,7 +405,7 @@ protected:
         EXPECT_EQ(imageOf(o->controls.skinPreview[0]->pixmap()), imageOf(chromefiles::pictureFile("skins\\Wood\\newgame.bmp")));
         click(o->controls.skinApplyButton);
         if (Skins::SkinPicture(1) != "skins\\Wood\\newgame.bmp") {
-            EXPECT_TRUE(readOnly(damage));
+            EXPECT_TRUE(mayRefuse("CurrentSkin"));
             for (QLabel* slot : o->controls.skinPreview)
                 EXPECT_EQ(imageOf(slot->pixmap()), imageOf(ui::builtinPicture(Skins::ErrorPicture)));
         }
@@ -409,7 +420,7 @@ protected:
         const bool english = Language::LangText(999) == Language::languageDescription("languages\\English.lng")
                              && Language::LangText(6) == "Editor";
         if (!english) {
-            EXPECT_TRUE(readOnly(damage));
+            EXPECT_TRUE(mayRefuse("CurrentLanguage"));
             EXPECT_EQ(o->controls.languageDescription->text(), errorText);
         }
         click(o->controls.generalPageButton);
@@ -426,6 +437,8 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         const QString path = dir.path() + '/' + file;
         if (damage == Damage::Missing)
             QFile::remove(path);
+        else if (notAFile(damage))
+            ASSERT_TRUE(makeNotAFile(damage, path));
         else
             dir.write(file, damaged(damage, dir.read(file), target->binary));
     }
@@ -439,17 +452,24 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         QFile::setPermissions(folder, readOnlyMode | QFileDevice::ExeOwner | QFileDevice::ExeGroup
                                           | QFileDevice::ExeOther);
     const QMap<QString, QByteArray> before = snapshot(dir.path());
-    const QByteArray database = fileBytes("Settings/gddb1.gdc");
-    const QByteArray recordsBefore = fileBytes("Settings/gd.rec");
-    const QByteArray optionsBefore = fileBytes("Settings/gd10.ini");
-    const QByteArray skinBefore = fileBytes("Settings/skin.ini");
-    const QByteArray languageBefore = fileBytes("Settings/lang.ini");
+    const QByteArray database = bytesOf("Settings/gddb1.gdc");
+    const QByteArray recordsBefore = bytesOf("Settings/gd.rec");
+    const QByteArray optionsBefore = bytesOf("Settings/gd10.ini");
+    const QByteArray skinBefore = bytesOf("Settings/skin.ini");
+    const QByteArray languageBefore = bytesOf("Settings/lang.ini");
 
     {
         NoPermissionOverride guard;
         binding = readOnly(damage) && guard.binding();
         if (readOnly(damage) && !binding)
             ADD_FAILURE() << "read-only files do not bind this process; the refusals are unchecked";
+        // Every write stops after its first byte, as on a full disk.
+        std::optional<FileSizeLimit> full;
+        if (damage == Damage::FullDisk)
+            full.emplace(1);
+        std::optional<HangGuard> hang;
+        if (notAFile(damage))
+            hang.emplace(120, std::string("the windows with ") + target->name + " a FIFO or device");
 
         // The start: the splash (or, as the options say, the game at once).
         platform::setRandomSequence({0.5});
@@ -509,7 +529,10 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
 
     // Written on purpose, and then whole: the database grows by the one saved
     // record, each rewritten file holds its full new content or its old one.
-    const QByteArray databaseAfter = fileBytes("Settings/gddb1.gdc");
+    for (const QString& file : target->files)
+        if (notAFile(damage))
+            EXPECT_TRUE(stillNotAFile(damage, dir.path() + '/' + file)) << file.toStdString();
+    const QByteArray databaseAfter = bytesOf("Settings/gddb1.gdc");
     ASSERT_TRUE(databaseAfter.startsWith(database));
     const QByteArray added = databaseAfter.mid(database.size());
     if (savedLine.isEmpty()) {
@@ -519,16 +542,22 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         const QByteArray ended = added.left(added.size() - savedLine.size());
         EXPECT_TRUE(ended == "" || ended == "\r\n" || ended == "\n") << ended.toStdString();
     }
-    auto wholeOrKept = [&](const char* file, const QByteArray& old, const QByteArray& wanted) {
-        const QByteArray now = fileBytes(file);
+    auto wholeOrKept = [&](const char* file, const char* name, const QByteArray& old, const QByteArray& wanted) {
+        const QByteArray now = bytesOf(file);
         EXPECT_TRUE(now == old || now == wanted) << file;
-        if (!readOnly(damage))
+        if (!mayRefuse(name))
             EXPECT_EQ(now, wanted) << file;
+        if (refusedWrite(name))
+            EXPECT_EQ(now, old) << file;
     };
-    wholeOrKept("Settings/gd10.ini", optionsBefore, platform::encode(options::optionsText(optionsWritten)));
-    wholeOrKept("Settings/skin.ini", skinBefore, fileBytes("skins/Wood.inf"));
-    wholeOrKept("Settings/lang.ini", languageBefore, sourceBytes("data/Settings/lang.ini"));
-    const QByteArray records = fileBytes("Settings/gd.rec");
+    wholeOrKept("Settings/gd10.ini", "Options", optionsBefore, platform::encode(options::optionsText(optionsWritten)));
+    wholeOrKept("Settings/skin.ini", "CurrentSkin", skinBefore, bytesOf("skins/Wood.inf"));
+    wholeOrKept("Settings/lang.ini", "CurrentLanguage", languageBefore, sourceBytes("data/Settings/lang.ini"));
+    const QByteArray records = bytesOf("Settings/gd.rec");
+    if (refusedWrite("RecordTable"))
+        EXPECT_EQ(records, recordsBefore);
+    if (damage == Damage::ReadOnlyFolder)
+        EXPECT_NE(records, recordsBefore); // the win's record is kept
     if (records != recordsBefore) {
         const QList<QByteArray> lines = records.split('\n');
         ASSERT_EQ(lines.size(), 11);

@@ -1,7 +1,9 @@
 #pragma once
 // Damaged data files for the tests that feed them to the program: the ways a
-// file is damaged, the damaged contents, read-only that binds root too, and
-// hashes of every file of a folder to show what changed.
+// file is damaged, the damaged contents, read-only that binds root too, FIFOs
+// and devices in place of files, writes that fail part-way, a guard against
+// a reader that never returns, and hashes of every file of a folder to show
+// what changed.
 #include "core/platform/DataFiles.h"
 
 #include <QByteArray>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -16,12 +19,30 @@
 #include <gtest/gtest.h>
 
 #include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
 
 namespace badfiles {
 
-enum class Damage { Missing, Empty, CutMidLine, LongLine, Garbage, OtherCodePage, ReadOnlyFile, ReadOnlyFolder };
+// ReadOnlyFolder leaves the file itself writable. Fifo and Device put a FIFO
+// (no writer) or a device that reads zeros for ever in the file's place;
+// FullDisk lets every write stop part-way.
+enum class Damage {
+    Missing, Empty, CutMidLine, LongLine, Garbage, OtherCodePage, ReadOnlyFile, ReadOnlyFolder,
+    Fifo, Device, FullDisk
+};
 
 struct DamageRow {
     const char* name;
@@ -34,11 +55,19 @@ inline constexpr DamageRow Damages[] = {
     {"CutMidLine", Damage::CutMidLine},     {"LongLine", Damage::LongLine},
     {"Garbage", Damage::Garbage},           {"Utf8", Damage::OtherCodePage},
     {"ReadOnlyFile", Damage::ReadOnlyFile}, {"ReadOnlyFolder", Damage::ReadOnlyFolder},
+    {"Fifo", Damage::Fifo},                 {"Device", Damage::Device},
+    {"FullDisk", Damage::FullDisk},
 };
 
 inline bool readOnly(Damage d)
 {
     return d == Damage::ReadOnlyFile || d == Damage::ReadOnlyFolder;
+}
+
+// Something other than a regular file stands where the file should be.
+inline bool notAFile(Damage d)
+{
+    return d == Damage::Fifo || d == Damage::Device;
 }
 
 // ---- The damaged contents -------------------------------------------------
@@ -107,6 +136,121 @@ inline QByteArray textForPicture()
 {
     return QString::fromUtf8("Это не картинка, это текст.\r\n").toUtf8();
 }
+
+// ---- Not a file -------------------------------------------------------------
+
+inline bool makeFifo(const QString& path)
+{
+    QFile::remove(path);
+    return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}
+
+// A device that reads zeros for ever: a private node where the process may
+// make one (so that no writer that goes wrong can touch /dev), else a link
+// to /dev/zero.
+inline bool makeZeroDevice(const QString& path)
+{
+    QFile::remove(path);
+    const QByteArray p = QFile::encodeName(path);
+    if (::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 5)) == 0)
+        return true;
+    return ::symlink("/dev/zero", p.constData()) == 0;
+}
+
+// A FIFO or a character device (through links); false for anything else.
+inline bool isFifo(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+inline bool isDevice(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+inline bool makeNotAFile(Damage d, const QString& path)
+{
+    return d == Damage::Fifo ? makeFifo(path) : makeZeroDevice(path);
+}
+inline bool stillNotAFile(Damage d, const QString& path)
+{
+    return d == Damage::Fifo ? isFifo(path) : isDevice(path);
+}
+
+// A reader that waits on a FIFO or reads a device for ever would hang the
+// run: past the time given, the test process ends with a failure instead.
+class HangGuard {
+public:
+    HangGuard(int seconds, std::string what)
+        : thread_([this, seconds, what = std::move(what)] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
+                  std::fprintf(stderr, "HANG: %s did not return within %d s\n", what.c_str(), seconds);
+                  std::fflush(stderr);
+                  std::_Exit(3);
+              }
+          })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+// What a file below the working directory holds; something that is not a
+// regular file is never opened (a FIFO would wait for a writer) and shows as
+// this marker.
+inline QByteArray bytesOf(const QString& relative)
+{
+    const QString path = QDir::current().filePath(relative);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return "<not a regular file>";
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// ---- Writes that stop part-way ---------------------------------------------
+
+// Writes beyond this many bytes of a file fail (EFBIG), for root too: a
+// full disk as far as the writer can tell.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 // ---- Read-only, also for root ---------------------------------------------
 

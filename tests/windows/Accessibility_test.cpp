@@ -44,8 +44,8 @@ TEST(Accessibility, ButtonsAreNamedByTheirToolTipTextsAndCellsAreTables)
          0, 1},
         {"options", ui::WindowId::Options,
          namesOf({"Skin Browser", "Language browser", "General settings", "Open game window", "Start Editor",
-                  "Start help"}),
-         3, 0},
+                  "Start help", "Extras: drag painting, undo, hints and more"}),
+         4, 0},
     };
     ScriptedDialogs dialogs;
     ui::setEndProgram([] {});

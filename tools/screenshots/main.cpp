@@ -1,12 +1,14 @@
 // gridelle-screenshots: pictures of the real windows on a copy of the shipped
 // data, as the README shows them: a game in play, the editor's line colours,
-// the options window's skin preview and the record table.
+// the editor with its drawing and verdict extras, the options window's skin
+// preview and the record table.
 //
 //   gridelle-screenshots [--record N] [OUTPUT_FOLDER]
 //
 // Run it under xvfb-run (or on the offscreen platform); it writes game.png,
-// editor.png, options-skins.png and records.png.
+// editor.png, editor-extras.png, options-skins.png and records.png.
 #include "app/Program.h"
+#include "core/settings/Extras.h"
 #include "core/settings/Options.h"
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
@@ -136,6 +138,43 @@ void editorWithColours(EditorWindow* ed, Answers& answers)
     }
 }
 
+// A sailing boat drawn on the board in strokes, row by row, with the
+// drawing and verdict extras on; the verdict line has settled.
+void editorDrawing(EditorWindow* ed)
+{
+    const char* const boat[] = {
+        "..........#.........",
+        ".........##.#.......",
+        "........###.##......",
+        ".......####.###.....",
+        "......#####.####....",
+        ".....######.#####...",
+        "....#######.######..",
+        "...........#........",
+        "####################",
+        ".##################.",
+        "..################..",
+        "...##############...",
+    };
+    int row = 0;
+    for (const char* line : boat) {
+        for (int c = 0; line[c]; ++c) {
+            if (line[c] != '#' || (c > 0 && line[c - 1] == '#'))
+                continue;
+            int end = c;
+            while (line[end + 1] == '#')
+                ++end;
+            // One stroke a run, as the author draws it.
+            ed->pressBoardCell(grid::boardIndex(c + 2, row + 3));
+            ed->strokeTo(end + 2, row + 3);
+            ed->endStroke();
+        }
+        ++row;
+    }
+    for (int wait = 0; wait < 500 && ed->shownVerdict() == extras::Verdict::Checking; ++wait)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 // Five results: 35 x 35 in 30 minutes, 20 x 20 in 10, 10 x 10 in 2, 5 x 5 in
 // 30 seconds and 4 x 3 in 20.
 void recordTable()
@@ -195,6 +234,17 @@ int main(int argc, char** argv)
     auto* ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
     editorWithColours(ed, answers);
     ok = save(ed->controls.root, output + "/editor.png") && ok;
+
+    // The editor picks the extras up when it loads; they go again afterwards.
+    ed->close();
+    options::ExtraSwitches extras{};
+    extras[int(options::Extra::EditorDrawing)] = true;
+    extras[int(options::Extra::SolverVerdict)] = true;
+    options::writeExtras(extras);
+    ui::open(ui::WindowId::Editor);
+    editorDrawing(ed);
+    ok = save(ed->controls.root, output + "/editor-extras.png") && ok;
+    QFile::remove(platform::resolve(options::ExtrasFile));
 
     ui::switchTo(ui::WindowId::Options, ed);
     auto* o = ui::windowAs<OptionsWindow>(ui::WindowId::Options);

@@ -1,13 +1,14 @@
 #include "core/crossword/database.h"
 
 #include "core/platform/DataFiles.h"
+#include "core/platform/FileAccess.h"
 #include "core/platform/Fields.h"
 #include "core/platform/Random.h"
 
-#include <QFile>
 #include <cstring>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace subs {
 
@@ -17,18 +18,17 @@ namespace {
 // it belongs to the line end.
 class Chunks {
 public:
+    // A FIFO or a device is no database: it reads as a missing file
+    // instead of being read for ever.
     bool open(const QString& name)
     {
-        const QString path = platform::resolve(name);
-        if (path.isEmpty())
-            return false;
-        file_.setFileName(path);
-        return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        file_.emplace(platform::resolve(name));
+        return file_->isOpen();
     }
     // The next chunk; false at the end of the file or on a read error.
     bool next(const char** begin, const char** end)
     {
-        const qint64 got = file_.read(buffer_, sizeof buffer_);
+        const qint64 got = file_->read(buffer_, sizeof buffer_);
         if (got <= 0)
             return false;
         *begin = buffer_;
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    QFile file_;
+    std::optional<platform::ReadableFile> file_;
     char buffer_[128 * 1024];
 };
 } // namespace
@@ -142,20 +142,7 @@ QString recordText(const CrosswordRecord& record)
 
 bool appendRecordTo(const QString& file, const CrosswordRecord& record)
 {
-    QByteArray bytes = platform::encode(recordText(record));
-    // A last line without its line end (a hand-edited file) would swallow
-    // the new record: end that line first.
-    QFile existing(platform::resolve(file));
-    if (existing.size() > 0 && existing.open(QIODevice::ReadOnly) && existing.seek(existing.size() - 1)) {
-        char last = '\n';
-        existing.getChar(&last);
-        if (last == '\r')
-            bytes.prepend('\n');
-        else if (last != '\n')
-            bytes.prepend("\r\n");
-    }
-    existing.close();
-    return platform::appendFile(file, bytes);
+    return platform::appendLines(file, platform::encode(recordText(record)));
 }
 
 bool appendRecord(const CrosswordRecord& record)

@@ -1,10 +1,10 @@
 #include "core/platform/DataFiles.h"
 
+#include "core/platform/FileAccess.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -59,55 +59,31 @@ bool appendFile(const QString& name, const QByteArray& bytes)
 
 bool readPath(const QString& path, QByteArray* bytes)
 {
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return true;
+    ReadableFile file(path);
+    return file.readAll(bytes);
 }
 
 bool rewritePath(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || info.isDir())
-        return false;
-    // A file its owner made read-only stays as it is, even though its folder
-    // would let a new copy replace it.
-    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
-        return false;
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that fails while commit() flushes is not
-    // noticed, and the cut-short file would replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceFile(path, bytes);
 }
 
 bool appendPath(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return false;
-    QFile file(path);
-    // Unbuffered, so that a failed write shows at once and resize() below
-    // is not refused for want of a flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    const qint64 before = file.size();
-    const bool written = file.write(bytes) == bytes.size();
-    if (!written) {
-        // Never leave half a record behind.
-        file.resize(before);
-        file.close();
-        return false;
-    }
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return appendToFile(path, [&](int) { return bytes; });
+}
+
+bool appendLines(const QString& name, const QByteArray& lines)
+{
+    return appendToFile(resolve(name), [&](int last) {
+        // A last line without its line end (a hand-edited file) would
+        // swallow the first new line: end that line first.
+        if (last == '\r')
+            return '\n' + lines;
+        if (last != '\n' && last != -1)
+            return "\r\n" + lines;
+        return lines;
+    });
 }
 
 QString decode(const QByteArray& bytes)

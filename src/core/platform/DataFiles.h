@@ -13,15 +13,25 @@ namespace platform {
 // the way is missing (no folder is ever created).
 QString resolve(const QString& name);
 
-// The whole file, or false when it cannot be opened.
+// The whole file, or false when it cannot be opened. Only a regular file
+// is read: a FIFO, a device or a folder reads as a missing file.
 bool readFile(const QString& name, QByteArray* bytes);
 
-// Replaces the whole file at once (QSaveFile): a failed write keeps the old one.
+// Replaces the whole file at once: a failed or killed write keeps the old
+// one. Something that is not a regular file, or a file its owner made
+// read-only, is refused and left as it is. A file in a folder that takes no
+// new file is written in place: a failure still keeps the old bytes, but a
+// kill at the wrong moment can cut it there.
 bool rewriteFile(const QString& name, const QByteArray& bytes);
 
-// Appends to the file, creating it in an existing folder. When the write fails
-// part-way the file is cut back to its former length.
+// Appends to the file, creating it in an existing folder: afterwards (also
+// after a kill) the file holds the new bytes whole or not at all, and every
+// earlier byte as it was. In place when the folder takes no new file: a
+// failed write is cut back, a kill can leave part of the new bytes.
 bool appendFile(const QString& name, const QByteArray& bytes);
+
+// Appends whole lines: a last line left without its line end is ended first.
+bool appendLines(const QString& name, const QByteArray& lines);
 
 // The same three on a path as the user typed it (absolute or relative to the
 // working directory), for the crosswords tool, which takes the author's paths.

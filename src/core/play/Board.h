@@ -39,6 +39,8 @@ public:
 
     // One click on board cell index (0..1224); the state it leaves.
     CellState click(int index);
+    // Gives an open cell a state outright (painting, taking a move back).
+    void setCell(int index, CellState state);
     CellState cell(int index) const { return cells_[index]; }
 
     int clue(int index) const { return clues_[index]; }
@@ -59,8 +61,6 @@ public:
     bool solved() const { return filled_ == clueSums_; }
 
 private:
-    void setCell(int index, CellState state);
-
     std::array<CellState, grid::BoardCells> cells_{};
     grid::Values clues_{};
     // Per line, columns 0..34 then rows 35..69.
@@ -77,6 +77,7 @@ class Clock {
 public:
     void restart() { seconds_ = 0; }
     void tick() { ++seconds_; }
+    void add(int seconds) { seconds_ += seconds; }
     int seconds() const { return seconds_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/platform/DataFiles.h"
 #include "core/platform/Random.h"
+#include "support/Damage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,11 @@ QByteArray line(const char* date, const char* note, const char* code)
 const QByteArray R1 = line("11-27-2002", "first", " 1p");
 const QByteArray R2 = line("01-02-2003", "second", "@@");
 const QByteArray R3 = line("12-31-2004", "third", "abc");
+
+void expectRecordEmpty(const subs::CrosswordRecord& r)
+{
+    EXPECT_TRUE(r.date.isEmpty() && r.note.isEmpty() && r.code.isEmpty());
+}
 
 TEST(Database, CountsLines)
 {
@@ -47,6 +53,25 @@ TEST(Database, MissingFileOrFolderCountsZero)
     EXPECT_EQ(subs::CountCrosswords(), 0);
     dir.mkdir("Settings");
     EXPECT_EQ(subs::CountCrosswords(), 0);
+}
+
+// A FIFO without a writer or a device that reads zeros for ever is no
+// database: it counts and reads as a missing file, at once, and a save
+// leaves it alone.
+TEST(Database, FifoOrDeviceReadsAsMissing)
+{
+    for (const badfiles::Damage kind : {badfiles::Damage::Fifo, badfiles::Damage::Device}) {
+        TempDir dir;
+        dir.mkdir("Settings");
+        const QString path = dir.path() + "/Settings/gddb1.gdc";
+        ASSERT_TRUE(badfiles::makeNotAFile(kind, path));
+        badfiles::HangGuard guard(20, kind == badfiles::Damage::Fifo ? "the database on a FIFO" : "the database on a device");
+        EXPECT_EQ(subs::CountCrosswords(), 0);
+        EXPECT_EQ(subs::countRecords("settings\\GDDB1.gdc"), 0);
+        expectRecordEmpty(subs::readRecord(1));
+        EXPECT_FALSE(subs::appendRecord({"01-01-2010", "x", "1"}));
+        EXPECT_TRUE(badfiles::stillNotAFile(kind, path));
+    }
 }
 
 TEST(Database, FileIsFoundWhateverTheCaseOfItsName)
@@ -150,6 +175,7 @@ TEST(Database, AppendEndsAnUnendedLastLineFirst)
         {R1.chopped(1), R1 + added},       // cut after the CR
         {R1, R1 + added},
         {"", added},
+        {R1 + QByteArray(1, '\0'), R1 + QByteArray(1, '\0') + "\r\n" + added}, // a NUL is a last byte too
     };
     for (const Case& c : cases) {
         TempDir dir;

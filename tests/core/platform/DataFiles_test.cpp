@@ -1,5 +1,7 @@
 #include "core/platform/DataFiles.h"
 
+#include "core/platform/FileAccess.h"
+#include "support/Damage.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -7,11 +9,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -165,17 +166,45 @@ private:
     bool immutable_ = false;
 };
 
-TEST(DataFiles, RewriteInReadOnlyFolderKeepsOldFile)
+// A folder that takes no new file, around a file that is writable: the file
+// is written in place (a win's record is kept), a new file is not made.
+TEST(DataFiles, ReadOnlyFolderWritesAWritableFileInPlace)
 {
     TempDir dir;
     dir.write("settings/gd10.ini", "old");
+    dir.write("settings/gddb1.gdc", "\"1\"\r\n");
     ReadOnlyFolder readOnly(dir.path() + "/settings");
     if (!readOnly.effective())
         GTEST_SKIP() << "cannot make a read-only folder here";
-    EXPECT_FALSE(platform::rewriteFile("settings\\gd10.ini", "new"));
+    EXPECT_TRUE(platform::rewriteFile("settings\\gd10.ini", "longer than before"));
+    EXPECT_EQ(dir.read("settings/gd10.ini"), "longer than before");
+    EXPECT_TRUE(platform::rewriteFile("settings\\gd10.ini", "short"));
+    EXPECT_EQ(dir.read("settings/gd10.ini"), "short");
+    EXPECT_TRUE(platform::appendFile("settings\\gddb1.gdc", "\"2\"\r\n"));
+    EXPECT_EQ(dir.read("settings/gddb1.gdc"), "\"1\"\r\n\"2\"\r\n");
     EXPECT_FALSE(platform::rewriteFile("settings\\other.ini", "new"));
-    EXPECT_EQ(dir.read("settings/gd10.ini"), "old");
-    EXPECT_FALSE(dir.exists("settings/other.ini"));
+    EXPECT_FALSE(platform::appendFile("settings\\other.gdc", "new"));
+    EXPECT_EQ(QDir(dir.path() + "/settings").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"gd10.ini", "gddb1.gdc"}));
+}
+
+// In place, a write that stops part-way puts the old bytes back.
+TEST(DataFiles, ReadOnlyFolderFailedWriteInPlaceKeepsOldFile)
+{
+    TempDir dir;
+    dir.write("settings/gd.rec", "old record table");
+    dir.write("settings/gddb1.gdc", "\"1\"\r\n");
+    ReadOnlyFolder readOnly(dir.path() + "/settings");
+    if (!readOnly.effective())
+        GTEST_SKIP() << "cannot make a read-only folder here";
+    const QByteArray big(4096, 'x');
+    {
+        badfiles::FileSizeLimit limit(100);
+        EXPECT_FALSE(platform::rewriteFile("settings\\gd.rec", big));
+        EXPECT_FALSE(platform::appendFile("settings\\gddb1.gdc", big));
+    }
+    EXPECT_EQ(dir.read("settings/gd.rec"), "old record table");
+    EXPECT_EQ(dir.read("settings/gddb1.gdc"), "\"1\"\r\n");
 }
 
 TEST(DataFiles, RewriteKeepsAFileMadeReadOnly)
@@ -187,28 +216,6 @@ TEST(DataFiles, RewriteKeepsAFileMadeReadOnly)
     EXPECT_EQ(dir.read("Settings/skin.ini"), "old");
 }
 
-// Writes beyond this many bytes fail (EFBIG), for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST(DataFiles, FailedWritesLeaveTheFileAsItWas)
 {
     TempDir dir;
@@ -216,7 +223,7 @@ TEST(DataFiles, FailedWritesLeaveTheFileAsItWas)
     dir.write("settings/gddb1.gdc", "\"1\"\r\n");
     const QByteArray big(4096, 'x');
     {
-        FileSizeLimit limit(100);
+        badfiles::FileSizeLimit limit(100);
         EXPECT_FALSE(platform::rewriteFile("settings\\gd.rec", big));
         EXPECT_FALSE(platform::appendFile("settings\\gddb1.gdc", big));
     }
@@ -224,6 +231,95 @@ TEST(DataFiles, FailedWritesLeaveTheFileAsItWas)
     EXPECT_EQ(dir.read("settings/gddb1.gdc"), "\"1\"\r\n");
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path() + "/settings").entryList(QDir::Files).size(), 2);
+}
+
+
+// What stands in a file's place and is not a file: readers see a missing
+// file at once, writers refuse it and leave it as it is.
+TEST(DataFiles, FifosAndDevicesAreNotReadOrReplaced)
+{
+    for (const badfiles::Damage kind : {badfiles::Damage::Fifo, badfiles::Damage::Device}) {
+        TempDir dir;
+        dir.mkdir("settings");
+        const QString path = dir.path() + "/settings/gd10.ini";
+        ASSERT_TRUE(badfiles::makeNotAFile(kind, path));
+        const std::string what = kind == badfiles::Damage::Fifo ? "FIFO" : "device";
+        badfiles::HangGuard guard(20, "a data file function on a " + what);
+        QByteArray bytes = "stale";
+        EXPECT_FALSE(platform::readFile("Settings\\gd10.ini", &bytes)) << what;
+        EXPECT_FALSE(platform::readPath(path, &bytes)) << what;
+        EXPECT_EQ(bytes, "stale") << what;
+        EXPECT_FALSE(platform::rewriteFile("settings\\gd10.ini", "new")) << what;
+        EXPECT_FALSE(platform::rewritePath(path, "new")) << what;
+        EXPECT_FALSE(platform::appendFile("settings\\gd10.ini", "new")) << what;
+        EXPECT_FALSE(platform::appendPath(path, "new")) << what;
+        EXPECT_FALSE(platform::appendLines("settings\\gd10.ini", "new\r\n")) << what;
+        EXPECT_TRUE(badfiles::stillNotAFile(kind, path)) << what;
+        EXPECT_EQ(QDir(dir.path() + "/settings").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList{"gd10.ini"}) << what;
+    }
+}
+
+TEST(DataFiles, RewriteKeepsPermissionsAndLinks)
+{
+    TempDir dir;
+    dir.write("store/real.ini", "old");
+    dir.mkdir("settings");
+    const QString real = dir.path() + "/store/real.ini";
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(real, dir.path() + "/settings/gd10.ini"));
+    ASSERT_TRUE(platform::rewriteFile("settings\\gd10.ini", "new"));
+    ASSERT_TRUE(platform::appendFile("settings\\gd10.ini", "+"));
+    EXPECT_TRUE(QFileInfo(dir.path() + "/settings/gd10.ini").isSymLink());
+    EXPECT_EQ(dir.read("store/real.ini"), "new+");
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(QDir(dir.path() + "/store").entryList(QDir::Files), QStringList{"real.ini"});
+}
+
+TEST(DataFiles, TemporaryNaming)
+{
+    struct Case { const char* entry; bool temporary; };
+    const Case cases[] = {
+        {"gd.rec.aBNEZu", true},   {"gd.rec.RDUjbj", true},   {"gd.rec.jMorCO", true},
+        {"gd.rec.backup", false},  {"gd.rec.Backup", false},  {"gd.rec.BACKUP", false},
+        {"gd.rec.aBcDe", false},   {"gd.rec.aBcDeFg", false}, {"gd.rec.aB3DeF", false},
+        {"gd.rec-aBcDeF", false},  {"gd.recaBcDeFg", false},  {"GD.REC.aBcDeF", false},
+        {"gd10.ini.aBcDeF", false}, {"gd.rec", false},        {"gd.rec.aBcD\u00e9F", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::isTemporaryOf("gd.rec", QString::fromUtf8(c.entry)), c.temporary) << c.entry;
+}
+
+// A write killed part-way leaves its temporary: the next write of that file
+// removes it, and nothing else that merely looks alike.
+TEST(DataFiles, NextWriteRemovesItsOwnStaleTemporariesOnly)
+{
+    TempDir dir;
+    dir.write("Settings/gd.rec", "old");
+    dir.write("Settings/gddb1.gdc", "\"1\"\r\n");
+    const QStringList stale{"gd.rec.aBNEZu", "gd.rec.RDUjbj"};
+    const QStringList alike{"gd.rec.backup", "gd.rec.Backup", "gd.rec.aBcDe", "gd.rec.aBcDeFg", "gd.rec.aB3DeF",
+                            "gd.rec-aBcDeF", "GD.REC.aBcDeF", "gd10.ini.aBcDeF", "gddb1.gdc.kQwErT"};
+    for (const QString& name : stale + alike)
+        dir.write("Settings/" + name, "left");
+    const QString settings = dir.path() + "/Settings/";
+    dir.mkdir("Settings/gd.rec.QwErTy");                                        // a folder
+    ASSERT_TRUE(QFile::link(settings + "gd.rec", settings + "gd.rec.ZxCvBn")); // a link
+    ASSERT_TRUE(::link(QFile::encodeName(settings + "gd.rec.backup").constData(),
+                       QFile::encodeName(settings + "gd.rec.PoIuYt").constData()) == 0); // a second name
+    ASSERT_TRUE(platform::rewriteFile("settings\\GD.REC", "new"));
+    EXPECT_EQ(dir.read("Settings/gd.rec"), "new");
+    QStringList left = QDir(settings).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& name : stale)
+        EXPECT_FALSE(left.contains(name)) << name.toStdString();
+    for (const QString& name : alike + QStringList{"gd.rec.QwErTy", "gd.rec.ZxCvBn", "gd.rec.PoIuYt"})
+        EXPECT_TRUE(left.contains(name)) << name.toStdString();
+    // The database's own goes at its next save.
+    ASSERT_TRUE(platform::appendFile("Settings\\gddb1.gdc", "\"2\"\r\n"));
+    EXPECT_FALSE(dir.exists("Settings/gddb1.gdc.kQwErT"));
+    EXPECT_TRUE(dir.exists("Settings/gd10.ini.aBcDeF"));
 }
 
 TEST(CodePage, DecodesAndEncodesCyrillic)

@@ -1,0 +1,451 @@
+#include "core/platform/FileAccess.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool pwriteAll(int fd, const QByteArray& bytes, off_t at)
+{
+    const char* data = bytes.constData();
+    qint64 size = bytes.size();
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(size), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+        at += n;
+    }
+    return true;
+}
+
+// Opens an existing regular file without waiting on a FIFO; -1 otherwise.
+int openRegular(const QByteArray& path, int flags, struct stat* st)
+{
+    const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+// A link names the file it points to: that file is replaced and the link
+// stays a link.
+QByteArray finalTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return QFile::encodeName(info.absoluteFilePath());
+}
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray nameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Every writer of a folder holds this while it writes, so that two copies of
+// the program never append over each other, and a temporary met while it is
+// held was left by a writer that died. Waits a little, never for ever.
+class FolderLock {
+public:
+    explicit FolderLock(const QByteArray& folder)
+    {
+        fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0)
+            return;
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return; // a file system without locks
+            const timespec pause{0, 10 * 1000 * 1000};
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isSmall(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+
+// Six letters that do not read as a word: not of one case, not a capital
+// and then small letters.
+bool looksRandom(const QByteArray& six)
+{
+    int small = 0;
+    for (char c : six)
+        small += isSmall(c);
+    const bool capitalised = !isSmall(six[0]) && small == 5;
+    return small != 0 && small != 6 && !capitalised;
+}
+
+QByteArray randomSuffix()
+{
+    QByteArray six(6, 'a');
+    do {
+        for (char& c : six) {
+            const quint32 v = QRandomGenerator::global()->bounded(52u);
+            c = char(v < 26 ? 'A' + v : 'a' + (v - 26));
+        }
+    } while (!looksRandom(six));
+    return six;
+}
+
+// Temporaries of this file left behind by a writer that was killed. Only
+// regular files of our own, with no other name, of exactly that naming.
+void removeStaleTemporaries(const QByteArray& target)
+{
+    const QByteArray folder = folderOf(target);
+    const QString name = QFile::decodeName(nameOf(target));
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryOf(name, QFile::decodeName(entry->d_name)))
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid())
+            ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// A new file beside the target that becomes the target on commit().
+class Temporary {
+public:
+    explicit Temporary(const QByteArray& target) : target_(target) {}
+    ~Temporary()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!path_.isEmpty())
+            ::unlink(path_.constData());
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    // Made with the old file's permissions (or the usual ones for a new file).
+    bool open(const struct stat* old)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray path = target_ + '.' + randomSuffix();
+            fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : 0666);
+            if (fd_ >= 0) {
+                path_ = path;
+                break;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        if (fd_ < 0)
+            return false;
+        if (old) {
+            ::fchmod(fd_, old->st_mode & 07777);
+            if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
+                (void)!::fchown(fd_, old->st_uid, old->st_gid); // best effort, as root
+        }
+        return true;
+    }
+    int fd() const { return fd_; }
+    bool write(const QByteArray& bytes) { return writeAll(fd_, bytes.constData(), bytes.size()); }
+    bool commit(bool flush)
+    {
+        if (flush && ::fdatasync(fd_) != 0)
+            return false;
+        const int closed = ::close(fd_);
+        fd_ = -1;
+        if (closed != 0 || ::rename(path_.constData(), target_.constData()) != 0)
+            return false;
+        path_.clear();
+        return true;
+    }
+
+private:
+    QByteArray target_;
+    QByteArray path_;
+    int fd_ = -1;
+};
+
+// The folder takes no new file (read-only, immutable, no inode left): the
+// only way left is to overwrite the file itself. Space is taken before the
+// first byte is overwritten, and a write that fails puts the old bytes back,
+// so a refusal or a full disk keeps the old file. What no one can promise
+// here is the moment of a kill: one whose write lands in the short span
+// between overwriting and cutting to length may leave new bytes followed by
+// the old file's tail (a file under a page is overwritten in one step).
+bool rewriteInPlace(const QByteArray& target, const QByteArray& bytes)
+{
+    struct stat st;
+    const int fd = openRegular(target, O_RDWR, &st);
+    if (fd < 0)
+        return false;
+    QByteArray old;
+    old.resize(qsizetype(st.st_size));
+    qint64 got = 0;
+    while (got < old.size()) {
+        const ssize_t n = ::pread(fd, old.data() + got, size_t(old.size() - got), got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    old.truncate(got);
+    if (bytes.size() > old.size() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, bytes.size()) != 0
+        && errno != EOPNOTSUPP) {
+        ::close(fd);
+        return false;
+    }
+    const bool written = pwriteAll(fd, bytes, 0) && ::ftruncate(fd, bytes.size()) == 0 && ::fdatasync(fd) == 0;
+    if (!written) {
+        pwriteAll(fd, old, 0);
+        (void)!::ftruncate(fd, old.size());
+    }
+    return ::close(fd) == 0 && written;
+}
+
+// In a folder that takes no new file: appended in place and cut back to the
+// old length when the write fails.
+bool appendInPlace(const QByteArray& target, const QByteArray& bytes)
+{
+    struct stat st;
+    const int fd = openRegular(target, O_WRONLY | O_APPEND, &st);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes.constData(), bytes.size());
+    if (!written)
+        (void)!::ftruncate(fd, st.st_size);
+    return ::close(fd) == 0 && written;
+}
+
+// Copies the first `size` bytes of `from` to `to` in the kernel where it can.
+// The disk starts on each piece while the next one is copied: the rename
+// would otherwise wait for all of it to be handed over at once.
+bool copyBytes(int from, int to, qint64 size)
+{
+    constexpr loff_t Piece = 8 << 20;
+    loff_t in = 0;
+    while (in < size) {
+        const loff_t start = in;
+        const ssize_t n = ::copy_file_range(from, &in, to, nullptr, size_t(std::min<loff_t>(Piece, size - in)), 0);
+        if (n > 0) {
+            ::sync_file_range(to, start, n, SYNC_FILE_RANGE_WRITE);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            return false; // the file got shorter under us
+        break; // not supported here: copy by hand
+    }
+    constexpr qint64 Chunk = 64 * 1024;
+    const std::unique_ptr<char[]> buffer(new char[Chunk]);
+    while (in < size) {
+        const ssize_t n = ::pread(from, buffer.get(), size_t(std::min(Chunk, size - in)), in);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || !writeAll(to, buffer.get(), n))
+            return false;
+        in += n;
+    }
+    return true;
+}
+
+// Whether an existing file may be written: a regular file its owner did not
+// make read-only. `exists` tells whether there is one at all.
+bool writableTarget(const QByteArray& target, struct stat* st, bool* exists)
+{
+    *exists = ::stat(target.constData(), st) == 0;
+    if (!*exists)
+        return errno == ENOENT;
+    return S_ISREG(st->st_mode) && (st->st_mode & S_IWUSR);
+}
+
+} // namespace
+
+ReadableFile::ReadableFile(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    struct stat st;
+    fd_ = openRegular(QFile::encodeName(path), O_RDONLY, &st);
+    if (fd_ >= 0)
+        size_ = st.st_size;
+}
+
+ReadableFile::~ReadableFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+qint64 ReadableFile::read(char* into, qint64 most)
+{
+    if (fd_ < 0)
+        return -1;
+    for (;;) {
+        const ssize_t n = ::read(fd_, into, size_t(most));
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n;
+    }
+}
+
+bool ReadableFile::readAll(QByteArray* bytes)
+{
+    if (fd_ < 0)
+        return false;
+    QByteArray all;
+    all.reserve(qsizetype(size_) + 1);
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = read(buffer, sizeof buffer);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        all.append(buffer, qsizetype(n));
+    }
+    *bytes = all.isNull() ? QByteArray("") : all;
+    return true;
+}
+
+bool isTemporaryOf(const QString& fileName, const QString& entry)
+{
+    if (fileName.isEmpty() || entry.size() != fileName.size() + 7 || !entry.startsWith(fileName)
+        || entry.at(fileName.size()) != '.')
+        return false;
+    const QByteArray six = entry.right(6).toLatin1();
+    for (char c : six)
+        if (!isLetter(c))
+            return false;
+    return looksRandom(six);
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray target = finalTarget(path);
+    FolderLock lock(folderOf(target));
+    struct stat st;
+    bool exists = false;
+    if (!writableTarget(target, &st, &exists))
+        return false;
+    if (lock.held())
+        removeStaleTemporaries(target);
+    Temporary temp(target);
+    if (!temp.open(exists ? &st : nullptr))
+        return exists && rewriteInPlace(target, bytes);
+    return temp.write(bytes) && temp.commit(true);
+}
+
+bool appendToFile(const QString& path, const std::function<QByteArray(int last)>& bytes)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray target = finalTarget(path);
+    FolderLock lock(folderOf(target));
+    struct stat st;
+    bool exists = false;
+    if (!writableTarget(target, &st, &exists))
+        return false;
+    int source = -1;
+    if (exists) {
+        source = openRegular(target, O_RDONLY, &st);
+        if (source < 0)
+            return false;
+    }
+    int last = -1;
+    if (source >= 0 && st.st_size > 0) {
+        unsigned char byte = 0;
+        if (::pread(source, &byte, 1, st.st_size - 1) != 1) {
+            ::close(source);
+            return false;
+        }
+        last = byte;
+    }
+    const QByteArray added = bytes(last);
+    if (lock.held())
+        removeStaleTemporaries(target);
+    Temporary temp(target);
+    bool done = false;
+    if (!temp.open(exists ? &st : nullptr)) {
+        done = exists && appendInPlace(target, added);
+    } else {
+        // Not forced to disk: the rename already makes a kill leave the old
+        // file or the new one, and flushing a copy of a large database costs
+        // more than the save itself (ext4 writes a file renamed over another
+        // before the rename is committed).
+        done = (source < 0 || copyBytes(source, temp.fd(), st.st_size)) && temp.write(added)
+               && temp.commit(false);
+    }
+    if (source >= 0)
+        ::close(source);
+    return done;
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// Opening, replacing and appending to files so that nothing hangs and
+// nothing is lost: readers open regular files only, and every write leaves
+// the old file or the new one, also when the program is killed part-way.
+// Paths here are real paths; DataFiles names the program's data files.
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+// A file open for reading. Only a regular file opens (links followed): a
+// FIFO, a device, a socket or a folder is refused as a missing file is, and
+// the open itself never waits (a FIFO without a writer would block it).
+class ReadableFile {
+public:
+    explicit ReadableFile(const QString& path);
+    ~ReadableFile();
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    // Up to `most` bytes; 0 at the end, -1 on a read error.
+    qint64 read(char* into, qint64 most);
+    // The rest of the file; false on a read error.
+    bool readAll(QByteArray* bytes);
+
+private:
+    int fd_ = -1;
+    qint64 size_ = 0;
+};
+
+// Replaces the whole file: the bytes go to a temporary file beside it
+// ("name.XXXXXX"), which is flushed and renamed over the old one. When the
+// folder takes no new file but the file itself is writable, the file is
+// written in place (see the .cpp for what that can and cannot promise).
+// An existing file that is not a regular file, or that its owner made
+// read-only, is refused. Stale temporaries of this file are removed first.
+bool replaceFile(const QString& path, const QByteArray& bytes);
+
+// Appends the bytes that `bytes(last)` gives, where `last` is the file's
+// last byte (0..255), or -1 for an empty or new file. The file is copied with the new
+// bytes to a temporary and renamed over the old one, so a kill leaves the
+// old file or the whole new one; in a folder that takes no new file the
+// bytes are appended in place and cut back when the write fails.
+bool appendToFile(const QString& path, const std::function<QByteArray(int last)>& bytes);
+
+// True when `entry` (a name in the same folder) is a temporary file that a
+// replacement of `fileName` makes: the name, a dot and six letters. Six
+// letters of one case, or a capital and small ones ("gd.rec.backup",
+// "gd.rec.Backup") read as a word someone chose and never count; the
+// temporaries made here never look like that.
+bool isTemporaryOf(const QString& fileName, const QString& entry);
+
+} // namespace platform
