@@ -45,10 +45,10 @@ struct Database {
                 seed = seed * 1103515245u + 12345u;
                 v = (seed >> 16) % 36;
             }
-            subs::CrosswordRecord record{QStringLiteral("11-27-2002"),
+            database::CrosswordRecord record{QStringLiteral("11-27-2002"),
                                          QStringLiteral("Crossword %1, by the bench").arg(i),
                                          codec::CluesToCode(values)};
-            line = subs::recordText(record).toLatin1();
+            line = database::recordText(record).toLatin1();
             file.write(line);
         }
         bytes = file.size();
@@ -90,7 +90,7 @@ void BM_CountCrosswords(benchmark::State& state)
     database();
     int count = 0;
     for (auto _ : state) {
-        count = subs::CountCrosswords();
+        count = database::CountCrosswords();
         benchmark::DoNotOptimize(count);
     }
     if (count != Records)
@@ -109,9 +109,9 @@ void BM_wc_l(benchmark::State& state)
 void BM_ReadLastRecord(benchmark::State& state)
 {
     database();
-    subs::CrosswordRecord record;
+    database::CrosswordRecord record;
     for (auto _ : state) {
-        record = subs::readRecord(Records);
+        record = database::readRecord(Records);
         benchmark::DoNotOptimize(record);
     }
     if (record.note != QStringLiteral("Crossword %1, by the bench").arg(Records) || record.code.size() != 700)
@@ -152,12 +152,12 @@ void BM_ReadRecord(benchmark::State& state)
     database();
     const int n = int(state.range(0));
     for (auto _ : state) {
-        subs::CrosswordRecord record = subs::readRecord(n);
+        database::CrosswordRecord record = database::readRecord(n);
         benchmark::DoNotOptimize(record);
     }
 }
 
-subs::CrosswordRecord savedRecord()
+database::CrosswordRecord savedRecord()
 {
     std::array<double, codec::ClueCount> values{};
     for (int i = 0; i < codec::ClueCount; ++i)
@@ -181,17 +181,17 @@ void settle()
 void saveRecords(benchmark::State& state, bool rest)
 {
     database();
-    const subs::CrosswordRecord record = savedRecord();
+    const database::CrosswordRecord record = savedRecord();
     for (auto _ : state) {
         if (rest) {
             state.PauseTiming();
             settle();
             state.ResumeTiming();
         }
-        if (!subs::appendRecord(record))
+        if (!database::appendRecord(record))
             state.SkipWithError("save failed");
     }
-    if (subs::readRecord(subs::CountCrosswords()).note != record.note)
+    if (database::readRecord(database::CountCrosswords()).note != record.note)
         state.SkipWithError("the saved record is not the last");
     setBytes(state);
 }
@@ -208,7 +208,7 @@ void BM_SaveRecordBackToBack(benchmark::State& state)
 // promise about a kill).
 void BM_AppendInPlaceOnly(benchmark::State& state)
 {
-    const QByteArray line = subs::recordText(savedRecord()).toLatin1();
+    const QByteArray line = database::recordText(savedRecord()).toLatin1();
     for (auto _ : state) {
         QFile file(database().path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)

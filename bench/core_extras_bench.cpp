@@ -70,9 +70,9 @@ std::vector<grid::Values> shippedCrosswords()
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(data.string()));
     std::vector<grid::Values> all;
-    const int count = subs::countRecords(subs::DatabaseFile);
+    const int count = database::countRecords(database::DatabaseFile);
     for (int n = 1; n <= count; ++n) {
-        all.push_back(codec::decodeAll(subs::readRecordFrom(subs::DatabaseFile, n).code));
+        all.push_back(codec::decodeAll(database::readRecordFrom(database::DatabaseFile, n).code));
     }
     QDir::setCurrent(previous);
     return all;

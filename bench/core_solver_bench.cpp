@@ -20,10 +20,10 @@ std::vector<solver::Clues> shippedCrosswords()
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(data.string()));
     std::vector<solver::Clues> all;
-    const int count = subs::countRecords(subs::DatabaseFile);
+    const int count = database::countRecords(database::DatabaseFile);
     for (int n = 1; n <= count; ++n) {
         solver::Clues clues;
-        if (importers::cluesFromRecord(subs::readRecordFrom(subs::DatabaseFile, n), &clues))
+        if (importers::cluesFromRecord(database::readRecordFrom(database::DatabaseFile, n), &clues))
             all.push_back(clues);
     }
     QDir::setCurrent(previous);

@@ -77,9 +77,9 @@ grid::Values largestShipped(int* area)
     QDir::setCurrent(QString::fromStdString(data.string()));
     grid::Values largest{};
     *area = 0;
-    const int count = subs::countRecords(subs::DatabaseFile);
+    const int count = database::countRecords(database::DatabaseFile);
     for (int n = 1; n <= count; ++n) {
-        const grid::Values v = codec::decodeAll(subs::readRecordFrom(subs::DatabaseFile, n).code);
+        const grid::Values v = codec::decodeAll(database::readRecordFrom(database::DatabaseFile, n).code);
         const int a = grid::playableWidth(v) * grid::playableHeight(v);
         if (a > *area) {
             *area = a;

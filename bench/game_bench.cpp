@@ -75,9 +75,9 @@ struct Workdir {
         std::array<double, codec::ClueCount> full{};
         for (int line = 0; line < 70; ++line)
             full[line * 10 + 9] = 35;
-        platform::rewriteFile(subs::DatabaseFile,
-                              platform::encode(subs::recordText({"03-05-2003", "Bench, 35 x 35", codec::CluesToCode(values)})
-                                               + subs::recordText({"03-06-2003", "Full", codec::CluesToCode(full)})));
+        platform::rewriteFile(database::DatabaseFile,
+                              platform::encode(database::recordText({"03-05-2003", "Bench, 35 x 35", codec::CluesToCode(values)})
+                                               + database::recordText({"03-06-2003", "Full", codec::CluesToCode(full)})));
     }
 };
 

@@ -42,8 +42,8 @@ struct Workdir {
         std::array<double, codec::ClueCount> full{};
         for (int line = 0; line < grid::Lines; ++line)
             full[line * grid::Places + 9] = grid::Size;
-        platform::rewriteFile(subs::DatabaseFile,
-                              platform::encode(subs::recordText({"03-06-2003", "Full", codec::CluesToCode(full)})));
+        platform::rewriteFile(database::DatabaseFile,
+                              platform::encode(database::recordText({"03-06-2003", "Full", codec::CluesToCode(full)})));
     }
 };
 

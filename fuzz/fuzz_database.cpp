@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = asBytes(data, size);
     writeBytes(QStringLiteral("Settings/gddb1.gdc"), bytes);
 
-    const int count = subs::CountCrosswords();
+    const int count = database::CountCrosswords();
     const int expected = int(bytes.count('\n')) + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
     FUZZ_CHECK(count == expected);
-    FUZZ_CHECK(subs::countRecords(QStringLiteral("settings\\GDDB1.GDC")) == count);
+    FUZZ_CHECK(database::countRecords(QStringLiteral("settings\\GDDB1.GDC")) == count);
 
     const QStringList lines = platform::splitLines(platform::decode(bytes));
     FUZZ_CHECK(lines.size() == count);
@@ -64,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double inf = std::numeric_limits<double>::infinity();
     const double probes[] = {-inf, -1, 0, nan, 0.5, 1, 1.2, 2, 2.5, 3, count - 0.5, double(count),
                              count + 0.25, count + 1.0, 1e10, inf};
-    subs::CrosswordRecord last;
+    database::CrosswordRecord last;
     for (double n : probes) {
-        const subs::CrosswordRecord r = subs::readRecord(n);
+        const database::CrosswordRecord r = database::readRecord(n);
         const bool inside = n > 0 && std::ceil(n) <= count;
         if (!inside) {
             FUZZ_CHECK(r.date.isEmpty() && r.note.isEmpty() && r.code.isEmpty());
@@ -86,11 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // keeps every byte that was there.
     if (last.date.isEmpty() && last.note.isEmpty() && last.code.isEmpty())
         last = {QStringLiteral("01-02-2003"), platform::decode(bytes.left(40)), QString()};
-    FUZZ_CHECK(subs::appendRecord(last));
+    FUZZ_CHECK(database::appendRecord(last));
     const QByteArray grown = readBytes(QStringLiteral("Settings/gddb1.gdc"));
     FUZZ_CHECK(grown.startsWith(bytes));
-    FUZZ_CHECK(subs::CountCrosswords() == count + 1);
-    const subs::CrosswordRecord back = subs::readRecord(count + 1);
+    FUZZ_CHECK(database::CountCrosswords() == count + 1);
+    const database::CrosswordRecord back = database::readRecord(count + 1);
     FUZZ_CHECK(back.date == throughCopy(last.date));
     FUZZ_CHECK(back.note == throughCopy(last.note));
     FUZZ_CHECK(back.code == throughCopy(last.code));

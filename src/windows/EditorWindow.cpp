@@ -131,7 +131,7 @@ void EditorWindow::onLoad()
     for (ui::PictureButton* b : {c.saveButton, c.newButton, c.openButton, c.optionsButton, c.helpButton,
                                  c.exitButton, c.gameButton})
         b->showNormalFace();
-    crosswordCount = subs::CountCrosswords();
+    crosswordCount = database::CountCrosswords();
     applyExtras(options::readExtras());
 }
 
@@ -270,7 +270,7 @@ void EditorWindow::openCrossword()
         ui::message(play::badCrosswordNumberText(crosswordCount), play::openingErrorTitle(), ui::Buttons::Ok);
         return;
     }
-    clues_.setValues(codec::decodeAll(subs::readRecord(choice.record).code));
+    clues_.setValues(codec::decodeAll(database::readRecord(choice.record).code));
     if (drawingOn())
         drawingFromClues();
     showClueTexts();
@@ -287,10 +287,10 @@ void EditorWindow::saveCrossword()
     const QString note = ui::prompt(LangText(Text::AuthorNotePrompt), LangText(Text::AuthorNoteTitle), QString());
     if (!controls.clueCells)
         return;
-    const subs::CrosswordRecord record =
-        authoring::buildRecord(clues_.values(), subs::todayText(), note, LangText(Text::AnonymousAuthor));
+    const database::CrosswordRecord record =
+        authoring::buildRecord(clues_.values(), database::todayText(), note, LangText(Text::AnonymousAuthor));
     // The record goes in as one whole line or not at all.
-    if (subs::appendRecord(record))
+    if (database::appendRecord(record))
         crosswordCount += 1;
     else
         ui::message(LangText(Text::SaveFailed), LangText(Text::SaveFailedTitle), ui::Buttons::Ok);

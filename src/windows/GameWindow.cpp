@@ -181,7 +181,7 @@ void GameWindow::onLoad()
         button->setCommandText(Language::LangText(tip), tips);
     for (const auto& [button, tip] : buttons)
         button->showNormalFace();
-    crosswordCount = subs::CountCrosswords();
+    crosswordCount = database::CountCrosswords();
     c.root->setWindowTitle(Language::LangText(Text::GameCaption));
     c.cells->setCellAlignment(Qt::AlignCenter);
     extras.load();
@@ -218,7 +218,7 @@ void GameWindow::clearBoard()
 
 void GameWindow::layOut(int record)
 {
-    board.layOut(subs::readRecord(record));
+    board.layOut(database::readRecord(record));
     for (int i = 0; i < grid::ClueCells; ++i)
         controls.cells->setText(clueCell(i), valueText(board.clue(i)));
     controls.authorNote->setText(board.note());

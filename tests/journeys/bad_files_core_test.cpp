@@ -52,7 +52,7 @@ QString code(int shift)
     return c;
 }
 
-const subs::CrosswordRecord Records[3] = {
+const database::CrosswordRecord Records[3] = {
     {"11-27-2002", "Anonim", code(0)},
     {"03-05-2003", QString::fromUtf8("Иван, Петров"), code(7)},
     {"12-31-2004", "me", code(30)},
@@ -62,7 +62,7 @@ QString databaseText()
 {
     QString t;
     for (const auto& r : Records)
-        t += subs::recordText(r);
+        t += database::recordText(r);
     return t;
 }
 
@@ -180,15 +180,15 @@ void expectRewrittenOrKept(const Run& r, const QString& file, const std::functio
 
 void checkDatabase(const Run& r)
 {
-    const int count = subs::CountCrosswords();
-    auto expectRecord = [](double n, const subs::CrosswordRecord& want) {
-        const subs::CrosswordRecord got = subs::readRecord(n);
+    const int count = database::CountCrosswords();
+    auto expectRecord = [](double n, const database::CrosswordRecord& want) {
+        const database::CrosswordRecord got = database::readRecord(n);
         EXPECT_EQ(got.date, want.date) << n;
         EXPECT_EQ(got.note, want.note) << n;
         EXPECT_EQ(got.code, want.code) << n;
     };
     for (int n = 1; n <= count; ++n)
-        for (int v : codec::decodeAll(subs::readRecord(n).code))
+        for (int v : codec::decodeAll(database::readRecord(n).code))
             ASSERT_TRUE(v >= 0 && v <= 35);
     switch (r.damage) {
     case Damage::Missing:
@@ -201,7 +201,7 @@ void checkDatabase(const Run& r)
     case Damage::CutMidLine: {
         EXPECT_EQ(count, 2);
         expectRecord(1, Records[0]);
-        const subs::CrosswordRecord cut = subs::readRecord(2);
+        const database::CrosswordRecord cut = database::readRecord(2);
         EXPECT_EQ(cut.date, Records[1].date);
         EXPECT_EQ(cut.note, Records[1].note);
         EXPECT_LT(cut.code.size(), codec::ClueCount);
@@ -220,7 +220,7 @@ void checkDatabase(const Run& r)
         break;
     case Damage::Garbage:
         EXPECT_EQ(count, 1);
-        EXPECT_TRUE(platform::decode(garbage(GarbageSeed)).contains(subs::readRecord(1).date));
+        EXPECT_TRUE(platform::decode(garbage(GarbageSeed)).contains(database::readRecord(1).date));
         break;
     case Damage::OtherCodePage:
         EXPECT_EQ(count, 3);
@@ -238,8 +238,8 @@ void checkDatabase(const Run& r)
     // database refuses it whole.
     const QString file = "Settings/gddb1.gdc";
     const QByteArray before = bytesOf(file);
-    const subs::CrosswordRecord extra{"01-02-2005", "new one", code(3)};
-    const bool saved = subs::appendRecord(extra);
+    const database::CrosswordRecord extra{"01-02-2005", "new one", code(3)};
+    const bool saved = database::appendRecord(extra);
     if (mustRefuse(r, file))
         EXPECT_FALSE(saved);
     if (mustWrite(r, file))
@@ -247,7 +247,7 @@ void checkDatabase(const Run& r)
     if (saved) {
         r.mayChange->insert(file);
         EXPECT_TRUE(bytesOf(file).startsWith(before));
-        EXPECT_EQ(subs::CountCrosswords(), count + 1);
+        EXPECT_EQ(database::CountCrosswords(), count + 1);
         expectRecord(count + 1, extra);
     } else {
         EXPECT_EQ(bytesOf(file), before);

@@ -105,7 +105,7 @@ void soundWorkingDirectory(const TempDir& dir)
 {
     copyShippedData(dir);
     const QList<QByteArray> shipped = bytesOf("Settings/gddb1.gdc").split('\n');
-    QByteArray database = platform::encode(subs::recordText({"11-27-2002", KnownNote, Known.code()}));
+    QByteArray database = platform::encode(database::recordText({"11-27-2002", KnownNote, Known.code()}));
     for (int i = 0; i < 8 && i < shipped.size(); ++i)
         database += shipped[i] + '\n';
     dir.write("Settings/gddb1.gdc", database);
@@ -225,7 +225,7 @@ protected:
         EXPECT_TRUE(g->controls.root->isVisible());
         EXPECT_EQ(g->controls.root->windowTitle(), Language::LangText(26));
         EXPECT_EQ(g->controls.newGameButton->toolTip(), options::readOption("ttt") == 1 ? Language::LangText(40) : QString());
-        EXPECT_EQ(g->crosswordCount, subs::CountCrosswords());
+        EXPECT_EQ(g->crosswordCount, database::CountCrosswords());
         if (picturesGone("Background"))
             EXPECT_FALSE(g->controls.root->hasBackgroundPicture());
         else if (damage != Damage::CutMidLine)
@@ -238,9 +238,9 @@ protected:
     // The number of the known crossword in the database, 0 when it is not there.
     static int knownNumber()
     {
-        const int count = subs::CountCrosswords();
+        const int count = database::CountCrosswords();
         for (int n = 1; n <= count; ++n)
-            if (subs::readRecord(n).code == Known.code())
+            if (database::readRecord(n).code == Known.code())
                 return n;
         return 0;
     }
@@ -250,12 +250,12 @@ protected:
         // F2: the random pick lands on record 1 whatever the count.
         platform::setRandomSequence({0.001});
         key(g->controls.root, Qt::Key_F2);
-        const int count = subs::CountCrosswords();
+        const int count = database::CountCrosswords();
         if (count < 1) {
             expectBoxes({box(Language::LangText(15), Language::LangText(13))});
         } else {
             expectBoxes({});
-            const subs::CrosswordRecord first = subs::readRecord(1);
+            const database::CrosswordRecord first = database::readRecord(1);
             EXPECT_EQ(g->controls.dateLabel->text(), first.date.left(g->controls.dateLabel->text().size()));
             EXPECT_TRUE(g->controls.checkTimer->isActive());
         }
@@ -330,7 +330,7 @@ protected:
     {
         ASSERT_TRUE(ed && ed->isLoaded());
         EXPECT_EQ(ed->controls.root->windowTitle(), Language::LangText(6));
-        EXPECT_EQ(ed->crosswordCount, subs::CountCrosswords());
+        EXPECT_EQ(ed->crosswordCount, database::CountCrosswords());
         for (int t = 0; t < 4; ++t)
             ed->iconTick();
         expectFace(ed->controls.saveButton, 9, "save.bmp", 101, "SkinPictures");
@@ -368,8 +368,8 @@ protected:
         expectBoxes(want);
         EXPECT_EQ(ed->crosswordCount, refused ? before : before + 1);
         if (!refused)
-            savedLine = platform::encode(subs::recordText({"03-05-2003", note, codec::CluesToCode(values)}));
-        EXPECT_EQ(subs::CountCrosswords(), ed->crosswordCount);
+            savedLine = platform::encode(database::recordText({"03-05-2003", note, codec::CluesToCode(values)}));
+        EXPECT_EQ(database::CountCrosswords(), ed->crosswordCount);
         EXPECT_FALSE(ed->controls.root->grab().isNull()); // drawn, texts and all
     }
 
@@ -515,7 +515,7 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         expectBoxes({}, true);
         platform::setRandomSequence({0.001});
         key(g->controls.root, Qt::Key_F2);
-        expectBoxes(subs::CountCrosswords() < 1
+        expectBoxes(database::CountCrosswords() < 1
                         ? QList<Shown>{box(Language::LangText(15), Language::LangText(13))}
                         : QList<Shown>{});
         ui::resetWindows();

@@ -153,8 +153,8 @@ TEST_F(EditorExtrasJourney, WithEveryExtraOnAPictureIsDrawnJudgedSavedAndAPuzzle
 
     save(ed, "Ann");
     ASSERT_EQ(ed->crosswordCount, shipped + 1);
-    EXPECT_EQ(subs::readRecord(shipped + 1).code, Corner.code());
-    EXPECT_EQ(subs::readRecord(shipped + 1).note, "Ann");
+    EXPECT_EQ(database::readRecord(shipped + 1).code, Corner.code());
+    EXPECT_EQ(database::readRecord(shipped + 1).note, "Ann");
 
     // F8: the boat's clues replace the L, and the board shows the boat.
     dialogs.shown.clear();
@@ -171,8 +171,8 @@ TEST_F(EditorExtrasJourney, WithEveryExtraOnAPictureIsDrawnJudgedSavedAndAPuzzle
 
     save(ed, "Ben");
     ASSERT_EQ(ed->crosswordCount, shipped + 2);
-    EXPECT_EQ(subs::readRecord(shipped + 2).code, Boat.code());
-    EXPECT_EQ(subs::readRecord(shipped + 2).date, "03-05-2003");
+    EXPECT_EQ(database::readRecord(shipped + 2).code, Boat.code());
+    EXPECT_EQ(database::readRecord(shipped + 2).date, "03-05-2003");
     EXPECT_EQ(lineCount(fileBytes("Settings/gddb1.gdc")), shipped + 2);
 }
 

@@ -40,8 +40,8 @@ protected:
     {
         copyShippedData(dir);
         freshProgram(ends);
-        EXPECT_TRUE(subs::appendRecord({"12-01-2002", "Gate", Gate.code()}));
-        gate = subs::CountCrosswords();
+        EXPECT_TRUE(database::appendRecord({"12-01-2002", "Gate", Gate.code()}));
+        gate = database::CountCrosswords();
     }
     void TearDown() override
     {

@@ -109,8 +109,8 @@ protected:
     // The number of a crossword appended to the shipped database.
     int addCrossword(const Picture& p, const QString& date, const QString& note)
     {
-        EXPECT_TRUE(subs::appendRecord({date, note, p.code()}));
-        return subs::CountCrosswords();
+        EXPECT_TRUE(database::appendRecord({date, note, p.code()}));
+        return database::CountCrosswords();
     }
 
     static void clickBoard(GameWindow* g, int column, int row)

@@ -252,8 +252,8 @@ TEST_F(EditorExtrasTest, DrawnCluesAreCheckedColouredAndSavedAsTyped)
     std::array<double, grid::ClueCells> expected{};
     const grid::Values v = cluesOf(picture);
     std::copy(v.begin(), v.end(), expected.begin());
-    EXPECT_EQ(subs::readRecord(1).code, codec::CluesToCode(expected));
-    EXPECT_EQ(subs::readRecord(1).note, "Ann");
+    EXPECT_EQ(database::readRecord(1).code, codec::CluesToCode(expected));
+    EXPECT_EQ(database::readRecord(1).note, "Ann");
 }
 
 TEST_F(EditorExtrasTest, WhileDrawingClueCellsTakeNoTypingAndTurningItOffKeepsTheClues)
@@ -288,8 +288,8 @@ TEST_F(EditorExtrasTest, OpenAndNewSetTheDrawingFromTheClues)
     second[grid::columnClue(0, 9)] = 1;
     second[grid::rowClue(0, 9)] = 1;
     second[grid::rowClue(1, 9)] = 1;
-    dir.write("Settings/gddb1.gdc", (subs::recordText({"01-01-2003", "a", codec::CluesToCode(first)})
-                                     + subs::recordText({"01-01-2003", "b", codec::CluesToCode(second)}))
+    dir.write("Settings/gddb1.gdc", (database::recordText({"01-01-2003", "a", codec::CluesToCode(first)})
+                                     + database::recordText({"01-01-2003", "b", codec::CluesToCode(second)}))
                                         .toLatin1());
     openEditor(extrasFileWith({"Editor drawing"}));
     ASSERT_EQ(ed->crosswordCount, 2);

@@ -437,8 +437,8 @@ TEST_F(EditorWindowTest, SaveAppendsOneWholeRecordAndCountsIt)
     db += "\"03-05-2003\",\"say 'hi, there' twice\",\"" + QByteArray(700, ' ') + "\"\r\n";
     EXPECT_EQ(dir.read("Settings/gddb1.gdc"), db);
     EXPECT_EQ(ed->crosswordCount, 15);
-    EXPECT_EQ(subs::CountCrosswords(), 15);
-    const subs::CrosswordRecord back = subs::readRecord(15);
+    EXPECT_EQ(database::CountCrosswords(), 15);
+    const database::CrosswordRecord back = database::readRecord(15);
     EXPECT_EQ(back.note, "say 'hi, there' twice");
     EXPECT_EQ(back.code, QString(700, ' '));
 }
@@ -687,7 +687,7 @@ TEST_F(EditorWindowTest, ASavedCrosswordDecodesToTheTypedClues)
     click(ed->controls.saveButton);
 
     ASSERT_EQ(ed->crosswordCount, 1);
-    const subs::CrosswordRecord saved = subs::readRecord(ed->crosswordCount);
+    const database::CrosswordRecord saved = database::readRecord(ed->crosswordCount);
     EXPECT_EQ(saved.date, "11-27-2002");
     EXPECT_EQ(saved.note, "frame");
     ASSERT_EQ(saved.code.size(), 700);

@@ -119,7 +119,7 @@ bool recordNumber(const QString& text, const Database& db, int* number, int* sta
 }
 
 // The clues of record n; false with the problems given.
-bool recordClues(const Database& db, int n, subs::CrosswordRecord* record, solver::Clues* clues, int* status)
+bool recordClues(const Database& db, int n, database::CrosswordRecord* record, solver::Clues* clues, int* status)
 {
     if (!recordfile::readRecord(db.path, n, record)) {
         err(QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
@@ -167,7 +167,7 @@ public:
     int find(const QString& path, const QString& code) const
     {
         for (auto it = numbers_.find(qHash(code)); it != numbers_.end() && it.key() == qHash(code); ++it) {
-            subs::CrosswordRecord record;
+            database::CrosswordRecord record;
             if (recordfile::readRecord(path, it.value(), &record) && record.code == code)
                 return it.value();
         }
@@ -287,7 +287,7 @@ int import(Database db, const QStringList& args)
             QString text = parser.isSet(note) ? noteText(parser.value(note)) : importers::noteOf(puzzle);
             if (text.isEmpty())
                 text = Language::LangText(22);
-            const subs::CrosswordRecord record = importers::recordFromClues(puzzle.clues, subs::todayText(), text);
+            const database::CrosswordRecord record = importers::recordFromClues(puzzle.clues, database::todayText(), text);
             if (!parser.isSet(duplicate)) {
                 if (const int same = known.find(db.path, record.code)) {
                     err(QStringLiteral("%1: refused: record %2 holds the same clues (--duplicate imports it again)\n")
@@ -334,7 +334,7 @@ int exportRecord(Database db, const QStringList& args)
     if (!recordNumber(number, db, &n, &status))
         return status;
     importers::Puzzle puzzle;
-    subs::CrosswordRecord record;
+    database::CrosswordRecord record;
     if (!recordClues(db, n, &record, &puzzle.clues, &status))
         return status;
     puzzle.title = QStringLiteral("Crossword %1").arg(n);
@@ -359,7 +359,7 @@ int show(Database db, const QStringList& args)
     int n = 0;
     if (!oneNumber(parser, QStringLiteral("show"), &number, &status) || !recordNumber(number, db, &n, &status))
         return status;
-    subs::CrosswordRecord record;
+    database::CrosswordRecord record;
     solver::Clues clues;
     if (!recordClues(db, n, &record, &clues, &status))
         return status;
@@ -510,7 +510,7 @@ int build(const QStringList& args)
         return usage(QStringLiteral("build: name the picture folder and -o FILE"));
     const QString folder = folders.first();
     const QString file = parser.value(target);
-    const QString date = parser.isSet(dateOption) ? parser.value(dateOption) : subs::todayText();
+    const QString date = parser.isSet(dateOption) ? parser.value(dateOption) : database::todayText();
     if (!QDate::fromString(date, QStringLiteral("MM-dd-yyyy")).isValid())
         return usage(QStringLiteral("build: \"%1\" is not a date MM-DD-YYYY").arg(date));
     const QDir dir(folder);

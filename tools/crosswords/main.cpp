@@ -40,7 +40,7 @@ int run(const QStringList& arguments)
         args.prepend(QStringLiteral("--help"));
     // The game's own database below the working directory, or the author's
     // file exactly as typed.
-    commands::Database database{platform::resolve(subs::DatabaseFile), subs::DatabaseFile};
+    commands::Database database{platform::resolve(database::DatabaseFile), database::DatabaseFile};
     if (parser.isSet(db))
         database = {parser.value(db), parser.value(db)};
 

@@ -97,7 +97,7 @@ solver::Clues cluesOf(const grid::Values& v, int width, int height)
 bool gameInPlay(GameWindow* g, int record)
 {
     g->layOut(record);
-    const grid::Values v = codec::decodeAll(subs::readRecord(record).code);
+    const grid::Values v = codec::decodeAll(database::readRecord(record).code);
     const solver::Result solved = solver::solve(cluesOf(v, g->board.usedColumns(), g->board.usedRows()));
     if (solved.solution.empty())
         return false;

@@ -46,7 +46,7 @@ void ClueSheet::setValues(const std::array<int, grid::ClueCells>& values)
         setText(i, values[i] == 0 ? QString() : QString::number(values[i]));
 }
 
-subs::CrosswordRecord buildRecord(const Values& values, const QString& date, const QString& typedNote,
+database::CrosswordRecord buildRecord(const Values& values, const QString& date, const QString& typedNote,
                                   const QString& anonymousNote)
 {
     return {date, typedNote.isEmpty() ? anonymousNote : typedNote, codec::CluesToCode(values)};

@@ -51,7 +51,7 @@ private:
 
 // The record saved on `date` (month-day-year): the note as typed, or
 // `anonymousNote` when none was typed, and the clue code of the values.
-subs::CrosswordRecord buildRecord(const Values& values, const QString& date, const QString& typedNote,
+database::CrosswordRecord buildRecord(const Values& values, const QString& date, const QString& typedNote,
                                   const QString& anonymousNote);
 
 } // namespace authoring

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-namespace subs {
+namespace database {
 
 namespace {
 // The database read through in chunks: a small buffer that stays in cache
@@ -155,4 +155,4 @@ QString todayText()
     return platform::today().toString(QStringLiteral("MM-dd-yyyy"));
 }
 
-} // namespace subs
+} // namespace database

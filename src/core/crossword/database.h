@@ -3,7 +3,7 @@
 // quoted fields (date, author note, clue code), only ever appended to.
 #include <QString>
 
-namespace subs {
+namespace database {
 
 inline const QString DatabaseFile = QStringLiteral("Settings\\gddb1.gdc");
 
@@ -35,4 +35,4 @@ bool appendRecordTo(const QString& file, const CrosswordRecord& record);
 // Today's date as the database writes it: month-day-year.
 QString todayText();
 
-} // namespace subs
+} // namespace database

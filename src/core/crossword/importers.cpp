@@ -606,19 +606,19 @@ std::array<int, 700> clueValues(const solver::Clues& clues)
     return values;
 }
 
-subs::CrosswordRecord recordFromClues(const solver::Clues& clues, const QString& date, const QString& note)
+database::CrosswordRecord recordFromClues(const solver::Clues& clues, const QString& date, const QString& note)
 {
     const std::array<int, 700> values = clueValues(clues);
     std::array<double, codec::ClueCount> real{};
     std::copy(values.begin(), values.end(), real.begin());
-    subs::CrosswordRecord record;
+    database::CrosswordRecord record;
     record.date = date;
     record.note = note;
     record.code = codec::CluesToCode(real);
     return record;
 }
 
-bool cluesFromRecord(const subs::CrosswordRecord& record, solver::Clues* clues, QStringList* problems)
+bool cluesFromRecord(const database::CrosswordRecord& record, solver::Clues* clues, QStringList* problems)
 {
     QStringList found;
     if (record.code.size() != codec::ClueCount)
@@ -677,7 +677,7 @@ bool cluesFromRecord(const subs::CrosswordRecord& record, solver::Clues* clues, 
     return found.isEmpty();
 }
 
-QStringList verifyRecord(const subs::CrosswordRecord& record, int number)
+QStringList verifyRecord(const database::CrosswordRecord& record, int number)
 {
     QStringList problems;
     const QString prefix = QStringLiteral("record %1: ").arg(number);
@@ -961,7 +961,7 @@ bool shippedDatabase(QList<Drawing> drawings, const QString& date, QByteArray* b
     });
     QString text;
     for (const Drawing& d : drawings)
-        text += subs::recordText(recordFromClues(solver::cluesOf(d.width, d.height, d.cells), date, d.note));
+        text += database::recordText(recordFromClues(solver::cluesOf(d.width, d.height, d.cells), date, d.note));
     *bytes = platform::encode(text);
     return true;
 }

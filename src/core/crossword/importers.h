@@ -70,16 +70,16 @@ QString noteOf(const Puzzle& puzzle);
 // The 700 clue values: each line's blocks stand next to the board, the last
 // at place 9.
 std::array<int, 700> clueValues(const solver::Clues& clues);
-subs::CrosswordRecord recordFromClues(const solver::Clues& clues, const QString& date,
+database::CrosswordRecord recordFromClues(const solver::Clues& clues, const QString& date,
                                       const QString& note);
 // The clues of a record's used lines; false with the reasons when the record
 // does not hold a well-formed crossword.
-bool cluesFromRecord(const subs::CrosswordRecord& record, solver::Clues* clues,
+bool cluesFromRecord(const database::CrosswordRecord& record, solver::Clues* clues,
                      QStringList* problems = nullptr);
 
 // Everything that can be wrong with record number `number`, one line each;
 // empty for a sound crossword.
-QStringList verifyRecord(const subs::CrosswordRecord& record, int number);
+QStringList verifyRecord(const database::CrosswordRecord& record, int number);
 // Every record of a database file (named as data files are, below the
 // working directory). Sets *records to the number of records read.
 QStringList verifyDatabase(const QString& file, int* records = nullptr);

@@ -1,9 +1,8 @@
 #include "core/crossword/recordfile.h"
 
 #include "core/platform/DataFiles.h"
+#include "core/platform/FileAccess.h"
 #include "core/platform/Fields.h"
-
-#include <QFileInfo>
 
 #include <cstring>
 
@@ -18,10 +17,11 @@ LineReader::~LineReader() = default;
 
 bool LineReader::open(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return false;
-    file_.setFileName(path);
-    return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    // Regular files only, and an open that never waits (a FIFO would).
+    file_ = std::make_unique<platform::ReadableFile>(path);
+    return file_->isOpen();
 }
 
 bool LineReader::fill()
@@ -33,7 +33,7 @@ bool LineReader::fill()
         end_ -= begin_;
         begin_ = 0;
     }
-    const qint64 got = file_.read(buffer_.get() + end_, BufferSize - end_);
+    const qint64 got = file_ ? file_->read(buffer_.get() + end_, BufferSize - end_) : -1;
     if (got < 0)
         failed_ = true;
     if (got <= 0) {
@@ -78,9 +78,9 @@ bool LineReader::next(QByteArray* line, LineEnd* end)
     }
 }
 
-subs::CrosswordRecord recordOfLine(const QByteArray& line)
+database::CrosswordRecord recordOfLine(const QByteArray& line)
 {
-    subs::CrosswordRecord record;
+    database::CrosswordRecord record;
     platform::FieldReader reader(platform::decode(line));
     reader.next(&record.date);
     reader.next(&record.note);
@@ -100,7 +100,7 @@ int countRecords(const QString& path)
     return reader.failed() ? -1 : count;
 }
 
-bool readRecord(const QString& path, int n, subs::CrosswordRecord* record)
+bool readRecord(const QString& path, int n, database::CrosswordRecord* record)
 {
     LineReader reader;
     if (n < 1 || !reader.open(path))
@@ -115,25 +115,18 @@ bool readRecord(const QString& path, int n, subs::CrosswordRecord* record)
     return false;
 }
 
-bool appendRecord(const QString& path, const subs::CrosswordRecord& record)
+bool appendRecord(const QString& path, const database::CrosswordRecord& record)
 {
-    QByteArray bytes = platform::encode(subs::recordText(record));
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return false;
-    QFile existing(path);
-    if (info.size() > 0) {
-        if (!existing.open(QIODevice::ReadOnly) || !existing.seek(info.size() - 1))
-            return false;
-        char last = '\n';
-        existing.getChar(&last);
+    const QByteArray line = platform::encode(database::recordText(record));
+    // A last line without its CR LF gets one first, so the new record never
+    // runs on from it.
+    return platform::appendToFile(path, [&line](int last) {
         if (last == '\r')
-            bytes.prepend('\n');
-        else if (last != '\n')
-            bytes.prepend("\r\n");
-        existing.close();
-    }
-    return platform::appendPath(path, bytes);
+            return '\n' + line;
+        if (last >= 0 && last != '\n')
+            return "\r\n" + line;
+        return line;
+    });
 }
 
 } // namespace recordfile

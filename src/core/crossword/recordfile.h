@@ -2,9 +2,9 @@
 // A crossword database on a path as the author typed it, for the crosswords
 // tool: read in one pass, line by line, in flat memory; appended whole.
 #include "core/crossword/database.h"
+#include "core/platform/FileAccess.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <memory>
@@ -26,21 +26,21 @@ public:
 
 private:
     bool fill();
-    QFile file_;
+    std::unique_ptr<platform::ReadableFile> file_;
     std::unique_ptr<char[]> buffer_;
     qsizetype begin_ = 0, end_ = 0;
     bool atEnd_ = false, failed_ = false;
 };
 
 // The three fields of one line, as the game reads them.
-subs::CrosswordRecord recordOfLine(const QByteArray& line);
+database::CrosswordRecord recordOfLine(const QByteArray& line);
 
 // The number of records; -1 when the file is not a regular file that reads.
 int countRecords(const QString& path);
 // Record n (from 1); false when the file cannot be read or has no record n.
-bool readRecord(const QString& path, int n, subs::CrosswordRecord* record);
+bool readRecord(const QString& path, int n, database::CrosswordRecord* record);
 // Appends one record as a whole line (a last line without its line end is
 // ended first); false, with the file as it was, on failure.
-bool appendRecord(const QString& path, const subs::CrosswordRecord& record);
+bool appendRecord(const QString& path, const database::CrosswordRecord& record);
 
 } // namespace recordfile

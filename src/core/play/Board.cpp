@@ -11,7 +11,7 @@ constexpr int rowLine(int index) { return grid::Size + grid::boardRow(index); }
 
 } // namespace
 
-void Board::layOut(const subs::CrosswordRecord& record)
+void Board::layOut(const database::CrosswordRecord& record)
 {
     note_ = record.note;
     date_ = record.date;

@@ -32,7 +32,7 @@ public:
 
     // The record's clues, note and date. Every cell of a line whose place-9
     // clue is empty is blocked, every other cell empty.
-    void layOut(const subs::CrosswordRecord& record);
+    void layOut(const database::CrosswordRecord& record);
     void layOut(const grid::Values& clues);
     // Every cell empty and open again; the clues and the rest stay.
     void clearCells();

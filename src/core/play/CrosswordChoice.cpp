@@ -41,7 +41,7 @@ QString openingErrorTitle()
 
 int drawCrossword(int count)
 {
-    const double r = subs::RandomNumber(count);
+    const double r = database::RandomNumber(count);
     // A draw of exactly 0 would read no record at all.
     return r > 0 ? int(std::ceil(r)) : 1;
 }

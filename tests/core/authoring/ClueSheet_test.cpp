@@ -99,7 +99,7 @@ TEST(ClueSheet, RecordCarriesDateNoteAndTheCodeOfTheValues)
         {"say \"hi\"", "say \"hi\""}, // the database decides what a quote becomes
     };
     for (const Case& c : cases) {
-        const subs::CrosswordRecord r = authoring::buildRecord(values, "03-05-2003", c.typed, "Anonim");
+        const database::CrosswordRecord r = authoring::buildRecord(values, "03-05-2003", c.typed, "Anonim");
         EXPECT_EQ(r.date, "03-05-2003");
         EXPECT_EQ(r.note, c.note);
         EXPECT_EQ(r.code, code);

@@ -21,7 +21,7 @@ const char* const HouseId = "5x5:1/4/3.1/4/1/1/3/5/1.1/3";
 
 QByteArray record(const solver::Clues& clues, const QString& note = QStringLiteral("Gridelle team"))
 {
-    return platform::encode(subs::recordText(importers::recordFromClues(clues, "12-21-2026", note)));
+    return platform::encode(database::recordText(importers::recordFromClues(clues, "12-21-2026", note)));
 }
 
 const QByteArray HouseNon = "title \"Little House\"\nby \"Fixture Maker <maker@example.org>\"\nwidth 5\nheight 5\n"

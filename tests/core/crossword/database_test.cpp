@@ -22,7 +22,7 @@ const QByteArray R1 = line("11-27-2002", "first", " 1p");
 const QByteArray R2 = line("01-02-2003", "second", "@@");
 const QByteArray R3 = line("12-31-2004", "third", "abc");
 
-void expectRecordEmpty(const subs::CrosswordRecord& r)
+void expectRecordEmpty(const database::CrosswordRecord& r)
 {
     EXPECT_TRUE(r.date.isEmpty() && r.note.isEmpty() && r.code.isEmpty());
 }
@@ -43,16 +43,16 @@ TEST(Database, CountsLines)
     for (const Case& c : cases) {
         TempDir dir;
         dir.write(Db, c.bytes);
-        EXPECT_EQ(subs::CountCrosswords(), c.count) << c.what;
+        EXPECT_EQ(database::CountCrosswords(), c.count) << c.what;
     }
 }
 
 TEST(Database, MissingFileOrFolderCountsZero)
 {
     TempDir dir;
-    EXPECT_EQ(subs::CountCrosswords(), 0);
+    EXPECT_EQ(database::CountCrosswords(), 0);
     dir.mkdir("Settings");
-    EXPECT_EQ(subs::CountCrosswords(), 0);
+    EXPECT_EQ(database::CountCrosswords(), 0);
 }
 
 // A FIFO without a writer or a device that reads zeros for ever is no
@@ -66,10 +66,10 @@ TEST(Database, FifoOrDeviceReadsAsMissing)
         const QString path = dir.path() + "/Settings/gddb1.gdc";
         ASSERT_TRUE(badfiles::makeNotAFile(kind, path));
         badfiles::HangGuard guard(20, kind == badfiles::Damage::Fifo ? "the database on a FIFO" : "the database on a device");
-        EXPECT_EQ(subs::CountCrosswords(), 0);
-        EXPECT_EQ(subs::countRecords("settings\\GDDB1.gdc"), 0);
-        expectRecordEmpty(subs::readRecord(1));
-        EXPECT_FALSE(subs::appendRecord({"01-01-2010", "x", "1"}));
+        EXPECT_EQ(database::CountCrosswords(), 0);
+        EXPECT_EQ(database::countRecords("settings\\GDDB1.gdc"), 0);
+        expectRecordEmpty(database::readRecord(1));
+        EXPECT_FALSE(database::appendRecord({"01-01-2010", "x", "1"}));
         EXPECT_TRUE(badfiles::stillNotAFile(kind, path));
     }
 }
@@ -78,11 +78,11 @@ TEST(Database, FileIsFoundWhateverTheCaseOfItsName)
 {
     TempDir dir;
     dir.write("SETTINGS/GDDB1.GDC", R1 + R2);
-    EXPECT_EQ(subs::CountCrosswords(), 2);
-    EXPECT_EQ(subs::readRecord(2).note, "second");
+    EXPECT_EQ(database::CountCrosswords(), 2);
+    EXPECT_EQ(database::readRecord(2).note, "second");
 }
 
-void expectRecord(const subs::CrosswordRecord& r, const char* date, const char* note, const char* code,
+void expectRecord(const database::CrosswordRecord& r, const char* date, const char* note, const char* code,
                   const std::string& where)
 {
     EXPECT_EQ(r.date, date) << where;
@@ -100,9 +100,9 @@ TEST(Database, ReadsRecordCeilN)
         {0.0001, "first"}, {2.0000001, "third"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(subs::readRecord(c.n).note, c.note) << c.n;
-    expectRecord(subs::readRecord(1), "11-27-2002", "first", " 1p", "record 1");
-    expectRecord(subs::readRecord(3), "12-31-2004", "third", "abc", "record 3");
+        EXPECT_EQ(database::readRecord(c.n).note, c.note) << c.n;
+    expectRecord(database::readRecord(1), "11-27-2002", "first", " 1p", "record 1");
+    expectRecord(database::readRecord(3), "12-31-2004", "third", "abc", "record 3");
 }
 
 TEST(Database, NoRecordGivesEmptyFields)
@@ -110,9 +110,9 @@ TEST(Database, NoRecordGivesEmptyFields)
     TempDir dir;
     dir.write(Db, R1 + R2);
     for (double n : {0.0, -1.0, -0.5, 3.0, 1e12, std::nan("")})
-        expectRecord(subs::readRecord(n), "", "", "", "n = " + std::to_string(n));
+        expectRecord(database::readRecord(n), "", "", "", "n = " + std::to_string(n));
     dir.write(Db, "");
-    expectRecord(subs::readRecord(1), "", "", "", "empty file");
+    expectRecord(database::readRecord(1), "", "", "", "empty file");
 }
 
 TEST(Database, OneRecordFile)
@@ -120,7 +120,7 @@ TEST(Database, OneRecordFile)
     TempDir dir;
     const QString code(700, 'p');
     dir.write(Db, line("03-05-2003", "solo", code.toLatin1().constData()).chopped(2));
-    const subs::CrosswordRecord r = subs::readRecord(1);
+    const database::CrosswordRecord r = database::readRecord(1);
     EXPECT_EQ(r.date, "03-05-2003");
     EXPECT_EQ(r.note, "solo");
     EXPECT_EQ(r.code, code);
@@ -131,12 +131,12 @@ TEST(Database, DamagedLineYieldsItsOwnFieldsOnly)
     TempDir dir;
     dir.write(Db, R1 + "\"05-05-2005\",\"short\"\r\n" + "\"a\",\"b\",\"c\",\"extra\"\r\n" + "\r\n"
                   + "plain , unquoted,  code \r\n" + R3);
-    EXPECT_EQ(subs::CountCrosswords(), 6);
-    expectRecord(subs::readRecord(2), "05-05-2005", "short", "", "short line");
-    expectRecord(subs::readRecord(3), "a", "b", "c", "long line");
-    expectRecord(subs::readRecord(4), "", "", "", "empty line");
-    expectRecord(subs::readRecord(5), "plain", "unquoted", "code", "unquoted");
-    expectRecord(subs::readRecord(6), "12-31-2004", "third", "abc", "after the damage");
+    EXPECT_EQ(database::CountCrosswords(), 6);
+    expectRecord(database::readRecord(2), "05-05-2005", "short", "", "short line");
+    expectRecord(database::readRecord(3), "a", "b", "c", "long line");
+    expectRecord(database::readRecord(4), "", "", "", "empty line");
+    expectRecord(database::readRecord(5), "plain", "unquoted", "code", "unquoted");
+    expectRecord(database::readRecord(6), "12-31-2004", "third", "abc", "after the damage");
 }
 
 TEST(Database, AppendedRecordsReadBack)
@@ -144,22 +144,22 @@ TEST(Database, AppendedRecordsReadBack)
     TempDir dir;
     dir.mkdir("settings");
     const QString code = QString(699, ' ') + 'p';
-    const subs::CrosswordRecord records[] = {
+    const database::CrosswordRecord records[] = {
         {"03-05-2003", "Anna, with a comma", code},
         {"03-06-2003", "said \"hi\"", code},
         {"03-07-2003", QString::fromUtf8("Анна, автор"), code},
         {"03-08-2003", "", code},
     };
-    for (const subs::CrosswordRecord& r : records)
-        ASSERT_TRUE(subs::appendRecord(r));
-    EXPECT_EQ(subs::CountCrosswords(), 4);
-    EXPECT_EQ(subs::readRecord(1).note, "Anna, with a comma");
-    EXPECT_EQ(subs::readRecord(1).code, code);
-    EXPECT_EQ(subs::readRecord(2).note, "said 'hi'");
-    EXPECT_EQ(subs::readRecord(2).code, code); // the quote did not shift the fields
-    EXPECT_EQ(subs::readRecord(3).note, QString::fromUtf8("Анна, автор"));
-    EXPECT_EQ(subs::readRecord(4).date, "03-08-2003");
-    EXPECT_EQ(subs::readRecord(4).note, "");
+    for (const database::CrosswordRecord& r : records)
+        ASSERT_TRUE(database::appendRecord(r));
+    EXPECT_EQ(database::CountCrosswords(), 4);
+    EXPECT_EQ(database::readRecord(1).note, "Anna, with a comma");
+    EXPECT_EQ(database::readRecord(1).code, code);
+    EXPECT_EQ(database::readRecord(2).note, "said 'hi'");
+    EXPECT_EQ(database::readRecord(2).code, code); // the quote did not shift the fields
+    EXPECT_EQ(database::readRecord(3).note, QString::fromUtf8("Анна, автор"));
+    EXPECT_EQ(database::readRecord(4).date, "03-08-2003");
+    EXPECT_EQ(database::readRecord(4).note, "");
 
     const QByteArray bytes = dir.read(Db);
     EXPECT_TRUE(bytes.startsWith("\"03-05-2003\",\"Anna, with a comma\",\"" + code.toLatin1() + "\"\r\n"));
@@ -180,27 +180,27 @@ TEST(Database, AppendEndsAnUnendedLastLineFirst)
     for (const Case& c : cases) {
         TempDir dir;
         dir.write(Db, c.before);
-        ASSERT_TRUE(subs::appendRecord({"01-01-2010", "new", "1"}));
+        ASSERT_TRUE(database::appendRecord({"01-01-2010", "new", "1"}));
         EXPECT_EQ(dir.read(Db), c.after) << c.before.toStdString();
-        EXPECT_EQ(subs::readRecord(subs::CountCrosswords()).note, "new");
+        EXPECT_EQ(database::readRecord(database::CountCrosswords()).note, "new");
     }
 }
 
 TEST(Database, AppendCreatesTheFileButNotTheFolder)
 {
     TempDir dir;
-    EXPECT_FALSE(subs::appendRecord({"01-01-2010", "x", "1"}));
+    EXPECT_FALSE(database::appendRecord({"01-01-2010", "x", "1"}));
     EXPECT_FALSE(dir.exists("settings"));
     EXPECT_FALSE(dir.exists("Settings"));
     dir.mkdir("SETTINGS");
-    EXPECT_TRUE(subs::appendRecord({"01-01-2010", "x", "1"}));
+    EXPECT_TRUE(database::appendRecord({"01-01-2010", "x", "1"}));
     EXPECT_TRUE(dir.exists("SETTINGS/gddb1.gdc"));
 }
 
 TEST(Database, RecordLineAndDate)
 {
-    EXPECT_EQ(subs::recordText({"11-27-2002", "a note", "1 2"}), "\"11-27-2002\",\"a note\",\"1 2\"\r\n");
-    EXPECT_EQ(subs::recordText({"x", "two\r\nlines", "c"}), "\"x\",\"two  lines\",\"c\"\r\n");
+    EXPECT_EQ(database::recordText({"11-27-2002", "a note", "1 2"}), "\"11-27-2002\",\"a note\",\"1 2\"\r\n");
+    EXPECT_EQ(database::recordText({"x", "two\r\nlines", "c"}), "\"x\",\"two  lines\",\"c\"\r\n");
     struct Case { QDate date; const char* text; };
     const Case cases[] = {
         {QDate(2003, 3, 5), "03-05-2003"}, {QDate(2002, 11, 27), "11-27-2002"},
@@ -208,7 +208,7 @@ TEST(Database, RecordLineAndDate)
     };
     for (const Case& c : cases) {
         platform::setToday(c.date);
-        EXPECT_EQ(subs::todayText(), c.text);
+        EXPECT_EQ(database::todayText(), c.text);
     }
     platform::setToday(QDate());
 }
@@ -229,18 +229,18 @@ TEST_F(RandomPick, RangeIsTheSmallestPowerAboveTheMaximum)
         // The draw (max - 0.5) / range gives max - 0.5; a larger range would
         // reject it, a smaller one give less. The 0 after it ends a wrong run.
         platform::setRandomSequence({(c.max - 0.5) / c.range, 0.0});
-        EXPECT_NEAR(subs::RandomNumber(c.max), c.max - 0.5, 1e-9) << c.max;
+        EXPECT_NEAR(database::RandomNumber(c.max), c.max - 0.5, 1e-9) << c.max;
     }
 }
 
 TEST_F(RandomPick, DrawsAboveTheMaximumAreRejected)
 {
     platform::setRandomSequence({0.9, 0.2501, 0.25});
-    EXPECT_DOUBLE_EQ(subs::RandomNumber(250), 250);
+    EXPECT_DOUBLE_EQ(database::RandomNumber(250), 250);
     platform::setRandomSequence({0.5, 0.011, 0.005});
-    EXPECT_DOUBLE_EQ(subs::RandomNumber(1), 0.5);
+    EXPECT_DOUBLE_EQ(database::RandomNumber(1), 0.5);
     platform::setRandomSequence({0.0});
-    EXPECT_EQ(subs::RandomNumber(7), 0);
+    EXPECT_EQ(database::RandomNumber(7), 0);
 }
 
 TEST_F(RandomPick, EveryRecordCanComeUp)
@@ -249,7 +249,7 @@ TEST_F(RandomPick, EveryRecordCanComeUp)
     for (int max : {1, 250}) {
         std::set<int> seen;
         for (int i = 0; i < 100 * max; ++i) {
-            const double r = subs::RandomNumber(max);
+            const double r = database::RandomNumber(max);
             ASSERT_GE(r, 0);
             ASSERT_LE(r, max);
             seen.insert(int(std::ceil(r)));
@@ -264,8 +264,8 @@ TEST_F(RandomPick, EveryRecordCanComeUp)
 TEST_F(RandomPick, NoRecordsGivesZeroAtOnce)
 {
     platform::setRandomSequence({0.5});
-    EXPECT_EQ(subs::RandomNumber(0), 0);
-    EXPECT_EQ(subs::RandomNumber(-3), 0);
+    EXPECT_EQ(database::RandomNumber(0), 0);
+    EXPECT_EQ(database::RandomNumber(-3), 0);
 }
 
 } // namespace

@@ -176,7 +176,7 @@ TEST(Records, CluesStandNextToTheBoard)
     EXPECT_EQ(values[grid::rowClue(3, 8)], 0);
     EXPECT_EQ(values[grid::columnClue(2, 9)], 0);
 
-    const subs::CrosswordRecord record = importers::recordFromClues(clues, "12-21-2026", "Gridelle team");
+    const database::CrosswordRecord record = importers::recordFromClues(clues, "12-21-2026", "Gridelle team");
     EXPECT_EQ(record.code.size(), 700);
     EXPECT_EQ(record.code.mid(0, 10), QStringLiteral("       312"));
     solver::Clues back;
@@ -204,7 +204,7 @@ TEST(Records, LargestBoardRoundTrips)
 
 TEST(Records, VerifyFindsEachFault)
 {
-    const subs::CrosswordRecord good = importers::recordFromClues(House, "12-21-2026", "Gridelle team");
+    const database::CrosswordRecord good = importers::recordFromClues(House, "12-21-2026", "Gridelle team");
     ASSERT_TRUE(importers::verifyRecord(good, 7).isEmpty()) << importers::verifyRecord(good, 7).join("; ").toStdString();
 
     auto withValue = [&](int cell, int value) {
@@ -212,23 +212,23 @@ TEST(Records, VerifyFindsEachFault)
         const auto current = codec::decodeAll(good.code);
         std::copy(current.begin(), current.end(), v.begin());
         v[cell] = value;
-        subs::CrosswordRecord r = good;
+        database::CrosswordRecord r = good;
         r.code = codec::CluesToCode(v);
         return r;
     };
     auto changed = [&](auto change) {
-        subs::CrosswordRecord r = good;
+        database::CrosswordRecord r = good;
         change(r);
         return r;
     };
     // Column 3 (blocks 3,1 at places 8,9) with a gap: 3 at place 7.
-    subs::CrosswordRecord gap = withValue(grid::columnClue(2, 8), 0);
+    database::CrosswordRecord gap = withValue(grid::columnClue(2, 8), 0);
     gap = [&] {
         std::array<double, 700> v{};
         const auto current = codec::decodeAll(gap.code);
         std::copy(current.begin(), current.end(), v.begin());
         v[grid::columnClue(2, 7)] = 3;
-        subs::CrosswordRecord r = gap;
+        database::CrosswordRecord r = gap;
         r.code = codec::CluesToCode(v);
         return r;
     }();
@@ -236,7 +236,7 @@ TEST(Records, VerifyFindsEachFault)
 
     struct Case {
         const char* what;
-        subs::CrosswordRecord record;
+        database::CrosswordRecord record;
         const char* problem;
     } cases[] = {
         {"year first", changed([](auto& r) { r.date = "2026-12-21"; }), "is not month-day-year"},
@@ -267,11 +267,11 @@ TEST(Records, VerifyFindsEachFault)
 TEST(Records, VerifyDatabaseNamesTheRecord)
 {
     TempDir dir;
-    const QString good = subs::recordText(importers::recordFromClues(House, "12-21-2026", "Gridelle team"));
+    const QString good = database::recordText(importers::recordFromClues(House, "12-21-2026", "Gridelle team"));
     const QString extra = good.left(good.size() - 2) + QStringLiteral(",\"more\"\r\n");
     dir.write("Settings/gddb1.gdc", platform::encode(good + extra + QStringLiteral("\r\n") + good.left(good.size() - 2)));
     int records = 0;
-    const QStringList problems = importers::verifyDatabase(subs::DatabaseFile, &records);
+    const QStringList problems = importers::verifyDatabase(database::DatabaseFile, &records);
     EXPECT_EQ(records, 4);
     const QString all = problems.join('\n');
     EXPECT_TRUE(all.contains("record 2: 4 fields, not 3")) << all.toStdString();
@@ -281,7 +281,7 @@ TEST(Records, VerifyDatabaseNamesTheRecord)
     EXPECT_FALSE(all.contains("record 4:")) << all.toStdString();
 
     dir.write("Settings/gddb1.gdc", platform::encode(good + good));
-    EXPECT_TRUE(importers::verifyDatabase(subs::DatabaseFile, &records).isEmpty());
+    EXPECT_TRUE(importers::verifyDatabase(database::DatabaseFile, &records).isEmpty());
     EXPECT_EQ(records, 2);
 }
 
@@ -323,10 +323,10 @@ TEST(Drawings, ReadCheckAndShipInOrderOfSize)
     ASSERT_TRUE(importers::shippedDatabase({big, small}, "12-21-2026", &bytes, &problems));
     TempDir dir;
     dir.write("Settings/gddb1.gdc", bytes);
-    EXPECT_EQ(subs::countRecords(subs::DatabaseFile), 2);
-    EXPECT_EQ(importers::verifyDatabase(subs::DatabaseFile).join('\n').toStdString(), "");
+    EXPECT_EQ(database::countRecords(database::DatabaseFile), 2);
+    EXPECT_EQ(importers::verifyDatabase(database::DatabaseFile).join('\n').toStdString(), "");
     solver::Clues first;
-    ASSERT_TRUE(importers::cluesFromRecord(subs::readRecordFrom(subs::DatabaseFile, 1), &first));
+    ASSERT_TRUE(importers::cluesFromRecord(database::readRecordFrom(database::DatabaseFile, 1), &first));
     EXPECT_EQ(first.width, 3); // the smaller board first
 
     importers::Drawing twins;
@@ -536,7 +536,7 @@ TEST(Verdict, TrimmedBoardNamesLinesAsTheFileHasThem)
 TEST(Records, VerifyPathInOnePassInOrder)
 {
     TempDir dir;
-    const QString good = subs::recordText(importers::recordFromClues(House, "12-21-2026", "Gridelle team"));
+    const QString good = database::recordText(importers::recordFromClues(House, "12-21-2026", "Gridelle team"));
     QString text;
     for (int n = 1; n <= 2100; ++n)
         text += n == 3 || n == 1500 || n == 2100 ? good.left(20) + QStringLiteral("\r\n") : good;

@@ -25,7 +25,7 @@ TEST(ShippedDatabase, EveryRecordVerifies)
     TempDir dir;
     dir.write("Settings/gddb1.gdc", shipped);
     int records = 0;
-    const QStringList problems = importers::verifyDatabase(subs::DatabaseFile, &records);
+    const QStringList problems = importers::verifyDatabase(database::DatabaseFile, &records);
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     EXPECT_GE(records, 120);
 }
@@ -34,12 +34,12 @@ TEST(ShippedDatabase, RunsFromSmallToLargeWithAMixOfSizes)
 {
     TempDir dir;
     dir.write("Settings/gddb1.gdc", readSource("data/Settings/gddb1.gdc"));
-    const int records = subs::countRecords(subs::DatabaseFile);
+    const int records = database::countRecords(database::DatabaseFile);
     ASSERT_GT(records, 0);
     int previousArea = 0, small = 0, large = 0, oblong = 0;
     for (int n = 1; n <= records; ++n) {
         solver::Clues clues;
-        ASSERT_TRUE(importers::cluesFromRecord(subs::readRecordFrom(subs::DatabaseFile, n), &clues)) << n;
+        ASSERT_TRUE(importers::cluesFromRecord(database::readRecordFrom(database::DatabaseFile, n), &clues)) << n;
         const int area = clues.width * clues.height;
         EXPECT_GE(area, previousArea) << "record " << n << " is smaller than the one before";
         previousArea = area;
@@ -61,7 +61,7 @@ TEST(ShippedDatabase, IsBuiltFromThePictures)
     const QByteArray shipped = readSource("data/Settings/gddb1.gdc");
     TempDir dir;
     dir.write("Settings/gddb1.gdc", shipped);
-    const QString date = subs::readRecordFrom(subs::DatabaseFile, 1).date;
+    const QString date = database::readRecordFrom(database::DatabaseFile, 1).date;
 
     const QDir pictures(sourcePath("tools/pictures"));
     QList<importers::Drawing> drawings;

@@ -60,7 +60,7 @@ TEST(Board, AClickMovesACellThroughItsCycleABlockedCellStays)
 TEST(Board, LayingOutBlocksEveryLineWithoutANearestClue)
 {
     play::Board b;
-    b.layOut(subs::CrosswordRecord{"03-02-2003", "author, city", clueCode(gappedTwentyByFifteen())});
+    b.layOut(database::CrosswordRecord{"03-02-2003", "author, city", clueCode(gappedTwentyByFifteen())});
 
     EXPECT_EQ(b.note(), "author, city");
     EXPECT_EQ(b.date(), "03-02-2003");
