@@ -240,11 +240,12 @@ private:
     {
         const Line& blocks = blocksOf(line);
         const int n = lengthOf(line);
+        // The target keeps its colour when no arrangement gives it the
+        // other one.
+        const Mask other = target >= 0 ? Mask(1) << target : 0;
         auto stillHolds = [&](Mask b, Mask w) {
-            Mask nb, nw;
-            if (!masks::lineMasks(blocks.data(), int(blocks.size()), n, b, w, &nb, &nw))
-                return true;
-            return target >= 0 && ((((targetColour ? nb : nw) >> target) & 1) != 0);
+            return !masks::lineFits(blocks.data(), int(blocks.size()), n, targetColour == 1 ? b : b | other,
+                                    targetColour == 1 ? w | other : w);
         };
         // Latest first: the clause then leans on earlier cells, which lets
         // the search jump further back.

@@ -30,6 +30,9 @@ inline int bitCount(Mask m)
 // False when no arrangement fits.
 bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlack, Mask* newWhite);
 
+// Whether any arrangement fits: the first half of lineMasks.
+bool lineFits(const int* b, int k, int n, Mask black, Mask white);
+
 // Searches meet the same line states over and over; a table of recent
 // answers saves most of the line solving. Most lookups miss the processor's
 // caches, so a line of up to PackedSide cells (nearly every board) takes a

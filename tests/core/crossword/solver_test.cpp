@@ -92,7 +92,8 @@ TEST(SolverLine, SettlesWhatEveryArrangementAgreesOn)
     }
 }
 
-// Against every arrangement of random lines with random known cells.
+// Against every arrangement of random lines with random known cells; the
+// test of fit alone must agree too.
 TEST(SolverLine, AgreesWithEnumeration)
 {
     std::mt19937 rng(12345);
@@ -124,6 +125,12 @@ TEST(SolverLine, AgreesWithEnumeration)
         std::vector<signed char> line = known;
         const bool ok = solver::solveLine(blocks, line);
         ASSERT_EQ(ok, any > 0) << trial;
+        solver::masks::Mask black = 0, white = 0;
+        for (int i = 0; i < n; ++i) {
+            black |= solver::masks::Mask(known[i] == Black) << i;
+            white |= solver::masks::Mask(known[i] == White) << i;
+        }
+        ASSERT_EQ(solver::masks::lineFits(blocks.data(), int(blocks.size()), n, black, white), any > 0) << trial;
         if (!ok)
             continue;
         for (int i = 0; i < n; ++i) {
