@@ -412,7 +412,7 @@ private:
             if (nodes_ < LearnAfterNodes)
                 continue;
             // Some pictures defeat every run; the learning search takes a
-            // turn of about the same time.
+            // turn.
             if (!learner)
                 learner = std::make_unique<learning::Search>(
                     clues_, rootCells, learning::Limits{options_.timeLimitMs > 0, deadline_});
@@ -433,10 +433,11 @@ private:
 
     static constexpr double BudgetGrowth = 1.5;
     // Nodes of plain runs before the learning search takes turns, and its
-    // contradictions per node of the run before: a contradiction costs about
-    // a third of a node.
+    // contradictions per node of the run before. A contradiction costs about
+    // a third of a node, so its turn is about twice the run's time: measured
+    // a little better than equal turns.
     static constexpr long long LearnAfterNodes = 300;
-    static constexpr long long ConflictsPerNode = 3;
+    static constexpr long long ConflictsPerNode = 6;
     // A shuffled run raises each cell's score by up to this share, and takes
     // the other branch first at some nodes.
     static constexpr double JitterShare = 0.3;
