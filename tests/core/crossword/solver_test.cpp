@@ -306,7 +306,8 @@ TEST(Solver, LargeDrawnPictureIsFound)
     EXPECT_EQ(text(r.solution), text(p));
 }
 
-// A random picture whose search runs for many seconds: the limit stops it.
+// A random picture whose search runs some twenty times the limit: the limit
+// stops it.
 TEST(Solver, StopsAtTheTimeLimit)
 {
     const solver::Picture picture = cells(
