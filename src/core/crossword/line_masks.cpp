@@ -40,6 +40,14 @@ void prefixes(const int* b, int k, Mask notBlack, Mask notWhite, Mask* F)
 
 } // namespace
 
+bool lineFits(const int* b, int k, int n, Mask black, Mask white)
+{
+    const Mask all = low(n);
+    Mask F[MaxBlocks + 1];
+    prefixes(b, k, ~black & all, ~white & all, F);
+    return (F[k] >> n) & 1;
+}
+
 bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlack, Mask* newWhite)
 {
     const Mask all = low(n);

@@ -1,5 +1,6 @@
 #include "core/crossword/solver.h"
 
+#include "core/crossword/learning.h"
 #include "core/crossword/line_masks.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ public:
             pathNodes_.assign(cells + 2, -1);
         }
         if (options_.probing && options_.restartNodes > 0)
-            searchWithRestarts(*root);
+            searchWithRestarts(*root, result.lineLogic);
         else
             search(*root, 0);
         result.nodes = nodes_;
@@ -151,6 +152,13 @@ private:
             // settles marks the crossing lines of the other direction dirty.
             auto sweep = [&](Mask& dirty, Mask& crossDirty, const std::vector<Line>& lines, int length,
                              int cacheBase, Mask* black, Mask* white, Mask* crossBlack, Mask* crossWhite) {
+                // Lines of one direction do not cross, so their states hold
+                // through the sweep.
+                if (cache_)
+                    for (Mask d = dirty; d; d &= d - 1) {
+                        const int i = std::countr_zero(d);
+                        cache_->prefetch(cacheBase + i, length, black[i], white[i]);
+                    }
                 while (dirty) {
                     const int i = std::countr_zero(dirty);
                     dirty &= dirty - 1;
@@ -237,88 +245,89 @@ private:
     }
 
     // Tries open cells both ways: a colour that contradicts settles the cell
-    // the other way, and cells both tries agree on are settled too. Repeats
-    // until nothing changes; a try whose note still holds is not repeated.
-    // Picks the cell whose two tries settle most as the one to branch on.
+    // the other way, and cells both tries agree on are settled too. One pass
+    // over the cells: going on until nothing changes costs more time than
+    // the nodes it saves. A try whose note still holds is not repeated.
+    // Picks the cell whose two tries together settle most (by their product)
+    // as the one to branch on.
     // False on a contradiction.
     bool probe(Grid& g, int depth, int* branchRow, int* branchCol)
     {
         auto tried = std::make_unique<Grid>();
         int ticks = 0;
-        for (;;) {
-            bool changed = false;
-            long best = -1;
-            for (int r = 0; r < height_; ++r) {
-                for (int c = 0; c < width_; ++c) {
-                    if (isKnown(g, r, c))
+        long best = -1;
+        for (int r = 0; r < height_; ++r) {
+            for (int c = 0; c < width_; ++c) {
+                if (isKnown(g, r, c))
+                    continue;
+                if ((++ticks & 15) == 0 && timeUp())
+                    return true;
+                const std::size_t cell = std::size_t(r) * width_ + c;
+                bool fresh = false;
+                for (int colour : {1, 0}) {
+                    const std::size_t note = cell * 2 + std::size_t(1 - colour);
+                    if (noteHolds(note, g, depth))
                         continue;
-                    if ((++ticks & 15) == 0 && timeUp())
-                        return true;
-                    const std::size_t cell = std::size_t(r) * width_ + c;
-                    bool fresh = false;
-                    for (int colour : {1, 0}) {
-                        const std::size_t note = cell * 2 + std::size_t(1 - colour);
-                        if (noteHolds(note, g, depth))
-                            continue;
-                        fresh = true;
-                        copy(*tried, g);
-                        const bool fine = trySet(*tried, r, c, colour == 1);
-                        takeNote(note, *tried, fine, depth);
-                        if (fine && solved(*tried)) {
-                            record(*tried);
-                            if (found_.size() >= 2)
-                                return true;
-                        }
-                        if (!fine) {
-                            // The other colour is forced.
-                            if (!trySet(g, r, c, colour == 0))
-                                return false;
-                            changed = true;
-                            break;
-                        }
-                    }
-                    if (isKnown(g, r, c)) {
-                        if (solved(g))
+                    fresh = true;
+                    copy(*tried, g);
+                    const bool fine = trySet(*tried, r, c, colour == 1);
+                    takeNote(note, *tried, fine, depth);
+                    if (fine && solved(*tried)) {
+                        record(*tried);
+                        if (found_.size() >= 2)
                             return true;
-                        continue;
                     }
-                    const std::size_t blackNote = cell * 2, whiteNote = cell * 2 + 1;
-                    if (fresh) {
-                        const Mask* a = noteRows(blackNote);
-                        const Mask* b = noteRows(whiteNote);
-                        Mask rows = 0, cols = 0;
-                        for (int y = 0; y < height_; ++y) {
-                            Mask both = a[y] & b[y] & ~g.rowBlack[y];
-                            Mask none = a[height_ + y] & b[height_ + y] & ~g.rowWhite[y];
-                            if (both | none)
-                                rows |= Mask(1) << y;
-                            cols |= both | none;
-                            for (; both; both &= both - 1)
-                                set(g, y, std::countr_zero(both), true);
-                            for (; none; none &= none - 1)
-                                set(g, y, std::countr_zero(none), false);
-                        }
-                        if (rows) {
-                            if (!propagate(g, rows, cols))
-                                return false;
-                            changed = true;
-                            if (solved(g))
-                                return true;
-                        }
-                    }
-                    long score = 1000L * (probes_[blackNote].known + probes_[whiteNote].known);
-                    if (jitter_ > 0)
-                        score += long(nextRandom() % std::uint64_t(jitter_));
-                    if (score > best) {
-                        best = score;
-                        *branchRow = r;
-                        *branchCol = c;
+                    if (!fine) {
+                        // The other colour is forced.
+                        if (!trySet(g, r, c, colour == 0))
+                            return false;
+                        break;
                     }
                 }
+                if (isKnown(g, r, c)) {
+                    if (solved(g))
+                        return true;
+                    continue;
+                }
+                const std::size_t blackNote = cell * 2, whiteNote = cell * 2 + 1;
+                if (fresh) {
+                    const Mask* a = noteRows(blackNote);
+                    const Mask* b = noteRows(whiteNote);
+                    Mask rows = 0, cols = 0;
+                    for (int y = 0; y < height_; ++y) {
+                        Mask both = a[y] & b[y] & ~g.rowBlack[y];
+                        Mask none = a[height_ + y] & b[height_ + y] & ~g.rowWhite[y];
+                        if (both | none)
+                            rows |= Mask(1) << y;
+                        cols |= both | none;
+                        for (; both; both &= both - 1)
+                            set(g, y, std::countr_zero(both), true);
+                        for (; none; none &= none - 1)
+                            set(g, y, std::countr_zero(none), false);
+                    }
+                    if (rows) {
+                        if (!propagate(g, rows, cols))
+                            return false;
+                        if (solved(g))
+                            return true;
+                    }
+                }
+                // The product of what the two tries settle: a cell
+                // that settles much one way and little the other is a
+                // weak choice either way round.
+                const long settlesBlack = probes_[blackNote].known - g.known + 1;
+                const long settlesWhite = probes_[whiteNote].known - g.known + 1;
+                long score = 1000L * settlesBlack * settlesWhite;
+                if (shuffle_)
+                    score += long(double(score) * JitterShare * double(nextRandom() % 1024) / 1024.0);
+                if (score > best) {
+                    best = score;
+                    *branchRow = r;
+                    *branchCol = c;
+                }
             }
-            if (!changed)
-                return true;
         }
+        return true;
     }
 
     // Any open cell in the line with fewest open cells.
@@ -364,6 +373,8 @@ private:
         std::unique_ptr<Grid> branches[2] = {std::make_unique<Grid>(*g), std::make_unique<Grid>(*g)};
         const bool fine[2] = {trySet(*branches[0], r, c, true), trySet(*branches[1], r, c, false)};
         int first = fine[1] && (!fine[0] || branches[1]->known < branches[0]->known) ? 1 : 0;
+        if (shuffle_ && fine[0] && fine[1] && found_.empty() && int(nextRandom() % 1000) < FlipsPerThousand)
+            first = 1 - first;
         for (int i : {first, 1 - first}) {
             if (!fine[i])
                 continue;
@@ -381,29 +392,56 @@ private:
     // in it. So the search starts over with a growing budget of nodes, its
     // choices among near-equal cells shuffled, until a run finds a picture
     // or ends within its budget (and so has seen everything). From a first
-    // picture on, one full search looks for a second.
-    void searchWithRestarts(const Grid& root)
+    // picture on, one full search looks for a second. Between runs, a search
+    // that learns from its dead ends takes turns (see learning.h).
+    void searchWithRestarts(const Grid& root, const Picture& rootCells)
     {
+        std::unique_ptr<learning::Search> learner;
         double budget = options_.restartNodes;
         for (int run = 0;; ++run) {
-            nodeBudget_ = nodes_ + static_cast<long long>(budget);
+            const long long runNodes = static_cast<long long>(budget);
+            nodeBudget_ = nodes_ + runNodes;
             budget *= BudgetGrowth;
-            jitter_ = run == 0 ? 0 : Jitter;
+            shuffle_ = run > 0;
             outOfNodes_ = false;
             search(root, 0);
             if (!outOfNodes_ || timedOut_ || found_.size() >= 2)
                 return;
             if (found_.size() == 1)
                 break;
+            if (nodes_ < LearnAfterNodes)
+                continue;
+            // Some pictures defeat every run; the learning search takes a
+            // turn.
+            if (!learner)
+                learner = std::make_unique<learning::Search>(
+                    clues_, rootCells, learning::Limits{options_.timeLimitMs > 0, deadline_});
+            learning::Status status = learner->run(found_, ConflictsPerNode * runNodes);
+            // From its first picture on, it looks on for a second itself.
+            if (status == learning::Status::Paused && !found_.empty())
+                status = learner->run(found_);
+            if (status == learning::Status::TimedOut)
+                timedOut_ = true;
+            if (status != learning::Status::Paused)
+                return;
         }
         nodeBudget_ = 0;
-        jitter_ = 0;
+        shuffle_ = false;
         outOfNodes_ = false;
         search(root, 0);
     }
 
     static constexpr double BudgetGrowth = 1.5;
-    static constexpr int Jitter = 20000; // in thousandths of a settled cell
+    // Nodes of plain runs before the learning search takes turns, and its
+    // contradictions per node of the run before. A contradiction costs about
+    // a third of a node, so its turn is about twice the run's time: measured
+    // a little better than equal turns.
+    static constexpr long long LearnAfterNodes = 300;
+    static constexpr long long ConflictsPerNode = 6;
+    // A shuffled run raises each cell's score by up to this share, and takes
+    // the other branch first at some nodes.
+    static constexpr double JitterShare = 0.3;
+    static constexpr int FlipsPerThousand = 200;
 
     std::uint64_t nextRandom()
     {
@@ -433,7 +471,7 @@ private:
     long long nodes_ = 0;
     long long nodeBudget_ = 0; // 0: none
     bool outOfNodes_ = false;
-    int jitter_ = 0;
+    bool shuffle_ = false;
     std::uint64_t random_ = 20261222;
     std::vector<Picture> found_;
 };

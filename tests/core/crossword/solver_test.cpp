@@ -1,11 +1,14 @@
 #include "core/crossword/solver.h"
 
+#include "core/crossword/line_masks.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 
 using solver::Black;
 using solver::Unknown;
@@ -89,7 +92,8 @@ TEST(SolverLine, SettlesWhatEveryArrangementAgreesOn)
     }
 }
 
-// Against every arrangement of random lines with random known cells.
+// Against every arrangement of random lines with random known cells; the
+// test of fit alone must agree too.
 TEST(SolverLine, AgreesWithEnumeration)
 {
     std::mt19937 rng(12345);
@@ -121,6 +125,12 @@ TEST(SolverLine, AgreesWithEnumeration)
         std::vector<signed char> line = known;
         const bool ok = solver::solveLine(blocks, line);
         ASSERT_EQ(ok, any > 0) << trial;
+        solver::masks::Mask black = 0, white = 0;
+        for (int i = 0; i < n; ++i) {
+            black |= solver::masks::Mask(known[i] == Black) << i;
+            white |= solver::masks::Mask(known[i] == White) << i;
+        }
+        ASSERT_EQ(solver::masks::lineFits(blocks.data(), int(blocks.size()), n, black, white), any > 0) << trial;
         if (!ok)
             continue;
         for (int i = 0; i < n; ++i) {
@@ -129,6 +139,67 @@ TEST(SolverLine, AgreesWithEnumeration)
             ASSERT_EQ(line[i], expected) << "trial " << trial << " cell " << i;
         }
     }
+}
+
+// The table of line answers gives what the line logic gives, for lines short
+// enough to share a slot word with their state (up to 28 cells) and longer
+// ones, asked again and again (hits), for states that do and do not fit, and
+// for the same state on lines of the same length with other blocks.
+TEST(SolverLine, TableAnswersAsTheLineLogic)
+{
+    using solver::masks::Mask;
+    std::mt19937 rng(4242);
+    struct Board {
+        int n;
+        solver::Picture truth;
+        solver::Line blocks;
+    };
+    std::vector<Board> lines; // as many as two sides of the largest board
+    const int lengths[] = {1, 5, 25, 27, 28, 29, 35, 63};
+    for (int line = 0; line < 2 * solver::MaxSide; ++line) {
+        Board b;
+        b.n = lengths[line % std::size(lengths)];
+        for (int i = 0; i < b.n; ++i)
+            b.truth.push_back(rng() % 2 ? Black : White);
+        b.blocks = solver::lineClues(b.truth.data(), b.n, 1);
+        lines.push_back(b);
+    }
+    solver::masks::LineCache table;
+    std::vector<std::pair<int, std::pair<Mask, Mask>>> asked;
+    int fitting = 0, failing = 0;
+    for (int trial = 0; trial < 6000; ++trial) {
+        int line;
+        Mask black = 0, white = 0;
+        if (!asked.empty() && rng() % 3 == 0) {
+            line = asked[rng() % asked.size()].first;
+            std::tie(black, white) = asked[rng() % asked.size()].second;
+            if (lines[std::size_t(line)].n < 64 && ((black | white) >> lines[std::size_t(line)].n) != 0)
+                continue; // a state of a longer line
+        } else {
+            line = int(rng() % lines.size());
+            const Board& b = lines[std::size_t(line)];
+            for (int i = 0; i < b.n; ++i) {
+                if (rng() % 3 != 0)
+                    continue;
+                const bool isBlack = (b.truth[std::size_t(i)] == Black) != (rng() % 8 == 0); // now and then wrong
+                (isBlack ? black : white) |= Mask(1) << i;
+            }
+        }
+        asked.push_back({line, {black, white}});
+        const Board& b = lines[std::size_t(line)];
+        Mask expectedBlack = 0, expectedWhite = 0, gotBlack = 0, gotWhite = 0;
+        const bool expected = solver::masks::lineMasks(b.blocks.data(), int(b.blocks.size()), b.n, black, white,
+                                                       &expectedBlack, &expectedWhite);
+        const bool got = table.solve(line, b.blocks, b.n, black, white, &gotBlack, &gotWhite);
+        ASSERT_EQ(got, expected) << "trial " << trial << " length " << b.n;
+        if (expected) {
+            ASSERT_EQ(gotBlack, expectedBlack) << "trial " << trial << " length " << b.n;
+            ASSERT_EQ(gotWhite, expectedWhite) << "trial " << trial << " length " << b.n;
+        }
+        (expected ? fitting : failing) += 1;
+    }
+    EXPECT_GT(fitting, 1000);
+    EXPECT_GT(failing, 1000);
 }
 
 TEST(Solver, ContradictionWhenNoPictureFits)
@@ -235,7 +306,8 @@ TEST(Solver, LargeDrawnPictureIsFound)
     EXPECT_EQ(text(r.solution), text(p));
 }
 
-// A random picture whose search runs for many seconds: the limit stops it.
+// A random picture whose search runs some twenty times the limit: the limit
+// stops it.
 TEST(Solver, StopsAtTheTimeLimit)
 {
     const solver::Picture picture = cells(

@@ -1,0 +1,473 @@
+#include "core/crossword/learning.h"
+
+#include "core/crossword/line_masks.h"
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+
+namespace solver::learning {
+
+using masks::Mask;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A literal is a cell with a colour: cell * 2 + colour (1 black, 0 white).
+inline int literal(int cell, int colour) { return cell * 2 + colour; }
+inline int cellOf(int lit) { return lit >> 1; }
+inline int colourOf(int lit) { return lit & 1; }
+
+// Why a cell holds its colour: a decision (or a fact of the start), a
+// clause, or a line.
+constexpr int NoReason = -1;
+inline int lineReason(int line) { return -2 - line; }
+inline int lineOfReason(int reason) { return -2 - reason; }
+
+} // namespace
+
+class Learner {
+public:
+    Learner(const Clues& clues, const Limits& limits)
+        : clues_(clues), width_(clues.width), height_(clues.height), cells_(clues.width * clues.height),
+          limits_(limits)
+    {
+        value_.assign(cells_, -1);
+        level_.assign(cells_, 0);
+        trailPos_.assign(cells_, 0);
+        reason_.assign(cells_, NoReason);
+        phase_.assign(cells_, 1); // black first: measured a little better
+        activity_.assign(cells_, 0.0);
+        seen_.assign(cells_, 0);
+        watches_.resize(std::size_t(cells_) * 2);
+        trail_.reserve(cells_);
+    }
+
+    void begin(const Picture& start)
+    {
+        for (int cell = 0; cell < cells_; ++cell)
+            if (start[cell] != Unknown)
+                assign(cell, start[cell] == Black ? 1 : 0, NoReason);
+        dirtyRows_ = masks::low(height_);
+        dirtyCols_ = masks::low(width_);
+        finished_ = propagate(); // nothing fits; the caller's search says so too
+    }
+
+    Status run(std::vector<Picture>& found, long long conflictBudget)
+    {
+        for (; !finished_ && excluded_ < found.size(); ++excluded_)
+            finished_ = !exclude(found[excluded_]);
+        const long long stop = conflictBudget > 0 ? conflicts_ + conflictBudget : -1;
+        while (!finished_ && found.size() < 2) {
+            if (propagate()) {
+                if (level() == 0) {
+                    finished_ = true; // every picture left is ruled out
+                    break;
+                }
+                ++conflicts_;
+                --untilRestart_;
+                if ((conflicts_ & 63) == 0 && timeUp())
+                    return Status::TimedOut;
+                learnFromConflict();
+                if (conflicts_ == stop)
+                    return Status::Paused;
+                continue;
+            }
+            if (untilRestart_ <= 0) {
+                untilRestart_ = RestartBase * luby(++restarts_);
+                backjump(0);
+                continue;
+            }
+            const int cell = pickCell();
+            if (cell < 0) {
+                found.push_back(picture());
+                ++excluded_;
+                if (found.size() >= 2 || !exclude(found.back()))
+                    finished_ = true;
+                continue;
+            }
+            if ((++decisions_ & 255) == 0 && timeUp())
+                return Status::TimedOut;
+            levelStart_.push_back(int(trail_.size()));
+            assign(cell, phase_[cell], NoReason);
+        }
+        return Status::Finished;
+    }
+
+private:
+    int level() const { return int(levelStart_.size()); }
+
+    bool timeUp() const { return limits_.hasDeadline && Clock::now() >= limits_.deadline; }
+
+    bool isTrue(int lit) const { return value_[cellOf(lit)] == colourOf(lit); }
+    bool isFalse(int lit) const { return value_[cellOf(lit)] == 1 - colourOf(lit); }
+
+    void assign(int cell, int colour, int reason)
+    {
+        value_[cell] = static_cast<signed char>(colour);
+        level_[cell] = level();
+        trailPos_[cell] = int(trail_.size());
+        reason_[cell] = reason;
+        trail_.push_back(cell);
+        const int r = cell / width_, c = cell % width_;
+        if (colour) {
+            rowBlack_[r] |= Mask(1) << c;
+            colBlack_[c] |= Mask(1) << r;
+        } else {
+            rowWhite_[r] |= Mask(1) << c;
+            colWhite_[c] |= Mask(1) << r;
+        }
+        dirtyRows_ |= Mask(1) << r;
+        dirtyCols_ |= Mask(1) << c;
+    }
+
+    void backjump(int to)
+    {
+        if (level() <= to)
+            return;
+        const int keep = levelStart_[std::size_t(to)];
+        while (int(trail_.size()) > keep) {
+            const int cell = trail_.back();
+            trail_.pop_back();
+            const int r = cell / width_, c = cell % width_;
+            rowBlack_[r] &= ~(Mask(1) << c);
+            rowWhite_[r] &= ~(Mask(1) << c);
+            colBlack_[c] &= ~(Mask(1) << r);
+            colWhite_[c] &= ~(Mask(1) << r);
+            phase_[cell] = value_[cell];
+            value_[cell] = -1;
+        }
+        levelStart_.resize(std::size_t(to));
+        clauseHead_ = std::min(clauseHead_, int(trail_.size()));
+        // What was known at that level had been carried through every line.
+        dirtyRows_ = dirtyCols_ = 0;
+    }
+
+    // A line's blocks, length and known cells; lines 0..height-1 are the
+    // rows, then the columns.
+    const Line& blocksOf(int line) const { return line < height_ ? clues_.rows[line] : clues_.columns[line - height_]; }
+    int lengthOf(int line) const { return line < height_ ? width_ : height_; }
+    int cellAt(int line, int i) const { return line < height_ ? line * width_ + i : i * width_ + (line - height_); }
+    Mask blackOf(int line) const { return line < height_ ? rowBlack_[line] : colBlack_[line - height_]; }
+    Mask whiteOf(int line) const { return line < height_ ? rowWhite_[line] : colWhite_[line - height_]; }
+
+    // Carries new cells through the clauses and the lines until nothing
+    // changes. True on a contradiction, left in conflict_.
+    bool propagate()
+    {
+        for (;;) {
+            if (propagateClauses())
+                return true;
+            if (!(dirtyRows_ | dirtyCols_))
+                return false;
+            const bool rows = dirtyRows_ != 0;
+            Mask& dirty = rows ? dirtyRows_ : dirtyCols_;
+            const Mask lines = dirty;
+            dirty = 0;
+            for (Mask d = lines; d; d &= d - 1) {
+                const int line = std::countr_zero(d) + (rows ? 0 : height_);
+                const int n = lengthOf(line);
+                const Mask black = blackOf(line), white = whiteOf(line);
+                Mask nb, nw;
+                if (!cache_.solve(rows ? line : MaxSide + line - height_, blocksOf(line), n, black, white, &nb,
+                                  &nw)) {
+                    explain(line, black, white, -1, -1);
+                    conflict_.assign(explanation_.begin(), explanation_.end());
+                    return true;
+                }
+                for (Mask add = (nb & ~black) | (nw & ~white); add; add &= add - 1) {
+                    const int i = std::countr_zero(add);
+                    assign(cellAt(line, i), int((nb >> i) & 1), lineReason(line));
+                }
+            }
+        }
+    }
+
+    // Two watched literals per clause; a clause is looked at when one of
+    // them turns false, unless the other literal its watch keeps is true.
+    bool propagateClauses()
+    {
+        while (clauseHead_ < int(trail_.size())) {
+            const int cell = trail_[std::size_t(clauseHead_++)];
+            const int falseLit = literal(cell, 1 - value_[cell]);
+            std::vector<Watch>& list = watches_[std::size_t(falseLit)];
+            std::size_t keep = 0;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const Watch w = list[i];
+                if (isTrue(w.blocker)) {
+                    list[keep++] = w;
+                    continue;
+                }
+                const int size = arena_[std::size_t(w.clause)];
+                int* cl = &arena_[std::size_t(w.clause) + 1];
+                if (cl[0] == falseLit)
+                    std::swap(cl[0], cl[1]);
+                if (isTrue(cl[0])) {
+                    list[keep++] = {w.clause, cl[0]};
+                    continue;
+                }
+                bool moved = false;
+                for (int k = 2; k < size; ++k)
+                    if (!isFalse(cl[k])) {
+                        std::swap(cl[1], cl[k]);
+                        watches_[std::size_t(cl[1])].push_back({w.clause, cl[0]});
+                        moved = true;
+                        break;
+                    }
+                if (moved)
+                    continue;
+                list[keep++] = {w.clause, cl[0]};
+                if (isFalse(cl[0])) {
+                    for (++i; i < list.size(); ++i)
+                        list[keep++] = list[i];
+                    list.resize(keep);
+                    conflict_.assign(cl, cl + size);
+                    return true;
+                }
+                assign(cellOf(cl[0]), colourOf(cl[0]), w.clause);
+            }
+            list.resize(keep);
+        }
+        return false;
+    }
+
+    // The known cells of a line, only as many as needed, behind its
+    // contradiction (target -1) or behind the colour it gave the target
+    // cell: a short reason makes a short clause. Leaves the false literals
+    // in explanation_.
+    void explain(int line, Mask black, Mask white, int target, int targetColour)
+    {
+        const Line& blocks = blocksOf(line);
+        const int n = lengthOf(line);
+        // The target keeps its colour when no arrangement gives it the
+        // other one.
+        const Mask other = target >= 0 ? Mask(1) << target : 0;
+        auto stillHolds = [&](Mask b, Mask w) {
+            return !masks::lineFits(blocks.data(), int(blocks.size()), n, targetColour == 1 ? b : b | other,
+                                    targetColour == 1 ? w | other : w);
+        };
+        // Latest first: the clause then leans on earlier cells, which lets
+        // the search jump further back.
+        int order[MaxSide];
+        int count = 0;
+        for (Mask m = black | white; m; m &= m - 1)
+            order[count++] = std::countr_zero(m);
+        std::sort(order, order + count,
+                  [&](int a, int b) { return trailPos_[cellAt(line, a)] > trailPos_[cellAt(line, b)]; });
+        for (int k = 0; k < count; ++k) {
+            const Mask bit = Mask(1) << order[k];
+            if (level_[cellAt(line, order[k])] == 0)
+                continue; // left out of the clause anyway
+            if (stillHolds(black & ~bit, white & ~bit)) {
+                black &= ~bit;
+                white &= ~bit;
+            }
+        }
+        explanation_.clear();
+        for (Mask m = black | white; m; m &= m - 1) {
+            const int i = std::countr_zero(m);
+            const int cell = cellAt(line, i);
+            if (level_[cell] > 0)
+                explanation_.push_back(literal(cell, ((black >> i) & 1) ? 0 : 1));
+        }
+    }
+
+    // The false literals that forced a cell.
+    void reasonOf(int cell)
+    {
+        const int reason = reason_[cell];
+        explanation_.clear();
+        if (reason >= 0) {
+            const int size = arena_[std::size_t(reason)];
+            for (int k = 1; k <= size; ++k) {
+                const int lit = arena_[std::size_t(reason) + k];
+                if (cellOf(lit) != cell)
+                    explanation_.push_back(lit);
+            }
+            return;
+        }
+        const int line = lineOfReason(reason);
+        const int n = lengthOf(line);
+        const int pos = trailPos_[cell];
+        Mask black = 0, white = 0;
+        for (int i = 0; i < n; ++i) {
+            const int other = cellAt(line, i);
+            if (value_[other] < 0 || trailPos_[other] >= pos)
+                continue;
+            (value_[other] ? black : white) |= Mask(1) << i;
+        }
+        const int target = line < height_ ? cell % width_ : cell / width_;
+        explain(line, black, white, target, value_[cell]);
+    }
+
+    // The first cut through the conflict that holds a single cell of the
+    // current level; the learnt clause sends the search back to the level
+    // where it says something new.
+    void learnFromConflict()
+    {
+        learnt_.assign(1, 0);
+        int open = 0, index = int(trail_.size()) - 1;
+        std::vector<int> lits = conflict_;
+        int uip = -1;
+        for (;;) {
+            for (int lit : lits) {
+                const int cell = cellOf(lit);
+                if (seen_[cell] || level_[cell] == 0)
+                    continue;
+                seen_[cell] = 1;
+                bump(cell);
+                if (level_[cell] == level())
+                    ++open;
+                else
+                    learnt_.push_back(lit);
+            }
+            while (!seen_[trail_[std::size_t(index)]])
+                --index;
+            uip = trail_[std::size_t(index--)];
+            seen_[uip] = 0;
+            if (--open == 0)
+                break;
+            reasonOf(uip);
+            lits = explanation_;
+        }
+        learnt_[0] = literal(uip, 1 - value_[uip]);
+        for (std::size_t k = 0; k < learnt_.size(); ++k)
+            seen_[cellOf(learnt_[k])] = 0;
+        activityStep_ /= ActivityDecay;
+        int back = 0;
+        for (std::size_t k = 1; k < learnt_.size(); ++k)
+            if (level_[cellOf(learnt_[k])] > back) {
+                back = level_[cellOf(learnt_[k])];
+                std::swap(learnt_[1], learnt_[k]);
+            }
+        backjump(back);
+        if (learnt_.size() == 1) {
+            assign(cellOf(learnt_[0]), colourOf(learnt_[0]), NoReason);
+            return;
+        }
+        const int ci = addClause(learnt_);
+        assign(cellOf(learnt_[0]), colourOf(learnt_[0]), ci);
+    }
+
+    int addClause(const std::vector<int>& lits)
+    {
+        const int ci = int(arena_.size());
+        arena_.push_back(int(lits.size()));
+        arena_.insert(arena_.end(), lits.begin(), lits.end());
+        watches_[std::size_t(lits[0])].push_back({ci, lits[1]});
+        watches_[std::size_t(lits[1])].push_back({ci, lits[0]});
+        ++clauses_;
+        return ci;
+    }
+
+    // Rules a found picture out: some cell not settled from the start must
+    // differ. From the top level, so that the clause starts with two open
+    // cells. False when no cell is left to differ.
+    bool exclude(const Picture& p)
+    {
+        backjump(0);
+        std::vector<int> lits;
+        for (int cell = 0; cell < cells_; ++cell) {
+            const int colour = p[cell] == Black ? 1 : 0;
+            if (value_[cell] == 1 - colour)
+                return true; // already ruled out
+            if (value_[cell] < 0)
+                lits.push_back(literal(cell, 1 - colour));
+        }
+        if (lits.empty())
+            return false;
+        if (lits.size() == 1) {
+            assign(cellOf(lits[0]), colourOf(lits[0]), NoReason);
+            return true;
+        }
+        addClause(lits);
+        return true;
+    }
+
+    void bump(int cell)
+    {
+        activity_[cell] += activityStep_;
+        if (activity_[cell] > 1e100) {
+            for (double& a : activity_)
+                a *= 1e-100;
+            activityStep_ *= 1e-100;
+        }
+    }
+
+    int pickCell() const
+    {
+        int best = -1;
+        double most = -1;
+        for (int cell = 0; cell < cells_; ++cell)
+            if (value_[cell] < 0 && activity_[cell] > most) {
+                most = activity_[cell];
+                best = cell;
+            }
+        return best;
+    }
+
+    // 1, 1, 2, 1, 1, 2, 4, ...
+    static long long luby(int i)
+    {
+        long long size = 1;
+        int seq = 0;
+        while (size < i + 1) {
+            ++seq;
+            size = 2 * size + 1;
+        }
+        while (size - 1 != i) {
+            size = (size - 1) >> 1;
+            --seq;
+            i = int(i % size);
+        }
+        return 1LL << seq;
+    }
+
+    // Every cell is settled; White and Black are the colours themselves.
+    Picture picture() const { return Picture(value_.begin(), value_.end()); }
+
+    static constexpr long long RestartBase = 100; // conflicts
+    static constexpr double ActivityDecay = 0.95;
+
+    const Clues& clues_;
+    const int width_, height_, cells_;
+    const Limits limits_;
+    masks::LineCache cache_;
+    std::vector<signed char> value_; // -1 open, else the colour
+    std::vector<int> level_, trailPos_, reason_;
+    std::vector<signed char> phase_;
+    std::vector<double> activity_;
+    std::vector<char> seen_;
+    std::vector<int> trail_, levelStart_;
+    int clauseHead_ = 0;
+    // A clause watched by a literal, with another of its literals: while
+    // that one is true, the clause needs no look.
+    struct Watch {
+        int clause;
+        int blocker;
+    };
+    std::vector<int> arena_; // clauses one after another: size, literals
+    int clauses_ = 0;
+    std::vector<std::vector<Watch>> watches_; // per literal
+    std::vector<int> conflict_, learnt_, explanation_;
+    Mask rowBlack_[MaxSide] = {}, rowWhite_[MaxSide] = {}, colBlack_[MaxSide] = {}, colWhite_[MaxSide] = {};
+    Mask dirtyRows_ = 0, dirtyCols_ = 0;
+    double activityStep_ = 1;
+    long long decisions_ = 0, conflicts_ = 0, untilRestart_ = RestartBase;
+    int restarts_ = 0;
+    std::size_t excluded_ = 0; // pictures of `found` ruled out so far
+    bool finished_ = false;
+};
+
+Search::Search(const Clues& clues, const Picture& start, const Limits& limits)
+    : learner_(std::make_unique<Learner>(clues, limits))
+{
+    learner_->begin(start);
+}
+
+Search::~Search() = default;
+
+Status Search::run(std::vector<Picture>& found, long long conflicts) { return learner_->run(found, conflicts); }
+
+} // namespace solver::learning
