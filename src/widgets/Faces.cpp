@@ -20,12 +20,18 @@ QPixmap builtinPicture(int number)
 
 QIcon programIcon()
 {
-    initResources();
-    // Every drawn size, so the task bar and the title bar each pick a sharp one.
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
-    return icon;
+    // Made once: reading its eight pictures took most of a window's
+    // loading. Never destroyed, so no picture outlives the application
+    // in a static destructor.
+    static const QIcon* const icon = [] {
+        initResources();
+        // Every drawn size, so the task bar and the title bar each pick a sharp one.
+        auto* made = new QIcon;
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            made->addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+        return made;
+    }();
+    return *icon;
 }
 
 } // namespace ui
