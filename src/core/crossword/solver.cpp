@@ -434,14 +434,14 @@ private:
     static constexpr double BudgetGrowth = 1.5;
     // Nodes of plain runs before the learning search takes turns, and its
     // contradictions per node of the run before. A contradiction costs about
-    // a third of a node, so its turn is about twice the run's time: measured
-    // a little better than equal turns.
+    // a third of a node, so its turn is about four times the run's time:
+    // measured better than twice or equal turns.
     static constexpr long long LearnAfterNodes = 300;
-    static constexpr long long ConflictsPerNode = 6;
+    static constexpr long long ConflictsPerNode = 12;
     // A shuffled run raises each cell's score by up to this share, and takes
     // the other branch first at some nodes.
     static constexpr double JitterShare = 0.3;
-    static constexpr int FlipsPerThousand = 200;
+    static constexpr int FlipsPerThousand = 100;
 
     std::uint64_t nextRandom()
     {
