@@ -1,6 +1,7 @@
 #include "core/crossword/learning.h"
 
 #include "core/crossword/solver.h"
+#include "support/FourByFour.h"
 
 #include <gtest/gtest.h>
 
@@ -48,20 +49,7 @@ Status runToEnd(solver::learning::Search& search, std::vector<solver::Picture>& 
 // the drawn one for a group of one.
 TEST(SolverLearning, AgreesWithCountingOnEveryFourByFourPicture)
 {
-    struct Group {
-        int count = 0;
-        solver::Picture first;
-    };
-    std::map<std::pair<std::vector<solver::Line>, std::vector<solver::Line>>, Group> groups;
-    for (int bits = 0; bits < (1 << 16); ++bits) {
-        solver::Picture p(16);
-        for (int i = 0; i < 16; ++i)
-            p[i] = (bits >> i) & 1 ? Black : White;
-        const solver::Clues clues = solver::cluesOf(4, 4, p);
-        Group& g = groups[{clues.columns, clues.rows}];
-        if (g.count++ == 0)
-            g.first = p;
-    }
+    const fourbyfour::Groups groups = fourbyfour::allGroups();
     struct Way {
         const char* name;
         bool fromLineLogic;

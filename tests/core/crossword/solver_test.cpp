@@ -1,6 +1,7 @@
 #include "core/crossword/solver.h"
 
 #include "core/crossword/line_masks.h"
+#include "support/FourByFour.h"
 
 #include <gtest/gtest.h>
 
@@ -351,20 +352,7 @@ TEST(Solver, StopsAtTheTimeLimit)
 // restarts after every node, the search must still end with the same answer.
 TEST(Solver, EveryFourByFourPictureAgreesWithCounting)
 {
-    struct Group {
-        int count = 0;
-        solver::Picture first;
-    };
-    std::map<std::pair<std::vector<solver::Line>, std::vector<solver::Line>>, Group> groups;
-    for (int bits = 0; bits < (1 << 16); ++bits) {
-        solver::Picture p(16);
-        for (int i = 0; i < 16; ++i)
-            p[i] = (bits >> i) & 1 ? Black : White;
-        const solver::Clues clues = solver::cluesOf(4, 4, p);
-        Group& g = groups[{clues.columns, clues.rows}];
-        if (g.count++ == 0)
-            g.first = p;
-    }
+    const fourbyfour::Groups groups = fourbyfour::allGroups();
     int beyondLineLogic = 0;
     for (const auto& [lines, group] : groups) {
         const solver::Clues clues{4, 4, lines.first, lines.second};
