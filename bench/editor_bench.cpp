@@ -5,6 +5,7 @@
 #include "windows/EditorWindow.h"
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
+#include "WindowBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -142,11 +143,5 @@ BENCHMARK(BM_EntryCheckWithSkinnedFace);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return windowbench::runWindowBenchmarks(argc, argv);
 }

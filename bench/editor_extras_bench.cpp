@@ -9,6 +9,7 @@
 #include "windows/EditorExtras.h"
 #include "windows/EditorWindow.h"
 #include "widgets/CellArray.h"
+#include "WindowBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,11 +120,5 @@ BENCHMARK(VerdictLineForTheLargestShippedCrossword)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return windowbench::runWindowBenchmarks(argc, argv);
 }

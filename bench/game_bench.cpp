@@ -8,6 +8,7 @@
 #include "core/platform/DataFiles.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
+#include "WindowBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,22 +25,7 @@
 
 namespace {
 
-// Answers every box at once and counts them.
-struct Quiet final : ui::Dialogs {
-    int shown = 0;
-    ui::Answer message(const QString&, const QString&, ui::Buttons) override
-    {
-        ++shown;
-        return ui::Answer::Ok;
-    }
-    QString prompt(const QString&, const QString&, const QString&) override
-    {
-        ++shown;
-        return {};
-    }
-} quiet;
-
-const std::filesystem::path SourceDir = std::filesystem::path(__FILE__).parent_path().parent_path();
+windowbench::QuietDialogs quiet;
 
 // A working directory: the shipped background and icons (or small frames
 // made here), options with the icon and tool tips on, and a database of two
@@ -52,20 +38,12 @@ struct Workdir {
         QDir root(dir.path());
         root.mkpath("Settings");
         root.mkpath("icons");
-        const QString data = QString::fromStdString((SourceDir / "data").string());
-        if (!QFile::copy(data + "/Settings/back.bmp", dir.path() + "/Settings/back.bmp")) {
+        if (!QFile::copy(windowbench::shippedData() + "/Settings/back.bmp", dir.path() + "/Settings/back.bmp")) {
             QImage back(553, 586, QImage::Format_RGB32);
             back.fill(QColor(0, 0, 100));
             back.save(dir.path() + "/Settings/back.bmp", "BMP");
         }
-        for (int i = 0; i <= 110; ++i) {
-            const QString name = "/icons/" + QString::number(i);
-            if (!QFile::copy(data + name, dir.path() + name)) {
-                QImage frame(32, 32, QImage::Format_ARGB32);
-                frame.fill(QColor(i * 2, 0, 128));
-                frame.save(dir.path() + name, "ICO");
-            }
-        }
+        windowbench::copyIconFrames(dir.path());
         QDir::setCurrent(dir.path());
         options::writeOptions({1, 1, 0, 1, 1});
         std::array<double, codec::ClueCount> values{};
@@ -283,14 +261,5 @@ BENCHMARK(BM_IdleWindowCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::setDialogs(&quiet);
-    program::registerAllWindows();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ui::resetWindows();
-    return 0;
+    return windowbench::runWindowBenchmarks(argc, argv, &quiet);
 }

@@ -10,6 +10,7 @@
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
 #include "windows/GameWindow.h"
+#include "WindowBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,10 +25,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using play::CellState;
 
-struct Quiet final : ui::Dialogs {
-    ui::Answer message(const QString&, const QString&, ui::Buttons) override { return ui::Answer::Ok; }
-    QString prompt(const QString&, const QString&, const QString&) override { return {}; }
-} quiet;
+windowbench::QuietDialogs quiet;
 
 // A working directory with one 35 x 35 crossword whose every line is one
 // run of 35 (every cell open) and the game extras on.
@@ -186,14 +184,5 @@ BENCHMARK(BM_UndoRowDragWithRepaint)->UseManualTime()->Unit(benchmark::kMicrosec
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::setDialogs(&quiet);
-    program::registerAllWindows();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ui::resetWindows();
-    return 0;
+    return windowbench::runWindowBenchmarks(argc, argv, &quiet);
 }

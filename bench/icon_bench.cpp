@@ -9,6 +9,7 @@
 #include "windows/ChromeFiles.h"
 #include "windows/GameWindow.h"
 #include "windows/HelpWindow.h"
+#include "WindowBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,8 +26,6 @@
 
 namespace {
 
-const std::filesystem::path SourceDir = std::filesystem::path(__FILE__).parent_path().parent_path();
-
 // A working directory with the shipped icon frames (or small ones made
 // here) and the icon option on.
 struct Workdir {
@@ -35,15 +34,7 @@ struct Workdir {
     {
         QDir(dir.path()).mkpath("icons");
         QDir(dir.path()).mkpath("Settings");
-        const QString data = QString::fromStdString((SourceDir / "data").string());
-        for (int i = 0; i < WindowFiles::IconFrameCount; ++i) {
-            const QString name = "/icons/" + QString::number(i);
-            if (!QFile::copy(data + name, dir.path() + name)) {
-                QImage frame(32, 32, QImage::Format_ARGB32);
-                frame.fill(QColor(i * 2, 0, 128));
-                frame.save(dir.path() + name, "ICO");
-            }
-        }
+        windowbench::copyIconFrames(dir.path());
         QDir::setCurrent(dir.path());
         options::writeOptions({1, 0, 0, 0, 1});
     }
@@ -201,13 +192,5 @@ BENCHMARK(BM_IdleBareTimerCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    program::registerAllWindows();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ui::resetWindows();
-    return 0;
+    return windowbench::runWindowBenchmarks(argc, argv);
 }
