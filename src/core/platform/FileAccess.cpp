@@ -324,6 +324,26 @@ bool writableTarget(const QByteArray& target, struct stat* st, bool* exists)
     return S_ISREG(st->st_mode) && (st->st_mode & S_IWUSR);
 }
 
+// Where a rewrite or an append goes: the file a link names, its folder
+// locked against the program's other writers, what stands there now, and
+// the folder cleared of this file's stale temporaries. Usable when the path
+// names a regular file that may be written, or nothing yet.
+struct WriteTarget {
+    explicit WriteTarget(const QString& path)
+        : file(finalTarget(path)), lock(folderOf(file))
+    {
+        usable = !path.isEmpty() && writableTarget(file, &st, &exists);
+        if (usable && lock.held())
+            removeStaleTemporaries(file);
+    }
+
+    const QByteArray file;
+    const FolderLock lock;
+    struct stat st {};
+    bool exists = false;
+    bool usable = false;
+};
+
 } // namespace
 
 ReadableFile::ReadableFile(const QString& path)
@@ -387,35 +407,24 @@ bool isTemporaryOf(const QString& fileName, const QString& entry)
 
 bool replaceFile(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty())
+    WriteTarget target(path);
+    if (!target.usable)
         return false;
-    const QByteArray target = finalTarget(path);
-    FolderLock lock(folderOf(target));
-    struct stat st;
-    bool exists = false;
-    if (!writableTarget(target, &st, &exists))
-        return false;
-    if (lock.held())
-        removeStaleTemporaries(target);
-    Temporary temp(target);
-    if (!temp.open(exists ? &st : nullptr))
-        return exists && rewriteInPlace(target, bytes);
+    Temporary temp(target.file);
+    if (!temp.open(target.exists ? &target.st : nullptr))
+        return target.exists && rewriteInPlace(target.file, bytes);
     return temp.write(bytes) && temp.commit(true);
 }
 
 bool appendToFile(const QString& path, const std::function<QByteArray(int last)>& bytes)
 {
-    if (path.isEmpty())
+    WriteTarget target(path);
+    if (!target.usable)
         return false;
-    const QByteArray target = finalTarget(path);
-    FolderLock lock(folderOf(target));
-    struct stat st;
-    bool exists = false;
-    if (!writableTarget(target, &st, &exists))
-        return false;
+    struct stat& st = target.st;
     int source = -1;
-    if (exists) {
-        source = openRegular(target, O_RDONLY, &st);
+    if (target.exists) {
+        source = openRegular(target.file, O_RDONLY, &st);
         if (source < 0)
             return false;
     }
@@ -429,12 +438,10 @@ bool appendToFile(const QString& path, const std::function<QByteArray(int last)>
         last = byte;
     }
     const QByteArray added = bytes(last);
-    if (lock.held())
-        removeStaleTemporaries(target);
-    Temporary temp(target);
+    Temporary temp(target.file);
     bool done = false;
-    if (!temp.open(exists ? &st : nullptr)) {
-        done = exists && appendInPlace(target, added);
+    if (!temp.open(target.exists ? &st : nullptr)) {
+        done = target.exists && appendInPlace(target.file, added);
     } else {
         // Not forced to disk: the rename already makes a kill leave the old
         // file or the new one, and flushing a copy of a large database costs
