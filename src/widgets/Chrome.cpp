@@ -95,14 +95,20 @@ void applyIconOption(QTimer* timer, QWidget* window, int animatedIconOption)
     }
 }
 
+QFont windowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    return font;
+}
+
 QLabel* makeSelectPrompt(QWidget* parent, const QRect& geometry, Qt::Alignment alignment)
 {
     auto* prompt = new QLabel(parent);
     prompt->setGeometry(geometry);
     prompt->setAlignment(alignment);
     prompt->setWordWrap(true);
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    QFont font = windowFont();
     font.setPointSize(18);
     prompt->setFont(font);
     QPalette colours = prompt->palette();

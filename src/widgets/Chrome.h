@@ -2,6 +2,7 @@
 // What the borderless windows share: the navy ground with the background
 // picture, dragging by the background, keys on release, the animated icon.
 // The pictures are handed in: this layer reads no data file.
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -60,6 +61,10 @@ void showIconFrame(QWidget* window, int& iconFrame, const QIcon& frame);
 // it, 0 or absent stops it (and shows the program's icon), any other value
 // leaves it as it is.
 void applyIconOption(QTimer* timer, QWidget* window, int animatedIconOption);
+
+// The windows' typeface, at the platform's default size: MS Sans Serif where
+// it is installed, DejaVu Sans otherwise.
+QFont windowFont();
 
 // The help and options windows' prompt to pick a page: 18-point purple on
 // red, wrapped, over the page area it stands for.

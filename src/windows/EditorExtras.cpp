@@ -41,8 +41,7 @@ grid::Values savedValues(const authoring::Values& typed)
 
 QFont verdictFont()
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    QFont f = ui::windowFont();
     f.setPointSizeF(8.25);
     return f;
 }

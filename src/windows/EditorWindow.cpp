@@ -13,6 +13,7 @@
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
 #include "widgets/PictureButton.h"
+#include "widgets/Chrome.h"
 #include "windows/ChromeFiles.h"
 
 #include <QFont>
@@ -83,8 +84,7 @@ QWidget* EditorWindow::create()
     c.clueCells = new ui::CellArray(c.root);
     c.clueCells->setGeometry(0, 0, Placement.width(), Placement.height());
     c.clueCells->setCells(clueCellRects(), NormalBack, Qt::black);
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    QFont font = ui::windowFont();
     font.setPixelSize(9);
     font.setStretch(QFont::Condensed); // two digits in a 13-pixel cell
     c.clueCells->setCellFont(font);

@@ -10,6 +10,7 @@
 #include "widgets/PictureButton.h"
 #include "core/settings/Skins.h"
 #include "core/settings/WindowFiles.h"
+#include "widgets/Chrome.h"
 #include "windows/ChromeFiles.h"
 #include "windows/RecordEntry.h"
 #include "windows/TipWindow.h"
@@ -74,8 +75,7 @@ QRect squareRect(grid::SquarePos s)
 
 QFont labelFont()
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    QFont f = ui::windowFont();
     f.setPointSizeF(8.25);
     return f;
 }
@@ -108,8 +108,7 @@ QWidget* GameWindow::create()
     showBoard();
     c.cells->setGrid(GridOrigin);
     c.cells->setAccessibleName(QStringLiteral("Board"));
-    QFont cellFont;
-    cellFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    QFont cellFont = ui::windowFont();
     cellFont.setPixelSize(9);
     c.cells->setCellFont(cellFont);
     QObject::connect(c.cells, &ui::CellArray::cellClicked, c.root, [this](int i) { cellClick(i); });
