@@ -7,6 +7,7 @@
 #include "core/extras/MoveHistory.h"
 #include "core/extras/PictureClues.h"
 #include "core/extras/Verdict.h"
+#include "ShippedRecords.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -66,15 +67,9 @@ BENCHMARK(UndoAndRedoDragOf35Cells)->Unit(benchmark::kMicrosecond);
 
 std::vector<grid::Values> shippedCrosswords()
 {
-    const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(data.string()));
     std::vector<grid::Values> all;
-    const int count = database::countRecords(database::DatabaseFile);
-    for (int n = 1; n <= count; ++n) {
-        all.push_back(codec::decodeAll(database::readRecordFrom(database::DatabaseFile, n).code));
-    }
-    QDir::setCurrent(previous);
+    for (const database::CrosswordRecord& record : shipped::records())
+        all.push_back(codec::decodeAll(record.code));
     return all;
 }
 

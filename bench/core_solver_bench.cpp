@@ -1,6 +1,7 @@
 // The crossword solver over the shipped database and over random pictures.
 #include "core/crossword/importers.h"
 #include "core/crossword/solver.h"
+#include "ShippedRecords.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -16,17 +17,12 @@ using Clock = std::chrono::steady_clock;
 
 std::vector<solver::Clues> shippedCrosswords()
 {
-    const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(data.string()));
     std::vector<solver::Clues> all;
-    const int count = database::countRecords(database::DatabaseFile);
-    for (int n = 1; n <= count; ++n) {
+    for (const database::CrosswordRecord& record : shipped::records()) {
         solver::Clues clues;
-        if (importers::cluesFromRecord(database::readRecordFrom(database::DatabaseFile, n), &clues))
+        if (importers::cluesFromRecord(record, &clues))
             all.push_back(clues);
     }
-    QDir::setCurrent(previous);
     return all;
 }
 

@@ -10,6 +10,7 @@
 #include "windows/EditorWindow.h"
 #include "widgets/CellArray.h"
 #include "WindowBench.h"
+#include "ShippedRecords.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,21 +74,16 @@ BENCHMARK(DrawnCellWithClueRewriteAndRepaint)->Unit(benchmark::kMicrosecond);
 // The shipped crossword of the largest board.
 grid::Values largestShipped(int* area)
 {
-    const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(data.string()));
     grid::Values largest{};
     *area = 0;
-    const int count = database::countRecords(database::DatabaseFile);
-    for (int n = 1; n <= count; ++n) {
-        const grid::Values v = codec::decodeAll(database::readRecordFrom(database::DatabaseFile, n).code);
+    for (const database::CrosswordRecord& record : shipped::records()) {
+        const grid::Values v = codec::decodeAll(record.code);
         const int a = grid::playableWidth(v) * grid::playableHeight(v);
         if (a > *area) {
             *area = a;
             largest = v;
         }
     }
-    QDir::setCurrent(previous);
     return largest;
 }
 
