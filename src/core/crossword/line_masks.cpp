@@ -42,10 +42,21 @@ void prefixes(const int* b, int k, Mask notBlack, Mask notWhite, Mask* F)
 
 bool lineFits(const int* b, int k, int n, Mask black, Mask white)
 {
+    // The sweep of prefixes, stopping as soon as no block can be placed.
     const Mask all = low(n);
-    Mask F[MaxBlocks + 1];
-    prefixes(b, k, ~black & all, ~white & all, F);
-    return (F[k] >> n) & 1;
+    const Mask notBlack = ~black & all, notWhite = ~white & all;
+    Mask reach = spread(1, notBlack);
+    for (int j = 0; j < k; ++j) {
+        const int len = b[j];
+        Mask fits = notWhite;
+        for (int t = 1; t < len; ++t)
+            fits &= notWhite >> t;
+        const Mask before = j == 0 ? reach : (reach & notBlack) << 1;
+        reach = spread((before & fits) << len, notBlack);
+        if (!reach)
+            return false;
+    }
+    return (reach >> n) & 1;
 }
 
 bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlack, Mask* newWhite)
