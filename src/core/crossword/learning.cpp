@@ -37,11 +37,13 @@ public:
         level_.assign(cells_, 0);
         trailPos_.assign(cells_, 0);
         reason_.assign(cells_, NoReason);
-        phase_.assign(cells_, 1); // black first: measured a little better
+        phase_.assign(cells_, 0); // white first: measured a little better
+        target_.assign(cells_, -1);
         activity_.assign(cells_, 0.0);
         seen_.assign(cells_, 0);
         watches_.resize(std::size_t(cells_) * 2);
         trail_.reserve(cells_);
+        levelStamp_.assign(std::size_t(cells_) + 1, 0);
     }
 
     void begin(const Picture& start)
@@ -74,8 +76,11 @@ public:
                     return Status::Paused;
                 continue;
             }
+            keepTarget();
             if (untilRestart_ <= 0) {
                 untilRestart_ = RestartBase * luby(++restarts_);
+                if (restarts_ % RestartsPerTarget == 0)
+                    longestTrail_ = 0;
                 backjump(0);
                 continue;
             }
@@ -90,7 +95,7 @@ public:
             if ((++decisions_ & 255) == 0 && timeUp())
                 return Status::TimedOut;
             levelStart_.push_back(int(trail_.size()));
-            assign(cell, phase_[cell], NoReason);
+            assign(cell, target_[cell] >= 0 ? target_[cell] : phase_[cell], NoReason);
         }
         return Status::Finished;
     }
@@ -120,6 +125,19 @@ private:
         }
         dirtyRows_ |= Mask(1) << r;
         dirtyCols_ |= Mask(1) << c;
+    }
+
+    // The colours of the longest run of settled cells without a
+    // contradiction: most of a picture, it seems, so decisions follow them
+    // rather than each cell's last colour. Begun afresh every few restarts,
+    // so that the search does not stay in one corner.
+    void keepTarget()
+    {
+        if (int(trail_.size()) <= longestTrail_)
+            return;
+        longestTrail_ = int(trail_.size());
+        for (int cell : trail_)
+            target_[cell] = value_[cell];
     }
 
     void backjump(int to)
@@ -199,22 +217,31 @@ private:
                     list[keep++] = w;
                     continue;
                 }
+                if (spanOf(w.clause) == Forgotten)
+                    continue; // its watches go as they are met
                 const int size = arena_[std::size_t(w.clause)];
-                int* cl = &arena_[std::size_t(w.clause) + 1];
+                int* cl = literalsOf(w.clause);
                 if (cl[0] == falseLit)
                     std::swap(cl[0], cl[1]);
                 if (isTrue(cl[0])) {
                     list[keep++] = {w.clause, cl[0]};
                     continue;
                 }
+                // The search for a new watch goes on where the last one
+                // stopped: in long clauses it then skips the literals that
+                // turned false together.
                 bool moved = false;
-                for (int k = 2; k < size; ++k)
+                int& from = searchFromOf(w.clause);
+                for (int step = 2; step < size; ++step) {
+                    const int k = from;
+                    from = from + 1 < size ? from + 1 : 2;
                     if (!isFalse(cl[k])) {
                         std::swap(cl[1], cl[k]);
                         watches_[std::size_t(cl[1])].push_back({w.clause, cl[0]});
                         moved = true;
                         break;
                     }
+                }
                 if (moved)
                     continue;
                 list[keep++] = {w.clause, cl[0]};
@@ -280,8 +307,9 @@ private:
         explanation_.clear();
         if (reason >= 0) {
             const int size = arena_[std::size_t(reason)];
-            for (int k = 1; k <= size; ++k) {
-                const int lit = arena_[std::size_t(reason) + k];
+            const int* cl = literalsOf(reason);
+            for (int k = 0; k < size; ++k) {
+                const int lit = cl[k];
                 if (cellOf(lit) != cell)
                     explanation_.push_back(lit);
             }
@@ -346,19 +374,110 @@ private:
             assign(cellOf(learnt_[0]), colourOf(learnt_[0]), NoReason);
             return;
         }
-        const int ci = addClause(learnt_);
+        const int ci = addClause(learnt_, levelsIn(learnt_));
         assign(cellOf(learnt_[0]), colourOf(learnt_[0]), ci);
+        if (int(forgettable_.size()) >= forgetAt_)
+            forgetHalf();
     }
 
-    int addClause(const std::vector<int>& lits)
+    // Clauses in the arena: the size, the number of search levels its cells
+    // stood on when it was learnt (0 for a clause never to forget), where the
+    // next search for a watch begins, the literals.
+    static constexpr int Header = 3, Forgotten = -1;
+    int& spanOf(int clause) { return arena_[std::size_t(clause) + 1]; }
+    int& searchFromOf(int clause) { return arena_[std::size_t(clause) + 2]; }
+    int* literalsOf(int clause) { return &arena_[std::size_t(clause) + Header]; }
+
+    int addClause(const std::vector<int>& lits, int span = 0)
     {
         const int ci = int(arena_.size());
         arena_.push_back(int(lits.size()));
+        arena_.push_back(span);
+        arena_.push_back(2);
         arena_.insert(arena_.end(), lits.begin(), lits.end());
+        if (span > KeptSpan)
+            forgettable_.push_back(ci);
         watches_[std::size_t(lits[0])].push_back({ci, lits[1]});
         watches_[std::size_t(lits[1])].push_back({ci, lits[0]});
         ++clauses_;
         return ci;
+    }
+
+    int levelsIn(const std::vector<int>& lits)
+    {
+        ++stamp_;
+        int span = 0;
+        for (int lit : lits) {
+            int& stamp = levelStamp_[std::size_t(level_[cellOf(lit)])];
+            if (stamp != stamp_) {
+                stamp = stamp_;
+                ++span;
+            }
+        }
+        return span;
+    }
+
+    // Long clauses slow every step of the search, and most are never used
+    // again: from time to time the half whose cells stood on most levels is
+    // forgotten. Clauses over few levels are kept, as is every clause that
+    // now gives a cell its colour.
+    void forgetHalf()
+    {
+        std::vector<int> keep, candidates;
+        for (int clause : forgettable_) {
+            const int first = cellOf(literalsOf(clause)[0]);
+            if (value_[first] >= 0 && reason_[first] == clause)
+                keep.push_back(clause);
+            else
+                candidates.push_back(clause);
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [&](int a, int b) { return spanOf(a) > spanOf(b); });
+        const std::size_t forget = candidates.size() / 2;
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            if (k < forget) {
+                spanOf(candidates[k]) = Forgotten;
+                forgottenInts_ += std::size_t(Header + arena_[std::size_t(candidates[k])]);
+            } else {
+                keep.push_back(candidates[k]);
+            }
+        }
+        forgettable_ = std::move(keep);
+        forgetAt_ += ForgetGrowth;
+        if (2 * forgottenInts_ > arena_.size())
+            compact();
+    }
+
+    // Moves the clauses still kept together, so that a long search does not
+    // hold on to the memory of every clause it forgot. The watches are made
+    // again on each clause's first two literals, which is what they watch.
+    void compact()
+    {
+        std::vector<int> kept;
+        kept.reserve(arena_.size() - forgottenInts_);
+        for (std::size_t c = 0; c < arena_.size(); c += std::size_t(Header + arena_[c])) {
+            if (spanOf(int(c)) == Forgotten)
+                continue;
+            const int to = int(kept.size());
+            kept.insert(kept.end(), arena_.begin() + std::ptrdiff_t(c),
+                        arena_.begin() + std::ptrdiff_t(c) + Header + arena_[c]);
+            searchFromOf(int(c)) = to; // where it went, for the reasons below
+        }
+        for (int cell : trail_)
+            if (reason_[cell] >= 0)
+                reason_[cell] = searchFromOf(reason_[cell]);
+        for (int& clause : forgettable_)
+            clause = searchFromOf(clause);
+        arena_ = std::move(kept);
+        forgottenInts_ = 0;
+        for (std::vector<Watch>& list : watches_)
+            list.clear();
+        for (std::size_t c = 0; c < arena_.size(); c += std::size_t(Header + arena_[c])) {
+            searchFromOf(int(c)) = 2;
+            const int* cl = literalsOf(int(c));
+            watches_[std::size_t(cl[0])].push_back({int(c), cl[1]});
+            watches_[std::size_t(cl[1])].push_back({int(c), cl[0]});
+        }
     }
 
     // Rules a found picture out: some cell not settled from the start must
@@ -427,8 +546,12 @@ private:
     // Every cell is settled; White and Black are the colours themselves.
     Picture picture() const { return Picture(value_.begin(), value_.end()); }
 
-    static constexpr long long RestartBase = 100; // conflicts
-    static constexpr double ActivityDecay = 0.95;
+    static constexpr long long RestartBase = 300; // conflicts
+    static constexpr int RestartsPerTarget = 4;
+    static constexpr double ActivityDecay = 0.9;
+    // Learnt clauses kept before the first forgetting, and how many more
+    // each time after; clauses over this many levels or fewer are kept.
+    static constexpr int FirstForget = 2000, ForgetGrowth = 300, KeptSpan = 2;
 
     const Clues& clues_;
     const int width_, height_, cells_;
@@ -436,7 +559,8 @@ private:
     masks::LineCache cache_;
     std::vector<signed char> value_; // -1 open, else the colour
     std::vector<int> level_, trailPos_, reason_;
-    std::vector<signed char> phase_;
+    std::vector<signed char> phase_, target_;
+    int longestTrail_ = 0;
     std::vector<double> activity_;
     std::vector<char> seen_;
     std::vector<int> trail_, levelStart_;
@@ -447,7 +571,12 @@ private:
         int clause;
         int blocker;
     };
-    std::vector<int> arena_; // clauses one after another: size, literals
+    std::vector<int> arena_; // clauses one after another
+    std::vector<int> forgettable_;
+    int forgetAt_ = FirstForget;
+    std::size_t forgottenInts_ = 0;
+    std::vector<int> levelStamp_;
+    int stamp_ = 0;
     int clauses_ = 0;
     std::vector<std::vector<Watch>> watches_; // per literal
     std::vector<int> conflict_, learnt_, explanation_;
