@@ -29,7 +29,7 @@ inline int lineOfReason(int reason) { return -2 - reason; }
 
 class Learner {
 public:
-    Learner(const Clues& clues, const Limits& limits)
+    Learner(const Clues& clues, const Limits& limits, std::uint64_t seed)
         : clues_(clues), width_(clues.width), height_(clues.height), cells_(clues.width * clues.height),
           limits_(limits)
     {
@@ -44,6 +44,16 @@ public:
         watches_.resize(std::size_t(cells_) * 2);
         trail_.reserve(cells_);
         levelStamp_.assign(std::size_t(cells_) + 1, 0);
+        // Activities far below one bump only break the ties of the start.
+        if (seed) {
+            std::uint64_t x = seed * 0x9E3779B97F4A7C15ull;
+            for (double& a : activity_) {
+                x ^= x << 13;
+                x ^= x >> 7;
+                x ^= x << 17;
+                a = double(x % 1024) * 1e-6;
+            }
+        }
     }
 
     void begin(const Picture& start)
@@ -103,7 +113,11 @@ public:
 private:
     int level() const { return int(levelStart_.size()); }
 
-    bool timeUp() const { return limits_.hasDeadline && Clock::now() >= limits_.deadline; }
+    bool timeUp() const
+    {
+        return (limits_.stop && limits_.stop->load(std::memory_order_relaxed))
+            || (limits_.hasDeadline && Clock::now() >= limits_.deadline);
+    }
 
     bool isTrue(int lit) const { return value_[cellOf(lit)] == colourOf(lit); }
     bool isFalse(int lit) const { return value_[cellOf(lit)] == 1 - colourOf(lit); }
@@ -589,8 +603,8 @@ private:
     bool finished_ = false;
 };
 
-Search::Search(const Clues& clues, const Picture& start, const Limits& limits)
-    : learner_(std::make_unique<Learner>(clues, limits))
+Search::Search(const Clues& clues, const Picture& start, const Limits& limits, std::uint64_t seed)
+    : learner_(std::make_unique<Learner>(clues, limits, seed))
 {
     learner_->begin(start);
 }

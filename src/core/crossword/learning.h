@@ -6,7 +6,9 @@
 // and kept as a clause over cells, so no dead end is entered twice.
 #include "core/crossword/solver.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +17,8 @@ namespace solver::learning {
 struct Limits {
     bool hasDeadline = false;
     std::chrono::steady_clock::time_point deadline{};
+    // Set by another thread to stop the search as if its time were up.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 enum class Status {
@@ -32,7 +36,10 @@ class Learner;
 // out too. The clues must be well formed.
 class Search {
 public:
-    Search(const Clues& clues, const Picture& start, const Limits& limits);
+    // A seed other than 0 gives the search other first choices: searches
+    // that differ only in their seeds take very different times on the
+    // same clues.
+    Search(const Clues& clues, const Picture& start, const Limits& limits, std::uint64_t seed = 0);
     ~Search();
     // conflicts: contradictions to learn from before pausing; 0: no limit.
     Status run(std::vector<Picture>& found, long long conflicts = 0);

@@ -4,9 +4,12 @@
 #include "core/crossword/line_masks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 namespace solver {
 
@@ -35,6 +38,56 @@ struct Grid {
     Mask colBlack[MaxSide];
     Mask colWhite[MaxSide];
     int known = 0;
+};
+
+// A learning search on a thread of its own, with other first choices than
+// the one on the calling thread: on the hardest clues the time to a first
+// picture varies so widely with those choices that two searches side by
+// side finish far sooner than either alone.
+class SideSearch {
+public:
+    SideSearch(const Clues& clues, const Picture& start, learning::Limits limits)
+    {
+        limits.stop = &stop_;
+        try {
+            thread_ = std::thread([this, &clues, start, limits] {
+                learning::Search search(clues, start, limits, Seed);
+                status_ = search.run(found_);
+                done_.store(true, std::memory_order_release);
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the other searches go on alone.
+        }
+    }
+
+    ~SideSearch()
+    {
+        stop_.store(true, std::memory_order_relaxed);
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    // Set once it has stopped, finished or not.
+    const std::atomic<bool>& stopped() const { return done_; }
+
+    // Whether it finished; then what it found is added to `found`, which
+    // then holds two pictures or every picture there is.
+    bool finished(std::vector<Picture>& found) const
+    {
+        if (!done_.load(std::memory_order_acquire) || status_ != learning::Status::Finished)
+            return false;
+        for (const Picture& p : found_)
+            if (std::find(found.begin(), found.end(), p) == found.end())
+                found.push_back(p);
+        return true;
+    }
+
+private:
+    static constexpr std::uint64_t Seed = 1;
+    std::atomic<bool> stop_{false}, done_{false};
+    learning::Status status_ = learning::Status::TimedOut;
+    std::vector<Picture> found_;
+    std::thread thread_; // last: it starts once the rest is made
 };
 
 class Search {
@@ -81,6 +134,12 @@ public:
             searchWithRestarts(*root, result.lineLogic);
         else
             search(*root, 0);
+        if (side_) {
+            // Whichever search finished first gives the answer.
+            if (side_->finished(found_))
+                timedOut_ = false;
+            side_.reset();
+        }
         result.nodes = nodes_;
         if (found_.size() >= 2) {
             result.outcome = Outcome::Several;
@@ -392,15 +451,14 @@ private:
     // in it. So the search starts over with a growing budget of nodes, its
     // choices among near-equal cells shuffled, until a run finds a picture
     // or ends within its budget (and so has seen everything). From a first
-    // picture on, one full search looks for a second. Between runs, a search
-    // that learns from its dead ends takes turns (see learning.h).
+    // picture on, one full search looks for a second. Some pictures defeat
+    // every run: once the runs have spent LearnAfterNodes, searches that
+    // learn from their dead ends take over (see learning.h).
     void searchWithRestarts(const Grid& root, const Picture& rootCells)
     {
-        std::unique_ptr<learning::Search> learner;
         double budget = options_.restartNodes;
         for (int run = 0;; ++run) {
-            const long long runNodes = static_cast<long long>(budget);
-            nodeBudget_ = nodes_ + runNodes;
+            nodeBudget_ = nodes_ + static_cast<long long>(budget);
             budget *= BudgetGrowth;
             shuffle_ = run > 0;
             outOfNodes_ = false;
@@ -409,21 +467,10 @@ private:
                 return;
             if (found_.size() == 1)
                 break;
-            if (nodes_ < LearnAfterNodes)
-                continue;
-            // Some pictures defeat every run; the learning search takes a
-            // turn.
-            if (!learner)
-                learner = std::make_unique<learning::Search>(
-                    clues_, rootCells, learning::Limits{options_.timeLimitMs > 0, deadline_});
-            learning::Status status = learner->run(found_, ConflictsPerNode * runNodes);
-            // From its first picture on, it looks on for a second itself.
-            if (status == learning::Status::Paused && !found_.empty())
-                status = learner->run(found_);
-            if (status == learning::Status::TimedOut)
-                timedOut_ = true;
-            if (status != learning::Status::Paused)
+            if (nodes_ >= LearnAfterNodes) {
+                learn(rootCells);
                 return;
+            }
         }
         nodeBudget_ = 0;
         shuffle_ = false;
@@ -431,13 +478,22 @@ private:
         search(root, 0);
     }
 
+    // Two learning searches with different first choices, one here and one
+    // on a thread of its own; the first to finish stops the other.
+    void learn(const Picture& rootCells)
+    {
+        const learning::Limits limits{options_.timeLimitMs > 0, deadline_};
+        side_ = std::make_unique<SideSearch>(clues_, rootCells, limits);
+        learning::Search learner(clues_, rootCells, {limits.hasDeadline, limits.deadline, &side_->stopped()});
+        if (learner.run(found_) == learning::Status::TimedOut)
+            timedOut_ = true;
+    }
+
     static constexpr double BudgetGrowth = 1.5;
-    // Nodes of plain runs before the learning search takes turns, and its
-    // contradictions per node of the run before. A contradiction costs about
-    // a third of a node, so its turn is about four times the run's time:
-    // measured better than twice or equal turns.
+    // Nodes of the probing search's runs before the learning searches take
+    // over: one run. On hard random pictures further runs seldom found a
+    // picture and only held the learning searches back (measured).
     static constexpr long long LearnAfterNodes = 300;
-    static constexpr long long ConflictsPerNode = 12;
     // A shuffled run raises each cell's score by up to this share, and takes
     // the other branch first at some nodes.
     static constexpr double JitterShare = 0.3;
@@ -474,6 +530,7 @@ private:
     bool shuffle_ = false;
     std::uint64_t random_ = 20261222;
     std::vector<Picture> found_;
+    std::unique_ptr<SideSearch> side_; // made with the learning search
 };
 
 } // namespace

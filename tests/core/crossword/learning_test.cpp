@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -55,12 +57,14 @@ TEST(SolverLearning, AgreesWithCountingOnEveryFourByFourPicture)
         bool fromLineLogic;
         long long slice;
         bool firstKnown;
+        std::uint64_t seed;
     };
     const Way ways[] = {
-        {"from nothing", false, 0, false},
-        {"from line logic", true, 0, false},
-        {"in slices", false, 1, false},
-        {"first known", true, 0, true},
+        {"from nothing", false, 0, false, 0},
+        {"from line logic", true, 0, false, 0},
+        {"in slices", false, 1, false, 0},
+        {"first known", true, 0, true, 0},
+        {"other first choices", false, 0, false, 7},
     };
     std::size_t turn = 0;
     for (const auto& [lines, group] : groups) {
@@ -70,7 +74,8 @@ TEST(SolverLearning, AgreesWithCountingOnEveryFourByFourPicture)
         {
             const Way& way = ways[turn++ % std::size(ways)];
             const std::string where = std::string(way.name) + " " + std::to_string(group.count);
-            solver::learning::Search search(clues, way.fromLineLogic ? known : solver::Picture(16, Unknown), {});
+            solver::learning::Search search(clues, way.fromLineLogic ? known : solver::Picture(16, Unknown), {},
+                                            way.seed);
             std::vector<solver::Picture> found;
             if (way.firstKnown)
                 found.push_back(group.first);
@@ -118,8 +123,8 @@ TEST(SolverLearning, AgreesWithTheProbingSearchOnRandomBoards)
 }
 
 // A random 25 by 25 board takes thousands of contradictions: a small budget
-// pauses the search with nothing found, and a deadline already passed stops
-// it.
+// pauses the search with nothing found, and a deadline already passed or a
+// stop from another thread stops it.
 TEST(SolverLearning, PausesAndStops)
 {
     std::mt19937 rng(99);
@@ -132,4 +137,8 @@ TEST(SolverLearning, PausesAndStops)
     solver::learning::Search late(clues, solver::Picture(625, Unknown),
                                   {true, std::chrono::steady_clock::now() - std::chrono::seconds(1)});
     EXPECT_EQ(late.run(found), Status::TimedOut);
+    const std::atomic<bool> stop{true};
+    solver::learning::Search stopped(clues, solver::Picture(625, Unknown), {false, {}, &stop});
+    EXPECT_EQ(stopped.run(found), Status::TimedOut);
+    EXPECT_TRUE(found.empty());
 }

@@ -307,7 +307,7 @@ TEST(Solver, LargeDrawnPictureIsFound)
     EXPECT_EQ(text(r.solution), text(p));
 }
 
-// A random picture whose search runs some twenty times the limit: the limit
+// A random picture whose search runs some six times the limit: the limit
 // stops it.
 TEST(Solver, StopsAtTheTimeLimit)
 {
@@ -345,6 +345,46 @@ TEST(Solver, StopsAtTheTimeLimit)
     // Stopping means stopping soon after the limit, not finishing the search.
     EXPECT_LT(spent, std::chrono::seconds(2));
     EXPECT_EQ(solver::undetermined(r.lineLogic), 625);
+}
+
+// A random picture that defeats the probing search's first run, so that two
+// learning searches take over, one of them on a thread of its own. Which one
+// finishes first varies from run to run; the answer must not: two different
+// pictures that fit, and no time-out far inside the limit.
+TEST(Solver, LearningSearchesSideBySideGiveOneAnswer)
+{
+    const solver::Picture picture = cells(
+    "##..##....#....###..##"
+    "..##.#######.........."
+    ".#...#....#.#.....#..#"
+    "#..##..........###..#."
+    "##..#.###.#...#.##.##."
+    ".##.#..#.#..##.####..#"
+    "..#.#..#.#....#...#.##"
+    "##..#....###..##.#.#.#"
+    "....#....#......#.###."
+    "###..#..###.##.###..##"
+    "#.#..#...#..#.#.##...#"
+    "###..###.##.##..#.#.#."
+    "#..#....#.......###.#."
+    "....###....###........"
+    "#.#.#..#.#####.#..#.##"
+    "#...#.......#.#.....#."
+    "..##.#.#.#.#......##.."
+    ".......##.#.##.#..##.."
+    "...............#..#..."
+    "#..##.#..#.##.......#."
+    ".###.#.#.#..#.##.#.##."
+    "##.....#.....###..##.#");
+    const solver::Clues clues = solver::cluesOf(22, 22, picture);
+    for (int run = 0; run < 3; ++run) {
+        const solver::Result r = solver::solve(clues, {60000, true});
+        ASSERT_EQ(r.outcome, solver::Outcome::Several) << "run " << run;
+        EXPECT_GT(r.nodes, 300) << "the probing search alone found them";
+        EXPECT_NE(r.solution, r.other) << "run " << run;
+        EXPECT_TRUE(fitsClues(r.solution, clues)) << "run " << run;
+        EXPECT_TRUE(fitsClues(r.other, clues)) << "run " << run;
+    }
 }
 
 // Every 4 by 4 picture, grouped by its clues: a group of one is Unique and
