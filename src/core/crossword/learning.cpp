@@ -290,12 +290,19 @@ private:
         };
         // Latest first: the clause then leans on earlier cells, which lets
         // the search jump further back.
-        int order[MaxSide];
+        int order[MaxSide], when[MaxSide];
         int count = 0;
-        for (Mask m = black | white; m; m &= m - 1)
-            order[count++] = std::countr_zero(m);
-        std::sort(order, order + count,
-                  [&](int a, int b) { return trailPos_[cellAt(line, a)] > trailPos_[cellAt(line, b)]; });
+        for (Mask m = black | white; m; m &= m - 1) {
+            // Few cells: sorted as they come in.
+            const int i = std::countr_zero(m), pos = trailPos_[cellAt(line, i)];
+            int k = count++;
+            for (; k > 0 && when[k - 1] < pos; --k) {
+                order[k] = order[k - 1];
+                when[k] = when[k - 1];
+            }
+            order[k] = i;
+            when[k] = pos;
+        }
         for (int k = 0; k < count; ++k) {
             const Mask bit = Mask(1) << order[k];
             if (level_[cellAt(line, order[k])] == 0)
