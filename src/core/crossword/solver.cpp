@@ -479,12 +479,15 @@ private:
     }
 
     // Two learning searches with different first choices, one here and one
-    // on a thread of its own; the first to finish stops the other.
+    // on a thread of its own; the first to finish stops the other. On a
+    // single core the second would only slow the first.
     void learn(const Picture& rootCells)
     {
         const learning::Limits limits{options_.timeLimitMs > 0, deadline_};
-        side_ = std::make_unique<SideSearch>(clues_, rootCells, limits);
-        learning::Search learner(clues_, rootCells, {limits.hasDeadline, limits.deadline, &side_->stopped()});
+        if (std::thread::hardware_concurrency() != 1)
+            side_ = std::make_unique<SideSearch>(clues_, rootCells, limits);
+        learning::Search learner(clues_, rootCells,
+                                 {limits.hasDeadline, limits.deadline, side_ ? &side_->stopped() : nullptr});
         if (learner.run(found_) == learning::Status::TimedOut)
             timedOut_ = true;
     }
