@@ -36,14 +36,15 @@ grid::Values needsGuessing()
     return picture({"#.#.", ".#.#", ".#..", "#..."});
 }
 
-// A random 30 by 30 picture whose search runs for seconds.
+// A random 30 by 30 picture whose search runs for seconds (some 14 s in a
+// release build on two cores), far beyond the limits below.
 grid::Values hardClues()
 {
-    std::mt19937 rng(1);
+    std::mt19937 rng(23);
     extras::Drawing d{};
     for (int r = 0; r < 30; ++r)
         for (int c = 0; c < 30; ++c)
-            d[grid::boardIndex(c, r)] = rng() % 100 < 40;
+            d[grid::boardIndex(c, r)] = rng() % 100 < 43;
     return extras::cluesFromPicture(d).values;
 }
 
