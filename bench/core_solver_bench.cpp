@@ -70,6 +70,7 @@ BENCHMARK(ShippedDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
 // state.range(1) to state.range(2) percent; each solve stops after
 // state.range(0) milliseconds. Every answer is checked: a unique solution
 // must be the drawn picture, two solutions must differ and fit the clues.
+// Hard pictures are searched on two threads: the CPU column counts both.
 void RandomPictures(benchmark::State& state)
 {
     const int limit = int(state.range(0));
@@ -124,6 +125,7 @@ BENCHMARK(RandomPictures)
     ->Args({1000, 50, 35})
     ->Args({1000, 50, 50})
     ->ArgNames({"limit_ms", "black_from_pct", "black_to_pct"})
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
