@@ -25,7 +25,9 @@ Mask spread(Mask seeds, Mask open)
 }
 
 // F[j], bit i: cells 0..i-1 can hold blocks 0..j-1 and nothing else.
-void prefixes(const int* b, int k, Mask notBlack, Mask notWhite, Mask* F)
+// Stops with false as soon as some block has nowhere to go (the later F[j]
+// are then left unset): no arrangement fits.
+bool prefixes(const int* b, int k, Mask notBlack, Mask notWhite, Mask* F)
 {
     F[0] = spread(1, notBlack);
     for (int j = 1; j <= k; ++j) {
@@ -35,28 +37,19 @@ void prefixes(const int* b, int k, Mask notBlack, Mask notWhite, Mask* F)
             fits &= notWhite >> t;
         const Mask before = j == 1 ? F[0] : (F[j - 1] & notBlack) << 1;
         F[j] = spread((before & fits) << len, notBlack);
+        if (!F[j])
+            return false;
     }
+    return true;
 }
 
 } // namespace
 
 bool lineFits(const int* b, int k, int n, Mask black, Mask white)
 {
-    // The sweep of prefixes, stopping as soon as no block can be placed.
     const Mask all = low(n);
-    const Mask notBlack = ~black & all, notWhite = ~white & all;
-    Mask reach = spread(1, notBlack);
-    for (int j = 0; j < k; ++j) {
-        const int len = b[j];
-        Mask fits = notWhite;
-        for (int t = 1; t < len; ++t)
-            fits &= notWhite >> t;
-        const Mask before = j == 0 ? reach : (reach & notBlack) << 1;
-        reach = spread((before & fits) << len, notBlack);
-        if (!reach)
-            return false;
-    }
-    return (reach >> n) & 1;
+    Mask F[MaxBlocks + 1];
+    return prefixes(b, k, ~black & all, ~white & all, F) && ((F[k] >> n) & 1);
 }
 
 bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlack, Mask* newWhite)
@@ -65,8 +58,7 @@ bool lineMasks(const int* b, int k, int n, Mask black, Mask white, Mask* newBlac
     const Mask notBlack = ~black & all;
     const Mask notWhite = ~white & all;
     Mask F[MaxBlocks + 1];
-    prefixes(b, k, notBlack, notWhite, F);
-    if (!((F[k] >> n) & 1))
+    if (!prefixes(b, k, notBlack, notWhite, F) || !((F[k] >> n) & 1))
         return false;
     int mirrored[MaxBlocks] = {};
     for (int j = 0; j < k; ++j)
