@@ -18,33 +18,20 @@ namespace platform {
 
 namespace {
 
-bool writeAll(int fd, const char* data, qint64 size)
+// Every byte, through short writes and interruptions; at the file's own
+// position, or from offset `at` when it is given.
+bool writeAll(int fd, const char* data, qint64 size, off_t at = -1)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
+        const ssize_t n = at < 0 ? ::write(fd, data, size_t(size)) : ::pwrite(fd, data, size_t(size), at);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
         data += n;
         size -= n;
-    }
-    return true;
-}
-
-bool pwriteAll(int fd, const QByteArray& bytes, off_t at)
-{
-    const char* data = bytes.constData();
-    qint64 size = bytes.size();
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size_t(size), at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-        at += n;
+        if (at >= 0)
+            at += n;
     }
     return true;
 }
@@ -259,9 +246,9 @@ bool rewriteInPlace(const QByteArray& target, const QByteArray& bytes)
         ::close(fd);
         return false;
     }
-    const bool written = pwriteAll(fd, bytes, 0) && ::ftruncate(fd, bytes.size()) == 0 && ::fdatasync(fd) == 0;
+    const bool written = writeAll(fd, bytes.constData(), bytes.size(), 0) && ::ftruncate(fd, bytes.size()) == 0 && ::fdatasync(fd) == 0;
     if (!written) {
-        pwriteAll(fd, old, 0);
+        writeAll(fd, old.constData(), old.size(), 0);
         (void)!::ftruncate(fd, old.size());
     }
     return ::close(fd) == 0 && written;
