@@ -70,30 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = platform::decode(bytes);
     importers::Puzzle puzzle;
     QString reason;
-    if (importers::parseNon(text, &puzzle, &reason))
-        checkPuzzle(puzzle);
-    else
-        FUZZ_CHECK(!reason.isEmpty());
-    reason.clear();
-    if (importers::parseXml(bytes, &puzzle, &reason))
-        checkPuzzle(puzzle);
-    else
-        FUZZ_CHECK(!reason.isEmpty());
-    reason.clear();
-    if (importers::parseGameId(text, &puzzle, &reason))
-        checkPuzzle(puzzle);
-    else
-        FUZZ_CHECK(!reason.isEmpty());
-    reason.clear();
-    if (importers::parseAny(bytes, &puzzle, &reason))
-        checkPuzzle(puzzle);
-    else
-        FUZZ_CHECK(!reason.isEmpty());
+    // Every reader either gives a puzzle that holds together or says why not.
+    auto judge = [&](bool parsed, auto check) {
+        if (parsed)
+            check();
+        else
+            FUZZ_CHECK(!reason.isEmpty());
+        reason.clear();
+    };
+    const auto puzzleHolds = [&] { checkPuzzle(puzzle); };
+    judge(importers::parseNon(text, &puzzle, &reason), puzzleHolds);
+    judge(importers::parseXml(bytes, &puzzle, &reason), puzzleHolds);
+    judge(importers::parseGameId(text, &puzzle, &reason), puzzleHolds);
+    judge(importers::parseAny(bytes, &puzzle, &reason), puzzleHolds);
     importers::Drawing drawing;
-    reason.clear();
-    if (importers::parseDrawing(text, &drawing, &reason))
-        checkDrawing(drawing);
-    else
-        FUZZ_CHECK(!reason.isEmpty());
+    judge(importers::parseDrawing(text, &drawing, &reason), [&] { checkDrawing(drawing); });
     return 0;
 }
