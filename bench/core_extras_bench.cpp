@@ -3,10 +3,10 @@
 // largest are 35 by 30 and 30 by 35) and for drawn 35 by 35 pictures.
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
-#include "core/extras/DragLine.h"
-#include "core/extras/MoveHistory.h"
-#include "core/extras/PictureClues.h"
-#include "core/extras/Verdict.h"
+#include "core/play/DragLine.h"
+#include "core/play/MoveHistory.h"
+#include "core/authoring/PictureClues.h"
+#include "core/authoring/ClueVerdict.h"
 #include "ShippedRecords.h"
 
 #include <QDir>

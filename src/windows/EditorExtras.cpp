@@ -3,7 +3,7 @@
 #include "core/crossword/codec.h"
 #include "core/crossword/grid.h"
 #include "core/crossword/importers.h"
-#include "core/extras/ClueLines.h"
+#include "core/crossword/clue_lines.h"
 #include "core/platform/DataFiles.h"
 #include "core/settings/Extras.h"
 #include "core/settings/ExtrasTexts.h"

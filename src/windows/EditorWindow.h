@@ -4,9 +4,9 @@
 // crossword to the database. The rules live in the clue sheet; this window
 // shows the sheet's cells and looks and asks the author.
 #include "core/authoring/ClueSheet.h"
-#include "core/extras/DragLine.h"
-#include "core/extras/PictureClues.h"
-#include "core/extras/Verdict.h"
+#include "core/play/DragLine.h"
+#include "core/authoring/PictureClues.h"
+#include "core/authoring/ClueVerdict.h"
 #include "widgets/Chrome.h"
 #include "widgets/Windows.h"
 

@@ -1,7 +1,7 @@
 #include "windows/GameExtras.h"
 
-#include "core/extras/FinishedLines.h"
-#include "core/extras/Hints.h"
+#include "core/play/FinishedLines.h"
+#include "core/play/Hints.h"
 #include "core/platform/Random.h"
 #include "core/settings/ExtrasTexts.h"
 #include "widgets/CellArray.h"

@@ -3,9 +3,9 @@
 // options: painting a row or column in one drag, undo and redo, greying the
 // clues of finished lines, and hints. With none chosen the window keeps its
 // own clicks and keys and this class changes nothing.
-#include "core/extras/Board.h"
-#include "core/extras/DragLine.h"
-#include "core/extras/MoveHistory.h"
+#include "core/play/BoardStates.h"
+#include "core/play/DragLine.h"
+#include "core/play/MoveHistory.h"
 #include "core/play/Board.h"
 #include "core/settings/Extras.h"
 

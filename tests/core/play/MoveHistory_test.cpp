@@ -1,4 +1,4 @@
-#include "core/extras/MoveHistory.h"
+#include "core/play/MoveHistory.h"
 
 #include <gtest/gtest.h>
 

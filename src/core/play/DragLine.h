@@ -4,7 +4,7 @@
 // axis (the row when the pointer went at least as far across as down), and
 // from then on every cell between the last pointer position and the new one
 // on that line gets the same state, however far the pointer jumped.
-#include "core/extras/Board.h"
+#include "core/play/BoardStates.h"
 
 #include <functional>
 #include <vector>

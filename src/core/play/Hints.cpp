@@ -1,6 +1,6 @@
-#include "core/extras/Hints.h"
+#include "core/play/Hints.h"
 
-#include "core/extras/ClueLines.h"
+#include "core/crossword/clue_lines.h"
 
 namespace extras {
 

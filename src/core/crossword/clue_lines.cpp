@@ -1,4 +1,4 @@
-#include "core/extras/ClueLines.h"
+#include "core/crossword/clue_lines.h"
 
 namespace extras {
 

@@ -1,6 +1,6 @@
-#include "core/extras/PictureClues.h"
+#include "core/authoring/PictureClues.h"
 
-#include "Fixtures.h"
+#include "support/BoardFixtures.h"
 
 #include <gtest/gtest.h>
 

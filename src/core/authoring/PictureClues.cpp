@@ -1,6 +1,6 @@
-#include "core/extras/PictureClues.h"
+#include "core/authoring/PictureClues.h"
 
-#include "core/extras/ClueLines.h"
+#include "core/crossword/clue_lines.h"
 
 #include <algorithm>
 

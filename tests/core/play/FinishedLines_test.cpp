@@ -1,6 +1,6 @@
-#include "core/extras/FinishedLines.h"
+#include "core/play/FinishedLines.h"
 
-#include "Fixtures.h"
+#include "support/BoardFixtures.h"
 
 #include <gtest/gtest.h>
 

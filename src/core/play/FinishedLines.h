@@ -2,7 +2,7 @@
 // A finished line: its filled runs are exactly its clues, in order. Marked
 // and blocked cells count as not filled; a line without clues is never
 // finished, so there is nothing to grey in it.
-#include "core/extras/Board.h"
+#include "core/play/BoardStates.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 // Small boards and pictures drawn as text rows from the top-left corner:
 // '#' filled, 'x' marked empty, '-' blocked, anything else empty. Squares
 // beyond the rows given are empty.
-#include "core/extras/Board.h"
-#include "core/extras/PictureClues.h"
+#include "core/play/BoardStates.h"
+#include "core/authoring/PictureClues.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,8 +1,8 @@
-#include "core/extras/Verdict.h"
+#include "core/authoring/ClueVerdict.h"
 
-#include "core/extras/ClueLines.h"
+#include "core/crossword/clue_lines.h"
 #include "core/settings/ExtrasTexts.h"
-#include "Fixtures.h"
+#include "support/BoardFixtures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

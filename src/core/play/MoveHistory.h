@@ -2,7 +2,7 @@
 // Undo and redo of board changes. A change is every cell one action set (a
 // click, a whole drag, a hint); the history starts at the laid-out board, so
 // undo never goes further back than that.
-#include "core/extras/Board.h"
+#include "core/play/BoardStates.h"
 
 #include <vector>
 

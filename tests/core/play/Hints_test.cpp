@@ -1,6 +1,6 @@
-#include "core/extras/Hints.h"
+#include "core/play/Hints.h"
 
-#include "Fixtures.h"
+#include "support/BoardFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/extras/DragLine.h"
+#include "core/play/DragLine.h"
 
 #include <gtest/gtest.h>
 

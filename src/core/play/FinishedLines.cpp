@@ -1,6 +1,6 @@
-#include "core/extras/FinishedLines.h"
+#include "core/play/FinishedLines.h"
 
-#include "core/extras/ClueLines.h"
+#include "core/crossword/clue_lines.h"
 
 namespace extras {
 

@@ -4,7 +4,7 @@
 // proven white, or a marked cell that is proven black (a mark says "white");
 // still to fill is an empty cell proven black. An empty cell proven white is
 // no hint: empty already counts as white for the solve check.
-#include "core/extras/Board.h"
+#include "core/play/BoardStates.h"
 
 #include <cstdint>
 #include <vector>

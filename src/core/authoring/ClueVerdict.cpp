@@ -1,7 +1,7 @@
-#include "core/extras/Verdict.h"
+#include "core/authoring/ClueVerdict.h"
 
 #include "core/authoring/GridCheck.h"
-#include "core/extras/ClueLines.h"
+#include "core/crossword/clue_lines.h"
 #include "core/settings/ExtrasTexts.h"
 
 #include <QMetaObject>
