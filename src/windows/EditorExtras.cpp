@@ -265,7 +265,7 @@ bool EditorWindow::drawingFromClues()
 {
     drawing_.fill(false);
     stroke_.release();
-    const solver::Clues clues = extras::boardClues(editorextras::savedValues(clues_.values()));
+    const solver::Clues clues = cluelines::boardClues(editorextras::savedValues(clues_.values()));
     bool found = false;
     if (clues.width > 0 && clues.height > 0) {
         solver::Options search;

@@ -40,7 +40,7 @@ Verdict precheck(const grid::Values& values)
         return Verdict::TotalsDiffer;
     bool anyUsed = false;
     for (int line = 0; line < grid::Lines; ++line) {
-        const bool used = lineUsed(values, line);
+        const bool used = cluelines::lineUsed(values, line);
         anyUsed = anyUsed || used;
         for (int k = 0; k < grid::Places; ++k) {
             const int v = values[grid::Places * line + k];
@@ -81,7 +81,7 @@ Verdict verdictFor(const grid::Values& values, int timeLimitMs)
     const Verdict first = precheck(values);
     if (first != Verdict::Checking)
         return first;
-    return solveFor(boardClues(values), timeLimitMs);
+    return solveFor(cluelines::boardClues(values), timeLimitMs);
 }
 
 // The workers' way back: answers wait here under the mutex, and the link is
@@ -113,7 +113,7 @@ Verdict VerdictCheck::check(const grid::Values& values)
     current_ = precheck(values);
     if (current_ != Verdict::Checking)
         return current_;
-    solver::Clues clues = boardClues(values);
+    solver::Clues clues = cluelines::boardClues(values);
     // A budget of 0 would mean no limit at all to the solver.
     const Verdict quick = frameMs_ > 0 ? solveFor(clues, frameMs_) : Verdict::TooHard;
     if (quick != Verdict::TooHard) {

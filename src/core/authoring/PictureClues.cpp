@@ -10,7 +10,7 @@ std::array<int, grid::Places> lineCluesFromPicture(const Drawing& picture, int l
 {
     signed char cells[grid::Size];
     for (int k = 0; k < grid::Size; ++k)
-        cells[k] = picture[lineCell(line, k)] ? solver::Black : solver::White;
+        cells[k] = picture[cluelines::lineCell(line, k)] ? solver::Black : solver::White;
     const solver::Line runs = solver::lineClues(cells, grid::Size, 1);
     if (overfull)
         *overfull = runs.size() > std::size_t(grid::Places);

@@ -1,6 +1,6 @@
 #include "core/crossword/clue_lines.h"
 
-namespace extras {
+namespace cluelines {
 
 solver::Line lineBlocks(const grid::Values& values, int line)
 {
@@ -37,4 +37,4 @@ solver::Clues boardClues(const grid::Values& values)
     return clues;
 }
 
-} // namespace extras
+} // namespace cluelines

@@ -3,7 +3,7 @@
 #include "core/crossword/grid.h"
 #include "core/crossword/solver.h"
 
-namespace extras {
+namespace cluelines {
 
 // Line 0..69 (columns first): its non-zero clues from place 0 to place 9,
 // empty places skipped.
@@ -24,4 +24,4 @@ bool lineUsed(const grid::Values& values, int line);
 // line is used.
 solver::Clues boardClues(const grid::Values& values);
 
-} // namespace extras
+} // namespace cluelines

@@ -6,12 +6,12 @@ namespace extras {
 
 bool lineFinished(const BoardStates& board, const grid::Values& values, int line)
 {
-    const solver::Line clues = lineBlocks(values, line);
+    const solver::Line clues = cluelines::lineBlocks(values, line);
     if (clues.empty())
         return false;
     signed char cells[grid::Size];
     for (int k = 0; k < grid::Size; ++k)
-        cells[k] = board[lineCell(line, k)] == CellState::Filled ? solver::Black : solver::White;
+        cells[k] = board[cluelines::lineCell(line, k)] == CellState::Filled ? solver::Black : solver::White;
     return solver::lineClues(cells, grid::Size, 1) == clues;
 }
 

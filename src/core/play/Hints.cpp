@@ -6,7 +6,7 @@ namespace extras {
 
 std::vector<Hint> hintCandidates(const BoardStates& board, const grid::Values& values)
 {
-    const solver::Clues clues = boardClues(values);
+    const solver::Clues clues = cluelines::boardClues(values);
     solver::Picture proven;
     if (clues.width == 0 || !solver::lineLogic(clues, &proven))
         return {};

@@ -211,7 +211,7 @@ TEST(VerdictCheck, ASearchThatRunsTooLongGivesUp)
     solver::Options brief;
     brief.timeLimitMs = 100;
     ASSERT_EQ(extras::precheck(hardClues()), Verdict::Checking);
-    ASSERT_EQ(solver::solve(extras::boardClues(hardClues()), brief).outcome, solver::Outcome::TimedOut)
+    ASSERT_EQ(solver::solve(cluelines::boardClues(hardClues()), brief).outcome, solver::Outcome::TimedOut)
         << "the fixture is meant to need a long search";
     extras::VerdictCheck check(nullptr, 15, 200);
     EXPECT_EQ(check.check(hardClues()), Verdict::Checking);
