@@ -20,16 +20,16 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using extras::CellState;
+using play::CellState;
 
 // A drag over the whole of row 17: the click on column 0, then 34 cells.
 void UndoAndRedoDragOf35Cells(benchmark::State& state)
 {
-    extras::BoardStates board{};
+    play::Cells board{};
     board.fill(CellState::Empty);
-    const extras::BoardStates before = board;
-    extras::MoveHistory history;
-    extras::DragLine drag;
+    const play::Cells before = board;
+    play::MoveHistory history;
+    play::DragLine drag;
     const int press = grid::boardIndex(0, 17);
     history.begin();
     history.add(press, board[press], CellState::Filled);
@@ -41,7 +41,7 @@ void UndoAndRedoDragOf35Cells(benchmark::State& state)
     }
     history.end();
     drag.release();
-    const extras::BoardStates after = board;
+    const play::Cells after = board;
     if (std::count(after.begin(), after.end(), CellState::Filled) != 35) {
         state.SkipWithError("the drag did not paint 35 cells");
         return;
@@ -49,13 +49,13 @@ void UndoAndRedoDragOf35Cells(benchmark::State& state)
     // Each round takes the drag back and makes it again (pausing the clock for
     // the redo would cost more than the undo itself): half the time is one undo.
     for (auto _ : state) {
-        for (const extras::CellSet& s : history.undo())
+        for (const play::CellSet& s : history.undo())
             board[s.cell] = s.state;
         if (board != before) {
             state.SkipWithError("undo did not give the board back");
             return;
         }
-        for (const extras::CellSet& s : history.redo())
+        for (const play::CellSet& s : history.redo())
             board[s.cell] = s.state;
         if (board != after) {
             state.SkipWithError("redo did not make the drag again");

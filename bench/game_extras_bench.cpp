@@ -81,7 +81,7 @@ QPoint centreOf(const GameWindow& g, int column, int row)
 void BM_DragStepWithRepaint(benchmark::State& state)
 {
     GameWindow& g = openGame();
-    if (!g.extras.on(options::Extra::DragPainting))
+    if (!g.game.on(options::Extra::DragPainting))
         state.SkipWithError("drag painting should be on");
     ui::CellArray* cells = g.controls.cells;
     PaintCounter paints;
@@ -144,7 +144,7 @@ void undoRound(benchmark::State& state, int length, bool repaint)
         state.SkipWithError("the drag did not paint its cells");
     for (auto _ : state) {
         const auto start = Clock::now();
-        g.extras.undo();
+        g.undo();
         if (repaint)
             QApplication::processEvents();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -152,7 +152,7 @@ void undoRound(benchmark::State& state, int length, bool repaint)
             state.SkipWithError("undo did not take the change back");
             break;
         }
-        g.extras.redo();
+        g.redo();
         QApplication::processEvents();
         if (!rowFilled(CellState::Filled)) {
             state.SkipWithError("redo did not make it again");

@@ -226,14 +226,14 @@ void EditorWindow::pressBoardCell(int cell)
         return;
     const bool filled = !drawing_[cell];
     drawCell(cell, filled);
-    stroke_.press(cell, filled ? extras::CellState::Filled : extras::CellState::Empty);
+    stroke_.press(cell, filled ? play::CellState::Filled : play::CellState::Empty);
 }
 
 void EditorWindow::strokeTo(int column, int row)
 {
     if (!drawingOn() || !stroke_.active())
         return;
-    const bool filled = stroke_.state() == extras::CellState::Filled;
+    const bool filled = stroke_.state() == play::CellState::Filled;
     for (int cell : stroke_.moveTo(column, row, nullptr))
         drawCell(cell, filled);
 }

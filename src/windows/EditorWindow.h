@@ -116,7 +116,7 @@ private:
 
     authoring::ClueSheet clues_;
     extras::Drawing drawing_{};
-    extras::DragLine stroke_;
+    play::DragLine stroke_;
     QStringList extraTexts_;
     extras::Verdict shownVerdict_ = extras::Verdict::NoClues;
     bool awaitingVerdict_ = false; // the verdict check owes an answer for the shown clues

@@ -2,6 +2,10 @@
 
 #include "core/crossword/database.h"
 #include "core/play/CrosswordChoice.h"
+#include "core/play/Hints.h"
+#include "core/platform/Random.h"
+#include "core/settings/Extras.h"
+#include "core/settings/ExtrasTexts.h"
 #include "core/settings/Language.h"
 #include "core/settings/Options.h"
 #include "core/settings/TextNumbers.h"
@@ -15,10 +19,13 @@
 #include "windows/RecordEntry.h"
 #include "windows/TipWindow.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -40,6 +47,26 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+// Hands the window's key presses on; keys on release go through the chrome.
+class KeyPresses : public QObject {
+public:
+    KeyPresses(QObject* parent, std::function<void(const QKeyEvent&)> pressed)
+        : QObject(parent), pressed_(std::move(pressed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            pressed_(*static_cast<QKeyEvent*>(event));
+        return false; // the window's own handling sees it too
+    }
+
+private:
+    std::function<void(const QKeyEvent&)> pressed_;
 };
 
 // The decimal texts of the clue values, made once: laying out 700 cells
@@ -89,7 +116,7 @@ const QString& GameWindow::clueText(int i) const
 
 QWidget* GameWindow::create()
 {
-    board = {};
+    game.freshBoard();
     Controls& c = controls;
     c.root = ui::makeFramelessWindow(&drag, 168, 14, 553, 586);
     c.root->setObjectName(QStringLiteral("GameWindow"));
@@ -113,6 +140,9 @@ QWidget* GameWindow::create()
     c.cells->setCellFont(cellFont);
     QObject::connect(c.cells, &ui::CellArray::cellClicked, c.root, [this](int i) { cellClick(i); });
     QObject::connect(c.cells, &ui::CellArray::cellDoubleClicked, c.root, [this](int i) { cellClick(i); });
+    QObject::connect(c.cells, &ui::CellArray::cellPressed, c.root, [this](int i) { cellPress(i); });
+    QObject::connect(c.cells, &ui::CellArray::pressMoved, c.root, [this](int, QPoint p) { pressMove(p); });
+    QObject::connect(c.cells, &ui::CellArray::pressReleased, c.root, [this] { pressRelease(); });
 
     auto label = [&c](const char* name, QRect place) {
         QLabel* l = new PlainLabel(c.root);
@@ -157,9 +187,10 @@ QWidget* GameWindow::create()
     c.iconTimer->start(); // the loading decides whether it keeps running
     c.clockTimer = timer("clockTimer", SecondInterval, &GameWindow::clockTick);
     c.checkTimer = timer("checkTimer", SecondInterval, &GameWindow::checkTick);
+    c.flashTimer = timer("hintFlashTimer", FlashPhaseMs, &GameWindow::flashTick);
 
     c.root->onKeyRelease = [this](int key) { keyRelease(key); };
-    extras.attach();
+    c.root->installEventFilter(new KeyPresses(c.root, [this](const QKeyEvent& e) { keyPress(e); }));
     return c.root;
 }
 
@@ -183,12 +214,14 @@ void GameWindow::onLoad()
     crosswordCount = database::CountCrosswords();
     c.root->setWindowTitle(Language::LangText(Text::GameCaption));
     c.cells->setCellAlignment(Qt::AlignCenter);
-    extras.load();
+    game.setSwitches(options::readExtras());
 }
 
 void GameWindow::onClose()
 {
-    extras.detach();
+    // No drag or flash outlives the widgets.
+    game.release();
+    game.endFlash();
     controls = {};
 }
 
@@ -208,24 +241,50 @@ void GameWindow::showBoard()
         showBoardCell(i);
 }
 
+void GameWindow::showLine(int line, bool finished)
+{
+    const QColor& back = finished ? FinishedClueBack : ClueBack;
+    for (int place = 0; place < grid::Places; ++place)
+        controls.cells->setBack(clueCell(grid::Places * line + place), back);
+}
+
+void GameWindow::showChange(const play::GameChange& change)
+{
+    if (!controls.cells)
+        return;
+    if (change.wholeBoard)
+        showBoard();
+    for (int cell : change.cells)
+        showBoardCell(cell);
+    if (change.flashEnded >= 0) {
+        controls.flashTimer->stop();
+        showBoardCell(change.flashEnded);
+    }
+    for (int line : change.linesFinished)
+        showLine(line, true);
+    for (int line : change.linesReopened)
+        showLine(line, false);
+    if (change.flashStarted >= 0) {
+        flashPhase_ = 0;
+        flashTick();
+        controls.flashTimer->start();
+    }
+}
+
 void GameWindow::clearBoard()
 {
-    board.clearCells();
-    showBoard();
-    extras.boardReset();
+    showChange(game.clear());
 }
 
 void GameWindow::layOut(int record)
 {
-    board.layOut(database::readRecord(record));
+    const play::GameChange change = game.layOut(record, database::readRecord(record));
     for (int i = 0; i < grid::ClueCells; ++i)
         controls.cells->setText(clueCell(i), valueText(board.clue(i)));
     controls.authorNote->setText(board.note());
     controls.dateLabel->setText(board.date());
-    showBoard();
-    extras.boardReset();
+    showChange(change);
     controls.checkTimer->start();
-    clock.restart();
     controls.clockTimer->start();
 }
 
@@ -284,22 +343,101 @@ void GameWindow::keyRelease(int key)
     case Qt::Key_F4: openEditor(); break;
     case Qt::Key_F5: openOptions(); break;
     case Qt::Key_F10: ui::open(ui::WindowId::Records); break;
-    case Qt::Key_F8: extras.hint(); break;
+    case Qt::Key_F8: hint(); break;
     default: break;
     }
+}
+
+void GameWindow::keyPress(const QKeyEvent& event)
+{
+    // One step a keystroke: a held key does not run through the history.
+    if (event.isAutoRepeat())
+        return;
+    if (event.matches(QKeySequence::Undo))
+        undo();
+    else if (event.matches(QKeySequence::Redo))
+        redo();
 }
 
 void GameWindow::cellClick(int cell)
 {
     if (cell < boardCell(0) || cell >= boardCell(grid::BoardCells))
         return; // clue cells do nothing in the game
-    const int i = cell - boardCell(0);
-    if (board.cell(i) == play::CellState::Blocked || extras.takesClicks())
-        return; // painting by drag: the press already took the step
-    const play::CellState before = board.cell(i);
-    board.click(i);
-    showBoardCell(i);
-    extras.clicked(i, before);
+    showChange(game.click(cell - boardCell(0)));
+}
+
+void GameWindow::cellPress(int cell)
+{
+    if (cell >= boardCell(0))
+        showChange(game.press(cell - boardCell(0)));
+}
+
+void GameWindow::pressMove(QPoint position)
+{
+    if (!game.drag().active())
+        return;
+    const QPoint square = boardSquareAt(position);
+    showChange(game.moveTo(square.x(), square.y()));
+}
+
+void GameWindow::pressRelease()
+{
+    game.release();
+}
+
+QPoint GameWindow::boardSquareAt(QPoint position)
+{
+    // Neighbouring cells share a pixel, which belongs to the later one: the
+    // square of a point is a plain division (rounded down, also off the board).
+    auto square = [](int pixel) {
+        return pixel >= 0 ? pixel / grid::Square : -((grid::Square - 1 - pixel) / grid::Square);
+    };
+    return {square(position.x() - GridOrigin.x()) - grid::Places, square(position.y() - GridOrigin.y()) - grid::Places};
+}
+
+void GameWindow::undo()
+{
+    showChange(game.undo());
+}
+
+void GameWindow::redo()
+{
+    showChange(game.redo());
+}
+
+void GameWindow::hint()
+{
+    // Off, or before the window is there: not even a draw of the random source.
+    if (!game.on(options::Extra::Hints) || !controls.cells)
+        return;
+    const auto seed = std::uint32_t(platform::random() * 4294967296.0);
+    const play::GameChange change = game.hint(seed);
+    if (change.nothingToHint) {
+        ui::message(extratext::ExtraText(extratext::NothingToHint), extratext::ExtraText(extratext::HintTitle),
+                    ui::Buttons::Ok);
+        return;
+    }
+    showChange(change);
+}
+
+void GameWindow::flashTick()
+{
+    const int flashing = game.flashCell();
+    if (flashing < 0 || !controls.cells)
+        return;
+    // Phases of the flash: the flash colour, the cell's own, and so on.
+    if (flashPhase_ >= play::HintFlashMs / FlashPhaseMs) {
+        showChange(game.endFlash());
+        return;
+    }
+    const int cell = boardCell(flashing);
+    if (flashPhase_ % 2 == 0) {
+        controls.cells->setBack(cell, HintFlash);
+        controls.cells->setFore(cell, HintFlash);
+    } else {
+        showBoardCell(flashing);
+    }
+    ++flashPhase_;
 }
 
 void GameWindow::iconTick()
@@ -309,7 +447,7 @@ void GameWindow::iconTick()
 
 void GameWindow::clockTick()
 {
-    clock.tick();
+    game.tick();
 }
 
 void GameWindow::checkTick()

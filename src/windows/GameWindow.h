@@ -1,14 +1,18 @@
 #pragma once
-// The game window: the board and its clue cells as the play model has them,
-// the buttons, the clock and the solve check with the win that follows.
+// The game window: the board and its clue cells as the game model has them,
+// the buttons, the timers of the clock, the solve check and the hint's flash,
+// and the win that follows. The rules, the extras' among them, are in
+// play::Game; the window shows what each of its operations changed.
 #include "core/crossword/grid.h"
-#include "core/play/Board.h"
+#include "core/play/Game.h"
 #include "widgets/Chrome.h"
 #include "widgets/Windows.h"
-#include "windows/GameExtras.h"
 
+#include <QColor>
+#include <QPoint>
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
 class QTimer;
 
@@ -21,14 +25,14 @@ class GameWindow : public ui::Window {
 public:
     // Window variables: they keep their values while the window is closed.
     int crosswordCount = 0;
-    play::Clock clock;
     int iconFrame = 0;
     ui::DragState drag;
 
-    // The game in play; a window that loads starts from a fresh board.
-    play::Board board;
-    // What the player chose beyond the game itself; nothing unless chosen.
-    GameExtras extras{*this};
+    // The game in play, the extras' switches as the window loaded them; a
+    // window that loads starts from a fresh board, the clock where it stood.
+    play::Game game;
+    const play::Board& board = game.board();
+    const play::Clock& clock = game.clock();
 
     // The controls, all null while the window is closed. The clue cells and
     // the board cells are one painted array, clue cells first, so a board
@@ -47,11 +51,17 @@ public:
         QTimer* iconTimer = nullptr;
         QTimer* clockTimer = nullptr;
         QTimer* checkTimer = nullptr;
+        QTimer* flashTimer = nullptr;
     };
     Controls controls;
 
     static constexpr QPoint GridOrigin{6, 33};
     static inline const QColor ClueBack{192, 192, 255};
+    // The ground of a finished line's clue cells: a soft grey.
+    static inline const QColor FinishedClueBack{208, 208, 208};
+    // The hinted cell alternates with this colour while it flashes.
+    static inline const QColor HintFlash{255, 255, 0};
+    static constexpr int FlashPhaseMs = 250;
     // Indexes into the cell array of clue cell i and board cell i.
     static constexpr int clueCell(int i) { return i; }
     static constexpr int boardCell(int i) { return grid::ClueCells + i; }
@@ -66,10 +76,26 @@ public:
     void openHelp();
     void exitProgram();
     void keyRelease(int key);
+    // Undo and redo act on the press of their standard keys.
+    void keyPress(const QKeyEvent& event);
     void cellClick(int cell); // index into the cell array
+    // The cell array's presses, for drag painting (array indexes).
+    void cellPress(int cell);
+    void pressMove(QPoint position);
+    void pressRelease();
+    void undo();
+    void redo();
+    // F8: a hint, or a message when there is none.
+    void hint();
     void iconTick();
     void clockTick();
     void checkTick();
+    // One phase of the hinted cell's flash (the flash timer's tick).
+    void flashTick();
+
+    // The board square (column, row) under a point of the window, off the
+    // board too (then outside 0..34).
+    static QPoint boardSquareAt(QPoint position);
 
     // Every board cell empty and open; the clues stay.
     void clearBoard();
@@ -83,10 +109,14 @@ protected:
     void onClose() override;
 
 private:
-    friend class GameExtras;
     void showBoardCell(int i);
     void showBoard();
+    // Shows what one operation of the game changed.
+    void showChange(const play::GameChange& change);
+    void showLine(int line, bool finished);
     // Both timers stop, "you vin", the solve goes to the record table and
     // the record window opens over the game.
     void win();
+
+    int flashPhase_ = 0;
 };

@@ -5,7 +5,6 @@
 #include "journeys/JourneySupport.h"
 #include "support/HeldMouse.h"
 #include "support/ScriptedDialogs.h"
-#include "windows/GameExtras.h"
 #include "windows/GameWindow.h"
 #include "windows/OptionsWindow.h"
 #include "windows/RecordsWindow.h"
@@ -129,7 +128,7 @@ TEST_F(ExtrasJourney, EveryGameExtraChosenOnTheExtrasPageAndPlayedToTheRecordTab
     EXPECT_EQ(shownAt(g, topClue), ClueBack);
     dragAlong(g, {0, 0}, {5, 0});
     EXPECT_EQ(boardText(g), "######|......|......|......|");
-    EXPECT_EQ(shownAt(g, topClue), GameExtras::FinishedClueBack);
+    EXPECT_EQ(shownAt(g, topClue), GameWindow::FinishedClueBack);
     EXPECT_EQ(shownAt(g, square(g, 3, 0)), ui::Navy);
 
     // Taken back as one change, and made again.
@@ -138,12 +137,12 @@ TEST_F(ExtrasJourney, EveryGameExtraChosenOnTheExtrasPageAndPlayedToTheRecordTab
     EXPECT_EQ(shownAt(g, topClue), ClueBack);
     ctrl(g, Qt::Key_Z, Qt::ShiftModifier);
     EXPECT_EQ(boardText(g), "######|......|......|......|");
-    EXPECT_EQ(shownAt(g, topClue), GameExtras::FinishedClueBack);
+    EXPECT_EQ(shownAt(g, topClue), GameWindow::FinishedClueBack);
 
     // The left column down from row 1, and a slip: a bar cell marked.
     dragAlong(g, {0, 1}, {0, 3});
     const QPoint leftClue = clueCentre(g, grid::columnClue(0, 0));
-    EXPECT_EQ(shownAt(g, leftClue), GameExtras::FinishedClueBack);
+    EXPECT_EQ(shownAt(g, leftClue), GameWindow::FinishedClueBack);
     pressAt(g->controls.cells, square(g, 2, 2));
     releaseAt(g->controls.cells, square(g, 2, 2));
     pressAt(g->controls.cells, square(g, 2, 2));
@@ -154,7 +153,7 @@ TEST_F(ExtrasJourney, EveryGameExtraChosenOnTheExtrasPageAndPlayedToTheRecordTab
     const int before = g->clock.seconds();
     key(g->controls.root, Qt::Key_F8);
     EXPECT_EQ(boardText(g), "######|#.....|#.#...|#.....|");
-    EXPECT_EQ(shownAt(g, square(g, 2, 2)), GameExtras::HintFlash);
+    EXPECT_EQ(shownAt(g, square(g, 2, 2)), GameWindow::HintFlash);
     EXPECT_EQ(g->clock.seconds(), before + 30);
     int hints = 1;
     while (dialogs.shown.isEmpty() && hints < 30) {

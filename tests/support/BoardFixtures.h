@@ -2,7 +2,7 @@
 // Small boards and pictures drawn as text rows from the top-left corner:
 // '#' filled, 'x' marked empty, '-' blocked, anything else empty. Squares
 // beyond the rows given are empty.
-#include "core/play/BoardStates.h"
+#include "core/play/Board.h"
 #include "core/authoring/PictureClues.h"
 
 #include <initializer_list>
@@ -10,18 +10,18 @@
 
 namespace fixtures {
 
-inline extras::BoardStates board(std::initializer_list<const char*> rows)
+inline play::Cells board(std::initializer_list<const char*> rows)
 {
-    extras::BoardStates b{};
-    b.fill(extras::CellState::Empty);
+    play::Cells b{};
+    b.fill(play::CellState::Empty);
     int r = 0;
     for (const char* row : rows) {
         for (int c = 0; row[c] != '\0' && c < grid::Size; ++c) {
             const char ch = row[c];
-            b[grid::boardIndex(c, r)] = ch == '#' ? extras::CellState::Filled
-                                      : ch == 'x' ? extras::CellState::Marked
-                                      : ch == '-' ? extras::CellState::Blocked
-                                                  : extras::CellState::Empty;
+            b[grid::boardIndex(c, r)] = ch == '#' ? play::CellState::Filled
+                                      : ch == 'x' ? play::CellState::Marked
+                                      : ch == '-' ? play::CellState::Blocked
+                                                  : play::CellState::Empty;
         }
         ++r;
     }

@@ -9,7 +9,6 @@
 #include "support/Mouse.h"
 #include "support/WindowTest.h"
 #include "widgets/CellArray.h"
-#include "windows/GameExtras.h"
 #include "windows/GameWindow.h"
 
 #include <QImage>
@@ -183,8 +182,8 @@ TEST_F(GameExtrasTest, UndoTakesBackEachChangeToTheLaidOutBoardAndRedoMakesItAga
     drag(g, {5, 0}, {{9, 0}});
     tap(g, 0, 0); // filled to marked
     ASSERT_EQ(row(g, 0), "x...-#####");
-    g.clock.tick();
-    g.clock.tick();
+    g.clockTick();
+    g.clockTick();
 
     const struct {
         Qt::Key key;
@@ -248,7 +247,7 @@ TEST_F(GameExtrasTest, UndoWithoutDragPaintingTakesBackClicksAndANewBoardForgets
         tap(g, 0, 0);
         platform::setRandomSequence({0.0}); // the new game lays out the strip again
         (g.*r.action)();
-        EXPECT_FALSE(g.extras.history().canUndo());
+        EXPECT_FALSE(g.game.history().canUndo());
         // Laid out anew, or cleared with every line open: either way empty.
         const QString board = row(g, 0);
         EXPECT_EQ(board.count('.') + board.count('-'), 10) << board.toStdString();
@@ -265,7 +264,7 @@ TEST_F(GameExtrasTest, FinishedLinesGreyTheirCluesAndTurnBackWhenTheyStopMatchin
     for (int column : {0, 1, 2, 3, 5, 6, 7, 8, 9})
         tap(g, column, 0);
     for (int place = 0; place < grid::Places; ++place)
-        EXPECT_EQ(row0Back(place), GameExtras::FinishedClueBack) << place;
+        EXPECT_EQ(row0Back(place), GameWindow::FinishedClueBack) << place;
     EXPECT_EQ(clueBack(g, grid::rowClue(1, 9)), colours::ClueBack);
     EXPECT_EQ(clueBack(g, grid::columnClue(0, 9)), colours::ClueBack); // one of two
     // A column without clues is never finished.
@@ -274,10 +273,10 @@ TEST_F(GameExtrasTest, FinishedLinesGreyTheirCluesAndTurnBackWhenTheyStopMatchin
     // What the player sees: the grey ground around the row's clues.
     QImage shot = g.widget()->grab().toImage();
     const QRect farPlace = g.controls.cells->cellRect(GameWindow::clueCell(row0Clues));
-    EXPECT_EQ(shot.pixelColor(farPlace.center()), GameExtras::FinishedClueBack);
+    EXPECT_EQ(shot.pixelColor(farPlace.center()), GameWindow::FinishedClueBack);
 
     tap(g, 0, 1);
-    EXPECT_EQ(clueBack(g, grid::columnClue(0, 9)), GameExtras::FinishedClueBack);
+    EXPECT_EQ(clueBack(g, grid::columnClue(0, 9)), GameWindow::FinishedClueBack);
     tap(g, 0, 1); // marked: not filled, so the column is open again
     EXPECT_EQ(clueBack(g, grid::columnClue(0, 9)), colours::ClueBack);
     tap(g, 9, 0); // marked: the row no longer matches
@@ -288,7 +287,7 @@ TEST_F(GameExtrasTest, FinishedLinesGreyTheirCluesAndTurnBackWhenTheyStopMatchin
     // A new layout starts all clues on their own ground.
     tap(g, 9, 0);
     tap(g, 9, 0);
-    ASSERT_EQ(row0Back(0), GameExtras::FinishedClueBack);
+    ASSERT_EQ(row0Back(0), GameWindow::FinishedClueBack);
     g.layOut(1);
     for (int clue = 0; clue < grid::ClueCells; ++clue)
         ASSERT_EQ(clueBack(g, clue), colours::ClueBack) << clue;
@@ -299,27 +298,27 @@ TEST_F(GameExtrasTest, AHintSetsAProvenCellRightFlashesItAndCostsThirtySeconds)
     GameWindow& g = game({"Hints", "Undo"});
     tap(g, 2, 1);
     tap(g, 2, 1); // marked, though the clues make it black: the one wrong cell
-    g.clock.tick();
+    g.clockTick();
 
     f8(g);
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(row(g, 1), "..#.-.....");
     EXPECT_EQ(g.clock.seconds(), 1 + 30);
-    EXPECT_EQ(g.extras.flashingCell(), grid::boardIndex(2, 1));
+    EXPECT_EQ(g.game.flashCell(), grid::boardIndex(2, 1));
     QTimer* flash = g.widget()->findChild<QTimer*>("hintFlashTimer");
     ASSERT_NE(flash, nullptr);
     EXPECT_TRUE(flash->isActive());
     EXPECT_EQ(flash->interval() * 4, 1000);
 
     // A second of flashing: the flash colour, then the cell's own, twice.
-    const QColor phases[] = {GameExtras::HintFlash, colours::Navy, GameExtras::HintFlash, colours::Navy};
+    const QColor phases[] = {GameWindow::HintFlash, colours::Navy, GameWindow::HintFlash, colours::Navy};
     for (const QColor& colour : phases) {
         EXPECT_EQ(cellBack(g, 2, 1), colour);
         EXPECT_EQ(g.widget()->grab().toImage().pixelColor(at(g, 2, 1)), colour);
-        g.extras.flashTick();
+        g.flashTick();
     }
     EXPECT_FALSE(flash->isActive());
-    EXPECT_EQ(g.extras.flashingCell(), -1);
+    EXPECT_EQ(g.game.flashCell(), -1);
     EXPECT_EQ(cellBack(g, 2, 1), colours::Navy);
 
     // The hint is a change of its own; taking it back keeps the penalty.
@@ -338,10 +337,10 @@ TEST_F(GameExtrasTest, AHintSetsAProvenCellRightFlashesItAndCostsThirtySeconds)
         filled += int(row(g, r).count('#'));
     EXPECT_EQ(filled, 3);
     // Clicking the flashing cell ends its flash at once.
-    const int flashing = g.extras.flashingCell();
+    const int flashing = g.game.flashCell();
     ASSERT_GE(flashing, 0);
     g.cellClick(GameWindow::boardCell(flashing));
-    EXPECT_EQ(g.extras.flashingCell(), -1);
+    EXPECT_EQ(g.game.flashCell(), -1);
     EXPECT_EQ(cellBack(g, grid::boardColumn(flashing), grid::boardRow(flashing)), colours::Red);
 }
 
@@ -358,7 +357,7 @@ TEST_F(GameExtrasTest, WithNothingToHintAMessageSaysSo)
     EXPECT_EQ(dialogs.last().text, extratext::builtinExtraText(extratext::NothingToHint));
     EXPECT_EQ(dialogs.last().title, "Hint");
     EXPECT_EQ(g.clock.seconds(), seconds);
-    EXPECT_EQ(g.extras.flashingCell(), -1);
+    EXPECT_EQ(g.game.flashCell(), -1);
 
     // Before any crossword there is nothing to hint either.
     g.close();
@@ -399,7 +398,7 @@ TEST_F(GameExtrasTest, EachExtraAloneLeavesTheOthersOff)
             g.cellClick(GameWindow::boardCell(grid::boardIndex(column, 0)));
         if (name != "Drag painting") // the press paints there, not the click
             EXPECT_EQ(clueBack(g, grid::rowClue(0, 9)),
-                      name == "Finished lines" ? GameExtras::FinishedClueBack : colours::ClueBack);
+                      name == "Finished lines" ? GameWindow::FinishedClueBack : colours::ClueBack);
         g.close();
     }
 }
@@ -423,7 +422,7 @@ TEST_F(GameExtrasTest, AWindowTakesTheExtrasUpWhenItLoads)
         dir.write("Settings/extras.ini", QByteArray("Undo =  ") + value + "\r\n");
         g.close();
         ui::open(ui::WindowId::Game);
-        EXPECT_FALSE(g.extras.on(options::Extra::Undo)) << value;
+        EXPECT_FALSE(g.game.on(options::Extra::Undo)) << value;
     }
 }
 
@@ -442,5 +441,5 @@ TEST(GameExtrasBoardSquare, PointsMapToTheSquareTheCellArrayGivesThem)
         {{552, 585}, {35, 36}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GameExtras::boardSquareAt(c.point), c.square) << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(GameWindow::boardSquareAt(c.point), c.square) << c.point.x() << "," << c.point.y();
 }

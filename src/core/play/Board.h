@@ -12,6 +12,9 @@ namespace play {
 
 enum class CellState : std::uint8_t { Empty, Filled, Marked, Blocked };
 
+// Every board cell's state, in board order.
+using Cells = std::array<CellState, grid::BoardCells>;
+
 // What one click does: empty -> filled -> marked -> empty; a blocked cell
 // takes no clicks.
 constexpr CellState afterClick(CellState state)
@@ -42,6 +45,7 @@ public:
     // Gives an open cell a state outright (painting, taking a move back).
     void setCell(int index, CellState state);
     CellState cell(int index) const { return cells_[index]; }
+    const Cells& cells() const { return cells_; }
 
     int clue(int index) const { return clues_[index]; }
     const grid::Values& clues() const { return clues_; }
@@ -60,8 +64,10 @@ public:
     // its clues add up to: counts only, not runs; marked cells count nothing.
     bool solved() const { return filled_ == clueSums_; }
 
+    bool operator==(const Board&) const = default;
+
 private:
-    std::array<CellState, grid::BoardCells> cells_{};
+    Cells cells_{};
     grid::Values clues_{};
     // Per line, columns 0..34 then rows 35..69.
     std::array<int, grid::Lines> clueSums_{};
@@ -79,6 +85,8 @@ public:
     void tick() { ++seconds_; }
     void add(int seconds) { seconds_ += seconds; }
     int seconds() const { return seconds_; }
+
+    bool operator==(const Clock&) const = default;
 
 private:
     int seconds_ = 0;

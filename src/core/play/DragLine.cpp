@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace extras {
+namespace play {
 
 void DragLine::press(int cell, CellState state)
 {
@@ -49,4 +49,4 @@ void DragLine::release()
     pressCell_ = -1;
 }
 
-} // namespace extras
+} // namespace play

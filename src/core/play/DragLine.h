@@ -4,12 +4,12 @@
 // axis (the row when the pointer went at least as far across as down), and
 // from then on every cell between the last pointer position and the new one
 // on that line gets the same state, however far the pointer jumped.
-#include "core/play/BoardStates.h"
+#include "core/play/Board.h"
 
 #include <functional>
 #include <vector>
 
-namespace extras {
+namespace play {
 
 class DragLine {
 public:
@@ -30,6 +30,8 @@ public:
     CellState state() const { return state_; }
     int pressCell() const { return pressCell_; }
 
+    bool operator==(const DragLine&) const = default;
+
 private:
     bool active_ = false;
     Axis axis_ = Axis::None;
@@ -38,4 +40,4 @@ private:
     int at_ = 0; // the pointer's place along the axis, 0..34
 };
 
-} // namespace extras
+} // namespace play

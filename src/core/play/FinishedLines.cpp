@@ -2,9 +2,9 @@
 
 #include "core/crossword/clue_lines.h"
 
-namespace extras {
+namespace play {
 
-bool lineFinished(const BoardStates& board, const grid::Values& values, int line)
+bool lineFinished(const Cells& board, const grid::Values& values, int line)
 {
     const solver::Line clues = cluelines::lineBlocks(values, line);
     if (clues.empty())
@@ -15,7 +15,7 @@ bool lineFinished(const BoardStates& board, const grid::Values& values, int line
     return solver::lineClues(cells, grid::Size, 1) == clues;
 }
 
-std::array<bool, grid::Lines> finishedLines(const BoardStates& board, const grid::Values& values)
+std::array<bool, grid::Lines> finishedLines(const Cells& board, const grid::Values& values)
 {
     std::array<bool, grid::Lines> finished{};
     for (int line = 0; line < grid::Lines; ++line)
@@ -23,4 +23,4 @@ std::array<bool, grid::Lines> finishedLines(const BoardStates& board, const grid
     return finished;
 }
 
-} // namespace extras
+} // namespace play

@@ -2,9 +2,9 @@
 
 #include "core/crossword/clue_lines.h"
 
-namespace extras {
+namespace play {
 
-std::vector<Hint> hintCandidates(const BoardStates& board, const grid::Values& values)
+std::vector<Hint> hintCandidates(const Cells& board, const grid::Values& values)
 {
     const solver::Clues clues = cluelines::boardClues(values);
     solver::Picture proven;
@@ -28,7 +28,7 @@ std::vector<Hint> hintCandidates(const BoardStates& board, const grid::Values& v
     return wrong;
 }
 
-Hint chooseHint(const BoardStates& board, const grid::Values& values, std::uint32_t seed)
+Hint chooseHint(const Cells& board, const grid::Values& values, std::uint32_t seed)
 {
     const std::vector<Hint> all = hintCandidates(board, values);
     if (all.empty())
@@ -41,4 +41,4 @@ Hint chooseHint(const BoardStates& board, const grid::Values& values, std::uint3
     return all[seed % pool];
 }
 
-} // namespace extras
+} // namespace play

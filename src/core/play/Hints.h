@@ -4,12 +4,12 @@
 // proven white, or a marked cell that is proven black (a mark says "white");
 // still to fill is an empty cell proven black. An empty cell proven white is
 // no hint: empty already counts as white for the solve check.
-#include "core/play/BoardStates.h"
+#include "core/play/Board.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace extras {
+namespace play {
 
 constexpr int HintPenaltySeconds = 30; // added to the clock for each hint
 constexpr int HintFlashMs = 1000;      // how long the hinted cell flashes
@@ -21,11 +21,11 @@ struct Hint {
 };
 
 // Every cell a hint could pick, wrong ones first, each group in board order.
-std::vector<Hint> hintCandidates(const BoardStates& board, const grid::Values& values);
+std::vector<Hint> hintCandidates(const Cells& board, const grid::Values& values);
 
 // One of the candidates: a wrong cell while there is one, else a cell still
 // to fill; `seed` picks among them (the same seed, the same cell). Nothing
 // to hint when there is no candidate or the clues contradict themselves.
-Hint chooseHint(const BoardStates& board, const grid::Values& values, std::uint32_t seed);
+Hint chooseHint(const Cells& board, const grid::Values& values, std::uint32_t seed);
 
-} // namespace extras
+} // namespace play

@@ -1,8 +1,9 @@
 #include "core/play/MoveHistory.h"
 
 #include <algorithm>
+#include <array>
 
-namespace extras {
+namespace play {
 
 std::vector<CellChange> MoveHistory::merged(const std::vector<CellChange>& change)
 {
@@ -85,6 +86,28 @@ std::vector<CellSet> MoveHistory::redo()
     return sets;
 }
 
+bool MoveHistory::restore(std::vector<Change> changes, std::size_t done)
+{
+    if (done > changes.size())
+        return false;
+    for (const Change& change : changes) {
+        if (change.empty())
+            return false;
+        std::array<bool, grid::BoardCells> seen{};
+        for (const CellChange& c : change) {
+            if (c.cell < 0 || c.cell >= grid::BoardCells || seen[c.cell] || c.before == c.after
+                || c.before == CellState::Blocked || c.after == CellState::Blocked)
+                return false;
+            seen[c.cell] = true;
+        }
+    }
+    changes_ = std::move(changes);
+    done_ = done;
+    open_.clear();
+    building_ = false;
+    return true;
+}
+
 void MoveHistory::clear()
 {
     changes_.clear();
@@ -93,4 +116,4 @@ void MoveHistory::clear()
     building_ = false;
 }
 
-} // namespace extras
+} // namespace play

@@ -6,7 +6,7 @@
 
 namespace {
 
-using extras::DragLine;
+using play::DragLine;
 using Axis = DragLine::Axis;
 using Square = std::pair<int, int>; // column, row
 
@@ -45,7 +45,7 @@ TEST(DragLine, PassesEveryCellOnTheFixedLine)
     };
     for (const Case& c : cases) {
         DragLine drag;
-        drag.press(grid::boardIndex(c.press.first, c.press.second), extras::CellState::Filled);
+        drag.press(grid::boardIndex(c.press.first, c.press.second), play::CellState::Filled);
         std::vector<int> all;
         for (const Square& m : c.moves) {
             const std::vector<int> step = drag.moveTo(m.first, m.second, nullptr);
@@ -56,18 +56,18 @@ TEST(DragLine, PassesEveryCellOnTheFixedLine)
         std::erase(expected, c.press);
         EXPECT_EQ(squares(all), expected) << c.what;
         EXPECT_EQ(drag.axis(), c.axis) << c.what;
-        EXPECT_EQ(drag.state(), extras::CellState::Filled) << c.what;
+        EXPECT_EQ(drag.state(), play::CellState::Filled) << c.what;
     }
 }
 
 TEST(DragLine, SkipsCellsTheCallerRefuses)
 {
     DragLine drag;
-    drag.press(grid::boardIndex(2, 4), extras::CellState::Marked);
+    drag.press(grid::boardIndex(2, 4), play::CellState::Marked);
     // Column 4 is a blocked line.
     const auto paintable = [](int cell) { return grid::boardColumn(cell) != 4; };
     EXPECT_EQ(squares(drag.moveTo(6, 4, paintable)), (std::vector<Square>{{3, 4}, {5, 4}, {6, 4}}));
-    EXPECT_EQ(drag.state(), extras::CellState::Marked);
+    EXPECT_EQ(drag.state(), play::CellState::Marked);
 }
 
 TEST(DragLine, NothingBeforeAPressOrAfterTheRelease)
@@ -75,7 +75,7 @@ TEST(DragLine, NothingBeforeAPressOrAfterTheRelease)
     DragLine drag;
     EXPECT_FALSE(drag.active());
     EXPECT_TRUE(drag.moveTo(3, 3, nullptr).empty());
-    drag.press(grid::boardIndex(0, 0), extras::CellState::Filled);
+    drag.press(grid::boardIndex(0, 0), play::CellState::Filled);
     EXPECT_TRUE(drag.active());
     EXPECT_EQ(drag.moveTo(2, 0, nullptr).size(), 2u);
     drag.release();
@@ -84,7 +84,7 @@ TEST(DragLine, NothingBeforeAPressOrAfterTheRelease)
     EXPECT_TRUE(drag.moveTo(9, 0, nullptr).empty());
     // A press outside the board starts no drag.
     for (int bad : {-1, grid::BoardCells}) {
-        drag.press(bad, extras::CellState::Filled);
+        drag.press(bad, play::CellState::Filled);
         EXPECT_FALSE(drag.active()) << bad;
         EXPECT_TRUE(drag.moveTo(1, 1, nullptr).empty()) << bad;
     }

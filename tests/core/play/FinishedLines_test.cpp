@@ -34,7 +34,7 @@ TEST(FinishedLines, FilledRunsMustBeTheCluesInOrder)
     for (const Case& c : cases) {
         grid::Values values{};
         fixtures::setLine(values, row(0), c.places);
-        EXPECT_EQ(extras::lineFinished(board({c.cells}), values, row(0)), c.finished) << c.cells;
+        EXPECT_EQ(play::lineFinished(board({c.cells}), values, row(0)), c.finished) << c.cells;
     }
 }
 
@@ -46,17 +46,17 @@ TEST(FinishedLines, ColumnsReadDownwards)
     fixtures::setClues(values, column(2), {1, 2});
     fixtures::setClues(values, row(1), {1, 1});
     fixtures::setClues(values, row(2), {1});
-    EXPECT_TRUE(extras::lineFinished(b, values, column(2)));
-    EXPECT_FALSE(extras::lineFinished(b, values, row(1))); // the mark is not filled
-    EXPECT_TRUE(extras::lineFinished(b, values, row(2)));
+    EXPECT_TRUE(play::lineFinished(b, values, column(2)));
+    EXPECT_FALSE(play::lineFinished(b, values, row(1))); // the mark is not filled
+    EXPECT_TRUE(play::lineFinished(b, values, row(2)));
 
-    const auto all = extras::finishedLines(b, values);
+    const auto all = play::finishedLines(b, values);
     for (int line = 0; line < grid::Lines; ++line)
         EXPECT_EQ(all[line], line == column(2) || line == row(2)) << line;
     // The lines through a cell, to look at again once it changes.
     const int cell = grid::boardIndex(2, 1);
-    EXPECT_EQ(extras::columnLineOf(cell), column(2));
-    EXPECT_EQ(extras::rowLineOf(cell), row(1));
+    EXPECT_EQ(play::columnLineOf(cell), column(2));
+    EXPECT_EQ(play::rowLineOf(cell), row(1));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-using extras::CellState;
+using play::CellState;
 using fixtures::board;
 
 // A frame with a dot in the middle: line logic settles every cell.
@@ -36,11 +36,11 @@ TEST(Hints, PicksWhatThePlayerHasWrongOrStillToFill)
         {"an empty cell proven black", {"#####", "#x.x#", "#x#x#", "#...#", "#### "}, 4, 4, CellState::Filled},
     };
     for (const Case& c : cases) {
-        const auto candidates = extras::hintCandidates(board(c.rows), frameClues());
+        const auto candidates = play::hintCandidates(board(c.rows), frameClues());
         ASSERT_EQ(candidates.size(), 1u) << c.what;
         EXPECT_EQ(candidates[0].cell, grid::boardIndex(c.column, c.row)) << c.what;
         EXPECT_EQ(candidates[0].state, c.state) << c.what;
-        const extras::Hint hint = extras::chooseHint(board(c.rows), frameClues(), 12345);
+        const play::Hint hint = play::chooseHint(board(c.rows), frameClues(), 12345);
         EXPECT_EQ(hint.cell, candidates[0].cell) << c.what;
     }
 }
@@ -52,14 +52,14 @@ TEST(Hints, WrongCellsComeBeforeEmptyOnes)
     const std::set<int> wrong = {grid::boardIndex(1, 1), grid::boardIndex(2, 2)};
     std::set<int> picked;
     for (std::uint32_t seed = 0; seed < 40; ++seed) {
-        const extras::Hint hint = extras::chooseHint(b, frameClues(), seed);
+        const play::Hint hint = play::chooseHint(b, frameClues(), seed);
         ASSERT_TRUE(hint.found());
         picked.insert(hint.cell);
         // The same seed, the same cell.
-        EXPECT_EQ(extras::chooseHint(b, frameClues(), seed).cell, hint.cell);
+        EXPECT_EQ(play::chooseHint(b, frameClues(), seed).cell, hint.cell);
     }
     EXPECT_EQ(picked, wrong);
-    EXPECT_EQ(extras::hintCandidates(b, frameClues()).size(), 7u); // and the five of row 0
+    EXPECT_EQ(play::hintCandidates(b, frameClues()).size(), 7u); // and the five of row 0
 }
 
 TEST(Hints, NothingToHint)
@@ -86,8 +86,8 @@ TEST(Hints, NothingToHint)
         {"no clues", grid::Values{}, {"#"}},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(extras::hintCandidates(board(c.rows), c.values).empty()) << c.what;
-        EXPECT_FALSE(extras::chooseHint(board(c.rows), c.values, 7).found()) << c.what;
+        EXPECT_TRUE(play::hintCandidates(board(c.rows), c.values).empty()) << c.what;
+        EXPECT_FALSE(play::chooseHint(board(c.rows), c.values, 7).found()) << c.what;
     }
 }
 

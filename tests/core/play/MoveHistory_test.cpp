@@ -6,20 +6,20 @@
 
 namespace {
 
-using extras::CellState;
-using extras::MoveHistory;
+using play::CellState;
+using play::MoveHistory;
 constexpr CellState E = CellState::Empty, F = CellState::Filled, M = CellState::Marked;
 
-extras::BoardStates emptyBoard()
+play::Cells emptyBoard()
 {
-    extras::BoardStates b{};
+    play::Cells b{};
     b.fill(E);
     return b;
 }
 
-void applySets(extras::BoardStates& board, const std::vector<extras::CellSet>& sets)
+void applySets(play::Cells& board, const std::vector<play::CellSet>& sets)
 {
-    for (const extras::CellSet& s : sets)
+    for (const play::CellSet& s : sets)
         board[s.cell] = s.state;
 }
 
@@ -70,7 +70,7 @@ TEST(MoveHistory, ChangesThatChangeNothingAreNotRecorded)
 {
     struct Case {
         const char* what;
-        std::vector<extras::CellChange> change;
+        std::vector<play::CellChange> change;
     };
     const Case cases[] = {
         {"nothing", {}},
@@ -157,7 +157,7 @@ TEST(MoveHistory, UndoAndRedoRetraceAWholeGame)
     std::mt19937 rng(15);
     MoveHistory h;
     auto board = emptyBoard();
-    std::vector<extras::BoardStates> seen{board};
+    std::vector<play::Cells> seen{board};
     const CellState cycle[3] = {F, M, E}; // a click's next state from E, F, M
     for (int action = 0; action < 200; ++action) {
         if (rng() % 3 == 0) {
