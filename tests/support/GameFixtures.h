@@ -1,5 +1,6 @@
 #pragma once
 // Small crosswords, databases and record tables for the game tests.
+#include "core/crossword/database.h"
 #include "core/platform/DataFiles.h"
 #include "support/ClueValues.h"
 #include "support/TempDir.h"
@@ -18,6 +19,25 @@ inline QByteArray databaseLine(const QString& date, const QString& note, const Q
 inline Clues threeByOne()
 {
     return {{{1}, {1}, {1}}, {{3}}};
+}
+
+// Ten columns over two rows, column 4 without clues (blocked):
+//   ####-#####
+//   ####-#####
+// Rows 4 5, columns 2 each; every cell follows from its line alone.
+inline Clues strip()
+{
+    Clues c;
+    for (int column = 0; column < 10; ++column)
+        c.columns.append(column == 4 ? QList<int>{} : QList<int>{2});
+    c.rows = {{4, 5}, {4, 5}};
+    return c;
+}
+
+// A database record of these clues, as readRecord gives it.
+inline database::CrosswordRecord crosswordRecord(const Clues& clues, const QString& note = QStringLiteral("note"))
+{
+    return {QStringLiteral("01-02-2003"), note, clueCode(clues)};
 }
 
 // Columns 0 to 19 with the clues 1..3 and 2, rows 0 to 14 with 5; column 20

@@ -11,7 +11,9 @@
 #include "widgets/CellArray.h"
 #include "windows/GameWindow.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -28,19 +30,6 @@ QByteArray extrasFile(std::initializer_list<const char*> on)
 }
 
 const char* const GameExtrasNames[] = {"Drag painting", "Undo", "Finished lines", "Hints"};
-
-// Ten columns over two rows, column 4 without clues (blocked):
-//   ####-#####
-//   ####-#####
-// Rows 4 5, columns 2 each; every cell follows from its line alone.
-Clues strip()
-{
-    Clues c;
-    for (int column = 0; column < 10; ++column)
-        c.columns.append(column == 4 ? QList<int>{} : QList<int>{2});
-    c.rows = {{4, 5}, {4, 5}};
-    return c;
-}
 
 // Board rows as text: '#' filled, 'x' marked, '.' empty, '-' blocked.
 char stateChar(play::CellState s)
@@ -219,6 +208,58 @@ TEST_F(GameExtrasTest, UndoTakesBackEachChangeToTheLaidOutBoardAndRedoMakesItAga
     ctrlKey(g, Qt::Key_Y);
     EXPECT_EQ(row(g, 0), "#...-#####");
     EXPECT_EQ(row(g, 1), "....-....#");
+}
+
+TEST_F(GameExtrasTest, UndoAndRedoActOnTheKeyPressWhateverIsReleasedFirst)
+{
+    enum Kind { Press, Release, Repeat };
+    struct Key {
+        Kind kind;
+        Qt::Key key;
+        Qt::KeyboardModifiers held; // the modifiers down while the event happens
+    };
+    const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier, CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        const char* row0; // from "##..-....." with the second click taken back and made again once
+    } cases[] = {
+        {"Ctrl let go before Z",
+         {{Press, Qt::Key_Control, {}}, {Press, Qt::Key_Z, Ctrl}, {Release, Qt::Key_Control, Ctrl},
+          {Release, Qt::Key_Z, {}}},
+         "#...-....."},
+        {"Z let go before Ctrl",
+         {{Press, Qt::Key_Control, {}}, {Press, Qt::Key_Z, Ctrl}, {Release, Qt::Key_Z, Ctrl},
+          {Release, Qt::Key_Control, Ctrl}},
+         "#...-....."},
+        {"on the press, before any release", {{Press, Qt::Key_Control, {}}, {Press, Qt::Key_Z, Ctrl}}, "#...-....."},
+        {"a held Z repeats nothing", {{Press, Qt::Key_Z, Ctrl}, {Repeat, Qt::Key_Z, Ctrl}, {Repeat, Qt::Key_Z, Ctrl}},
+         "#...-....."},
+        {"a release alone does nothing", {{Release, Qt::Key_Z, Ctrl}}, "##..-....."},
+        {"undo, then Ctrl+Y with Ctrl let go first",
+         {{Press, Qt::Key_Z, Ctrl}, {Release, Qt::Key_Z, Ctrl}, {Press, Qt::Key_Y, Ctrl},
+          {Release, Qt::Key_Control, Ctrl}, {Release, Qt::Key_Y, {}}},
+         "##..-....."},
+        {"undo, then Ctrl+Shift+Z with Shift and Ctrl let go first",
+         {{Press, Qt::Key_Z, Ctrl}, {Press, Qt::Key_Z, CtrlShift}, {Release, Qt::Key_Shift, CtrlShift},
+          {Release, Qt::Key_Control, Ctrl}, {Release, Qt::Key_Z, {}}},
+         "##..-....."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameWindow& g = game({"Undo"});
+        tap(g, 0, 0);
+        tap(g, 1, 0);
+        ASSERT_EQ(row(g, 0), "##..-.....");
+        for (const Key& k : c.keys) {
+            const QEvent::Type type = k.kind == Release ? QEvent::KeyRelease : QEvent::KeyPress;
+            QKeyEvent event(type, k.key, k.held, QString(), k.kind == Repeat);
+            QApplication::sendEvent(g.widget(), &event);
+        }
+        EXPECT_EQ(row(g, 0), c.row0);
+        EXPECT_EQ(cellBack(g, 1, 0), row(g, 0)[1] == '#' ? colours::Navy : colours::White);
+        g.close();
+    }
 }
 
 TEST_F(GameExtrasTest, UndoWithoutDragPaintingTakesBackClicksAndANewBoardForgetsThem)

@@ -30,7 +30,14 @@ public:
     CellState state() const { return state_; }
     int pressCell() const { return pressCell_; }
 
-    bool operator==(const DragLine&) const = default;
+    // Drags are alike while in progress the same way; no drag is like any other.
+    bool operator==(const DragLine& other) const
+    {
+        return active_ == other.active_
+            && (!active_
+                || (axis_ == other.axis_ && state_ == other.state_ && pressCell_ == other.pressCell_
+                    && at_ == other.at_));
+    }
 
 private:
     bool active_ = false;
