@@ -4,6 +4,7 @@
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
 #include "core/play/DragLine.h"
+#include "core/play/Game.h"
 #include "core/play/MoveHistory.h"
 #include "core/authoring/PictureClues.h"
 #include "core/authoring/ClueVerdict.h"
@@ -64,6 +65,59 @@ void UndoAndRedoDragOf35Cells(benchmark::State& state)
     }
 }
 BENCHMARK(UndoAndRedoDragOf35Cells)->Unit(benchmark::kMicrosecond);
+
+// The same rules through the game model, with every game extra on, on a 35 by 35
+// crossword of one run per line: a click taken back and made again, and one
+// step of a drag along row 17 (a new drag each time the row is done).
+play::Game fullGame()
+{
+    std::array<double, codec::ClueCount> full{};
+    for (int line = 0; line < grid::Lines; ++line)
+        full[line * grid::Places + 9] = grid::Size;
+    play::Game game;
+    game.setSwitches({true, true, true, true, false, false, false});
+    game.layOut(1, {"03-06-2003", "Full", codec::CluesToCode(full)});
+    return game;
+}
+
+void GameUndoAndRedoClick(benchmark::State& state)
+{
+    play::Game game = fullGame();
+    const int cell = grid::boardIndex(17, 17);
+    game.press(cell);
+    game.release();
+    for (auto _ : state) {
+        if (game.undo().cells.size() != 1 || game.board().cell(cell) != CellState::Empty) {
+            state.SkipWithError("undo did not take the click back");
+            return;
+        }
+        if (game.redo().cells.size() != 1 || game.board().cell(cell) != CellState::Filled) {
+            state.SkipWithError("redo did not make it again");
+            return;
+        }
+    }
+}
+BENCHMARK(GameUndoAndRedoClick)->Unit(benchmark::kMicrosecond);
+
+void GameDragStep(benchmark::State& state)
+{
+    play::Game game = fullGame();
+    constexpr int Row = 17;
+    int column = grid::Size;
+    for (auto _ : state) {
+        if (column == grid::Size) {
+            game.release();
+            game.press(grid::boardIndex(0, Row));
+            column = 1;
+        }
+        if (game.moveTo(column, Row).cells.size() != 1) {
+            state.SkipWithError("a step did not paint its cell");
+            return;
+        }
+        ++column;
+    }
+}
+BENCHMARK(GameDragStep)->Unit(benchmark::kMicrosecond);
 
 std::vector<grid::Values> shippedCrosswords()
 {

@@ -159,30 +159,27 @@ GameChange Game::release()
     return {};
 }
 
-GameChange Game::undo()
+GameChange Game::stepThroughHistory(std::vector<CellSet> (MoveHistory::*step)())
 {
     GameChange change;
     if (!on(Extra::Undo))
         return change;
     endDrag();
     LineMarks lines{};
-    for (const CellSet& set : history_.undo())
+    for (const CellSet& set : (history_.*step)())
         setCell(set.cell, set.state, change, lines);
     updateLines(lines, change);
     return change;
 }
 
+GameChange Game::undo()
+{
+    return stepThroughHistory(&MoveHistory::undo);
+}
+
 GameChange Game::redo()
 {
-    GameChange change;
-    if (!on(Extra::Undo))
-        return change;
-    endDrag();
-    LineMarks lines{};
-    for (const CellSet& set : history_.redo())
-        setCell(set.cell, set.state, change, lines);
-    updateLines(lines, change);
-    return change;
+    return stepThroughHistory(&MoveHistory::redo);
 }
 
 GameChange Game::hint(std::uint32_t seed)

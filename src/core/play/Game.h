@@ -121,6 +121,8 @@ private:
     void setCell(int cell, CellState state, GameChange& change, LineMarks& lines);
     void stopFlash(GameChange& change);
     void endDrag();
+    // Undo or redo: the cells the history gives set, with undo on.
+    GameChange stepThroughHistory(std::vector<CellSet> (MoveHistory::*step)());
     // Looks again at the lines marked and reports those that turned.
     void updateLines(const LineMarks& lines, GameChange& change);
     GameChange wholeBoardChange();
