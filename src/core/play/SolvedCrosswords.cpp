@@ -1,0 +1,169 @@
+#include "core/play/SolvedCrosswords.h"
+
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
+#include "core/platform/DataFiles.h"
+#include "core/platform/Fields.h"
+#include "core/settings/ExtrasTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace play {
+
+namespace {
+
+// The longest time the list keeps: far beyond any game, short of overflow.
+constexpr int MostSeconds = 999999999;
+
+bool wholeNumber(const QString& field, int* value)
+{
+    if (field.isEmpty() || field.size() > 9)
+        return false;
+    for (QChar c : field)
+        if (c < '0' || c > '9')
+            return false;
+    *value = field.toInt();
+    return true;
+}
+
+bool scoreNumber(const QString& field, double* value)
+{
+    if (field.isEmpty())
+        return false;
+    for (QChar c : field)
+        if ((c < '0' || c > '9') && c != '.')
+            return false;
+    bool ok = false;
+    *value = field.toDouble(&ok);
+    return ok && std::isfinite(*value);
+}
+
+} // namespace
+
+bool soundClueCode(const QString& code)
+{
+    if (code.size() != codec::ClueCount)
+        return false;
+    for (QChar c : code)
+        if (c.unicode() > 127 || !std::char_traits<char>::find(codec::Table, 36, char(c.unicode())))
+            return false;
+    return true;
+}
+
+QString clueKey(const QString& code)
+{
+    if (soundClueCode(code))
+        return code;
+    const std::array<int, codec::ClueCount> values = codec::decodeAll(code);
+    QString key(codec::ClueCount, ' ');
+    for (int i = 0; i < codec::ClueCount; ++i)
+        key[i] = QChar(codec::Table[values[i]]);
+    return key;
+}
+
+const Solved* SolvedList::find(const QString& code) const
+{
+    const auto at = index_.constFind(clueKey(code));
+    return at == index_.constEnd() ? nullptr : &entries_[*at];
+}
+
+void SolvedList::recordWin(const QString& code, int seconds, double score, const QString& date)
+{
+    seconds = std::clamp(seconds, 0, MostSeconds);
+    if (!(score >= 0) || !std::isfinite(score))
+        score = 0;
+    const QString key = clueKey(code);
+    const auto at = index_.constFind(key);
+    if (at == index_.constEnd()) {
+        index_.insert(key, int(entries_.size()));
+        entries_.push_back({key, seconds, score, date});
+        return;
+    }
+    Solved& entry = entries_[*at];
+    if (seconds < entry.seconds) {
+        entry.seconds = seconds;
+        entry.date = date;
+    }
+    entry.score = std::max(entry.score, score);
+}
+
+SolvedList parseSolved(const QByteArray& bytes)
+{
+    SolvedList list;
+    platform::FieldReader lines(platform::decode(bytes));
+    QString line;
+    while (lines.nextLine(&line)) {
+        // The fields of this line only: a damaged line costs its own entry.
+        platform::FieldReader fields(line);
+        QString code, seconds, score, date;
+        int time = 0;
+        double best = 0;
+        if (!fields.next(&code) || !fields.next(&seconds) || !fields.next(&score) || !fields.next(&date))
+            continue;
+        if (!soundClueCode(code) || !wholeNumber(seconds, &time) || !scoreNumber(score, &best))
+            continue;
+        // As the file can hold it, so that writing it back changes nothing.
+        date.replace('"', '\'');
+        list.recordWin(code, time, best, platform::decode(platform::encode(date)));
+    }
+    return list;
+}
+
+SolvedList readSolved()
+{
+    QByteArray bytes;
+    if (!platform::readFile(SolvedFile, &bytes))
+        return {};
+    return parseSolved(bytes);
+}
+
+SolvedList readSolvedPath(const QString& path)
+{
+    QByteArray bytes;
+    if (!platform::readPath(path, &bytes))
+        return {};
+    return parseSolved(bytes);
+}
+
+QByteArray solvedText(const SolvedList& list)
+{
+    QString text;
+    for (const Solved& s : list.entries())
+        text += platform::recordLine({platform::quoted(s.code), QString::number(s.seconds),
+                                      platform::plainNumber(s.score), platform::quoted(s.date)});
+    return platform::encode(text);
+}
+
+bool writeSolved(const SolvedList& list)
+{
+    return platform::rewriteFile(SolvedFile, solvedText(list));
+}
+
+bool rememberWin(const QString& code, int seconds, double score)
+{
+    SolvedList list = readSolved();
+    list.recordWin(code, seconds, score, database::todayText());
+    return writeSolved(list);
+}
+
+QString solvedTimeText(int seconds)
+{
+    seconds = std::max(seconds, 0);
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    const QString rest = QStringLiteral("%1:%2").arg(hours > 0 ? minutes : seconds / 60)
+                             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (hours == 0)
+        return rest;
+    return QStringLiteral("%1:").arg(hours) + rest.rightJustified(5, '0');
+}
+
+QString solvedLine(const Solved* entry)
+{
+    if (!entry)
+        return extratext::ExtraText(extratext::NotSolvedYet);
+    return extratext::ExtraText(extratext::SolvedIn) + solvedTimeText(entry->seconds);
+}
+
+} // namespace play
