@@ -1,5 +1,6 @@
 #include "core/play/KeptGame.h"
 
+#include "core/crossword/codec.h"
 #include "core/crossword/database.h"
 #include "core/platform/DataFiles.h"
 #include "core/platform/FileAccess.h"
@@ -38,41 +39,66 @@ bool keepableStep(const KeptStep& step)
     return true;
 }
 
-void appendNumber(QByteArray& out, int n)
-{
-    char digits[12];
-    int k = 0;
-    do {
-        digits[k++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (k > 0)
-        out.append(digits[--k]);
-}
-
-void appendLine(QByteArray& out, const char* label, int n)
-{
-    out.append(label);
-    out.append(' ');
-    appendNumber(out, n);
-    out.append("\r\n");
-}
-
-void appendSteps(QByteArray& out, const char* label, const std::vector<KeptStep>& steps)
-{
-    appendLine(out, label, int(steps.size()));
-    for (const KeptStep& step : steps) {
-        for (std::size_t i = 0; i < step.size(); ++i) {
-            if (i > 0)
-                out.append(' ');
-            appendNumber(out, step[i].cell);
-            out.append(':');
-            out.append(char('0' + int(step[i].before)));
-            out.append(char('0' + int(step[i].after)));
-        }
-        out.append("\r\n");
+// The text is written into a buffer sized for the most it can take: the
+// history of a long game is many thousands of short numbers.
+class Writer {
+public:
+    explicit Writer(qsizetype most) : bytes_(most, Qt::Uninitialized), p_(bytes_.data()) {}
+    void text(const char* t)
+    {
+        const std::size_t n = std::strlen(t);
+        std::memcpy(p_, t, n);
+        p_ += n;
     }
-}
+    void text(const QByteArray& t)
+    {
+        std::memcpy(p_, t.constData(), std::size_t(t.size()));
+        p_ += t.size();
+    }
+    void put(char c) { *p_++ = c; }
+    void number(int n)
+    {
+        char digits[12];
+        int k = 0;
+        do {
+            digits[k++] = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (k > 0)
+            *p_++ = digits[--k];
+    }
+    void line(const char* label, int n)
+    {
+        text(label);
+        put(' ');
+        number(n);
+        text("\r\n");
+    }
+    void steps(const char* label, const std::vector<KeptStep>& steps)
+    {
+        line(label, int(steps.size()));
+        for (const KeptStep& step : steps) {
+            for (std::size_t i = 0; i < step.size(); ++i) {
+                if (i > 0)
+                    put(' ');
+                number(step[i].cell);
+                put(':');
+                put(char('0' + int(step[i].before)));
+                put(char('0' + int(step[i].after)));
+            }
+            text("\r\n");
+        }
+    }
+    QByteArray done()
+    {
+        bytes_.truncate(p_ - bytes_.constData());
+        return std::move(bytes_);
+    }
+
+private:
+    QByteArray bytes_;
+    char* p_;
+};
 
 // The text read line by line; every line must end (CR LF, or LF).
 class Lines {
@@ -198,20 +224,27 @@ QByteArray keptGameText(const KeptGame& game)
     for (const auto* steps : {&game.undo, &game.redo})
         for (const KeptStep& step : *steps)
             changes += step.size();
-    QByteArray out;
-    out.reserve(qsizetype(2200 + 2 * (game.undo.size() + game.redo.size()) + 9 * changes));
-    out.append(Header).append("\r\n");
-    appendLine(out, "crossword", game.number);
-    out.append("code \"").append(clueKey(game.code).toLatin1()).append("\"\r\n");
-    appendLine(out, "seconds", game.seconds);
-    out.append("cells ");
+    // Fixed lines and the cells, a line end a step, "cell:ba " a change
+    // (ten digits hold any int, also of a game that is not keepable).
+    const QByteArray code = clueKey(game.code).toLatin1();
+    Writer out(qsizetype(256 + code.size() + grid::BoardCells + 2 * (game.undo.size() + game.redo.size())
+                         + (10 + 4) * changes));
+    out.text(Header);
+    out.text("\r\n");
+    out.line("crossword", game.number);
+    out.text("code \"");
+    out.text(code);
+    out.text("\"\r\n");
+    out.line("seconds", game.seconds);
+    out.text("cells ");
     for (CellState s : game.cells)
-        out.append(char('0' + int(s)));
-    out.append("\r\n");
-    appendSteps(out, "undo", game.undo);
-    appendSteps(out, "redo", game.redo);
-    out.append(End).append("\r\n");
-    return out;
+        out.put(char('0' + int(s)));
+    out.text("\r\n");
+    out.steps("undo", game.undo);
+    out.steps("redo", game.redo);
+    out.text(End);
+    out.text("\r\n");
+    return out.done();
 }
 
 std::optional<KeptGame> parseKeptGame(const QByteArray& bytes)
@@ -225,7 +258,8 @@ std::optional<KeptGame> parseKeptGame(const QByteArray& bytes)
         return std::nullopt;
     if (!labelled(lines, "crossword", MostNumber, &game.number) || game.number < 1)
         return std::nullopt;
-    if (!lines.next(&line) || !line.startsWith("code \"") || !line.endsWith('"'))
+    if (!lines.next(&line) || line.size() != 7 + codec::ClueCount || !line.startsWith("code \"")
+        || !line.endsWith('"'))
         return std::nullopt;
     game.code = QString::fromLatin1(line.sliced(6, line.size() - 7));
     if (!soundClueCode(game.code))

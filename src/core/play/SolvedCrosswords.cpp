@@ -104,8 +104,8 @@ SolvedList parseSolved(const QByteArray& bytes)
         if (!soundClueCode(code) || !wholeNumber(seconds, &time) || !scoreNumber(score, &best))
             continue;
         // As the file can hold it, so that writing it back changes nothing.
-        date.replace('"', '\'');
-        list.recordWin(code, time, best, platform::decode(platform::encode(date)));
+        const QString written = platform::quoted(date);
+        list.recordWin(code, time, best, platform::decode(platform::encode(written.mid(1, written.size() - 2))));
     }
     return list;
 }
@@ -164,6 +164,17 @@ QString solvedLine(const Solved* entry)
     if (!entry)
         return extratext::ExtraText(extratext::NotSolvedYet);
     return extratext::ExtraText(extratext::SolvedIn) + solvedTimeText(entry->seconds);
+}
+
+QString solvedSummary(const Solved* entry)
+{
+    if (!entry)
+        return QStringLiteral("not solved yet");
+    QString line = QStringLiteral("solved in %1, best score %2").arg(solvedTimeText(entry->seconds),
+                                                                    platform::plainNumber(entry->score));
+    if (!entry->date.isEmpty())
+        line += QStringLiteral(", on ") + entry->date;
+    return line;
 }
 
 } // namespace play

@@ -150,6 +150,8 @@ TEST(KeptGame, DamagedForeignOrCutFilesAreNoGame)
         {"a negative number", replaced("crossword 3", "crossword -3")},
         {"a number of ten digits", replaced("crossword 3", "crossword 1000000000")},
         {"no code quotes", replaced("code \"", "code ")},
+        {"a code line of one quote", replaced(("code \"" + code(2) + "\"").toLatin1(), "code \"")},
+        {"a code one letter short", replaced(("\"" + code(2) + "\"").toLatin1(), ("\"" + code(2).left(699) + "\"").toLatin1())},
         {"a code letter outside the table", replaced("code \"2", "code \"~")},
         {"negative seconds", replaced("seconds 75", "seconds -75")},
         {"seconds not a number", replaced("seconds 75", "seconds 7x")},

@@ -107,6 +107,15 @@ TEST(SolvedCrosswords, WrittenAndReadBackEqual)
                   + line(code(9), "0,90000,\"\""));
     EXPECT_EQ(play::readSolved(), list);
     EXPECT_EQ(play::readSolvedPath(dir.path() + "/Settings/solved.txt"), list);
+    // Read from a hand-edited file, a date is what writing can keep: a line
+    // end or a double quote inside it would not come back the same.
+    dir.write("Settings/solved.txt", line(code(1), "5,6,01-02-20\r7") + line(code(2), "5,6,a\"b"));
+    const play::SolvedList edited = play::readSolved();
+    ASSERT_EQ(edited.entries().size(), 2u);
+    EXPECT_EQ(edited.entries()[0].date, "01-02-20 7");
+    EXPECT_EQ(edited.entries()[1].date, "a'b");
+    ASSERT_TRUE(play::writeSolved(edited));
+    EXPECT_EQ(play::readSolved(), edited);
 }
 
 TEST(SolvedCrosswords, RememberingAWinReadsWritesAndDatesIt)
