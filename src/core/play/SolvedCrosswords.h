@@ -64,4 +64,8 @@ QString solvedTimeText(int seconds);
 // the current language.
 QString solvedLine(const Solved* entry);
 
+// The crosswords tool's line, in English: "solved in 3:12, best score 520,
+// on 01-02-2027" or "not solved yet".
+QString solvedSummary(const Solved* entry);
+
 } // namespace play
