@@ -6,6 +6,8 @@
 #include "core/platform/Fields.h"
 #include "core/settings/ExtrasTexts.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -142,7 +144,15 @@ bool writeSolved(const SolvedList& list)
 
 bool rememberWin(const QString& code, int seconds, double score)
 {
-    SolvedList list = readSolved();
+    QByteArray bytes;
+    if (!platform::readFile(SolvedFile, &bytes)) {
+        // A list that is there but does not read (no read permission, a read
+        // error) stays: a rewrite with this one win would lose every other.
+        const QString path = platform::resolve(SolvedFile);
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            return false;
+    }
+    SolvedList list = parseSolved(bytes);
     list.recordWin(code, seconds, score, database::todayText());
     return writeSolved(list);
 }

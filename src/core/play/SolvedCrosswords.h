@@ -55,7 +55,8 @@ SolvedList readSolvedPath(const QString& path);
 QByteArray solvedText(const SolvedList& list);
 // Replaces the whole file; false (the old file kept) when it cannot.
 bool writeSolved(const SolvedList& list);
-// Reads the list, records the win dated today and writes the list back.
+// Reads the list, records the win dated today and writes the list back;
+// false, with the file as it was, when a list is there but cannot be read.
 bool rememberWin(const QString& code, int seconds, double score);
 
 // 3:12, 59:59, 1:00:00.

@@ -4,6 +4,7 @@
 #include "core/platform/DataFiles.h"
 #include "core/platform/Random.h"
 #include "core/settings/Language.h"
+#include "support/Damage.h"
 #include "support/TempDir.h"
 
 #include <QDate>
@@ -196,6 +197,25 @@ TEST(SolvedCrosswords, NothingSolvedWhenTheFileCannotBeRead)
     EXPECT_TRUE(play::readSolved().entries().empty());
     EXPECT_FALSE(play::rememberWin(code(1), 10, 10));
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST(SolvedCrosswords, AListThatCannotBeReadIsNotReplacedByOneWin)
+{
+    TempDir dir;
+    dir.mkdir("Settings");
+    const QByteArray held = line(code(1), "10,20,\"01-01-2027\"") + line(code(2), "30,40,\"01-01-2027\"");
+    dir.write("Settings/solved.txt", held);
+    const QString path = dir.path() + "/Settings/solved.txt";
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    {
+        badfiles::NoPermissionOverride guard;
+        if (!guard.binding())
+            GTEST_SKIP() << "permission bits do not bind this process";
+        EXPECT_TRUE(play::readSolved().entries().empty());
+        EXPECT_FALSE(play::rememberWin(code(3), 5, 5));
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(dir.read("Settings/solved.txt"), held);
 }
 
 TEST(SolvedCrosswords, TheLineUnderTheDate)
