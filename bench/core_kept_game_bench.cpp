@@ -1,8 +1,8 @@
 // Keeping a game of a 35 x 35 board with a long history in
 // "Settings\game.sav" (the text alone, and the whole-file rewrite), reading it
 // back, and the solved list's part of a start: reading it and New Game's draw
-// among the unsolved of a library of 159.
-#include "core/crossword/codec.h"
+// among the unsolved of the shipped library, half of it solved.
+#include "ShippedRecords.h"
 #include "core/play/CrosswordChoice.h"
 #include "core/play/KeptGame.h"
 #include "core/play/SolvedCrosswords.h"
@@ -15,12 +15,16 @@
 
 namespace {
 
-QString code(int shift)
+// The codes of the shipped library.
+const std::vector<database::CrosswordRecord>& library()
 {
-    QString c;
-    for (int i = 0; i < codec::ClueCount; ++i)
-        c.append(QChar(codec::Table[(i * 7 + shift) % 36]));
-    return c;
+    static const std::vector<database::CrosswordRecord> records = [] {
+        std::vector<database::CrosswordRecord> all = shipped::records();
+        if (all.empty())
+            std::abort();
+        return all;
+    }();
+    return records;
 }
 
 // Every cell set, and `steps` undo steps: clicks, with a drag along a whole
@@ -29,7 +33,7 @@ play::KeptGame longGame(int steps)
 {
     play::KeptGame g;
     g.number = 159;
-    g.code = code(1);
+    g.code = library().back().code;
     for (int i = 0; i < grid::BoardCells; ++i)
         g.cells[i] = play::CellState(i % 3);
     g.seconds = 5400;
@@ -47,6 +51,7 @@ struct WorkDir {
     QTemporaryDir dir;
     WorkDir()
     {
+        library(); // found from the folder the run started in
         QDir(dir.path()).mkdir(QStringLiteral("Settings"));
         QDir::setCurrent(dir.path());
     }
@@ -97,24 +102,26 @@ void BM_ReadKeptGame(benchmark::State& state)
 }
 BENCHMARK(BM_ReadKeptGame)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// New Game with the solved list on: the list read, the codes of the 159
-// records matched against it, one drawn among the unsolved.
+// New Game with the solved list on: the list read, the codes of the
+// library matched against it, one drawn among the unsolved.
 void BM_NewGameAmongUnsolved(benchmark::State& state)
 {
     workDir();
     QStringList codes;
     play::SolvedList solved;
-    for (int n = 1; n <= 159; ++n) {
-        codes << code(n);
-        if (n % 2)
-            solved.recordWin(codes.last(), 100 + n, n, QStringLiteral("01-02-2027"));
+    for (const database::CrosswordRecord& record : library()) {
+        codes << record.code;
+        if (codes.size() % 2)
+            solved.recordWin(record.code, 100 + int(codes.size()), 1, QStringLiteral("01-02-2027"));
     }
     if (!play::writeSolved(solved))
         std::abort();
     for (auto _ : state) {
-        const int n = play::drawUnsolvedCrossword(159, codes, play::readSolved());
+        const int n = play::drawUnsolvedCrossword(int(codes.size()), codes, play::readSolved());
         benchmark::DoNotOptimize(n);
     }
+    state.counters["records"] = double(codes.size());
+    state.counters["solved"] = double(play::readSolved().entries().size());
 }
 BENCHMARK(BM_NewGameAmongUnsolved)->Unit(benchmark::kMicrosecond);
 

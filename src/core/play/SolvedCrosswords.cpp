@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace play {
@@ -45,10 +46,17 @@ bool scoreNumber(const QString& field, double* value)
 
 bool soundClueCode(const QString& code)
 {
+    // Every code of a library is checked at each New Game: a table, not a search.
+    static const std::array<bool, 128> inTable = [] {
+        std::array<bool, 128> in{};
+        for (const char* c = codec::Table; *c; ++c)
+            in[std::size_t(*c)] = true;
+        return in;
+    }();
     if (code.size() != codec::ClueCount)
         return false;
     for (QChar c : code)
-        if (c.unicode() > 127 || !std::char_traits<char>::find(codec::Table, 36, char(c.unicode())))
+        if (c.unicode() > 127 || !inTable[c.unicode()])
             return false;
     return true;
 }

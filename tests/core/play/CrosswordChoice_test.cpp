@@ -2,6 +2,7 @@
 #include "core/crossword/database.h"
 #include "core/platform/Random.h"
 #include "core/play/CrosswordChoice.h"
+#include "support/ClueCodes.h"
 #include "support/TempDir.h"
 
 #include <QSet>
@@ -59,21 +60,9 @@ TEST(CrosswordChoice, ADrawOpensTheRecordItFallsIn)
     platform::setRandomSequence({});
 }
 
-namespace {
-
-QString clueCode(int shift)
-{
-    QString c;
-    for (int i = 0; i < codec::ClueCount; ++i)
-        c.append(QChar(codec::Table[(i * 11 + shift) % 36]));
-    return c;
-}
-
-} // namespace
-
 TEST(CrosswordChoice, NewGameDrawsAmongTheUnsolved)
 {
-    const QStringList codes = {clueCode(1), clueCode(2), clueCode(3), clueCode(4), clueCode(5)};
+    const QStringList codes = {sampleClueCode(1), sampleClueCode(2), sampleClueCode(3), sampleClueCode(4), sampleClueCode(5)};
     auto solvedOf = [&](std::initializer_list<int> records) {
         play::SolvedList list;
         for (int n : records)
@@ -121,7 +110,7 @@ TEST(CrosswordChoice, EveryUnsolvedRecordCanBeDrawnAndNoSolvedOne)
     QStringList codes;
     play::SolvedList solved;
     for (int n = 1; n <= 40; ++n) {
-        codes << clueCode(n);
+        codes << sampleClueCode(n);
         if (n % 3 != 0)
             solved.recordWin(codes.last(), 1, 1, "");
     }
@@ -143,10 +132,10 @@ TEST(CrosswordChoice, TheCodesOfTheDatabaseInOnePass)
     EXPECT_EQ(play::crosswordCodes(2), QStringList({"", ""})); // no database
     QString text;
     for (int n = 1; n <= 3; ++n)
-        text += database::recordText({"01-01-2027", "note", clueCode(n)});
+        text += database::recordText({"01-01-2027", "note", sampleClueCode(n)});
     dir.write("Settings/gddb1.gdc", text.toLatin1() + "\"damaged");
-    EXPECT_EQ(play::crosswordCodes(3), QStringList({clueCode(1), clueCode(2), clueCode(3)}));
-    EXPECT_EQ(play::crosswordCodes(2), QStringList({clueCode(1), clueCode(2)}));
-    EXPECT_EQ(play::crosswordCodes(5), QStringList({clueCode(1), clueCode(2), clueCode(3), "", ""}));
+    EXPECT_EQ(play::crosswordCodes(3), QStringList({sampleClueCode(1), sampleClueCode(2), sampleClueCode(3)}));
+    EXPECT_EQ(play::crosswordCodes(2), QStringList({sampleClueCode(1), sampleClueCode(2)}));
+    EXPECT_EQ(play::crosswordCodes(5), QStringList({sampleClueCode(1), sampleClueCode(2), sampleClueCode(3), "", ""}));
     EXPECT_TRUE(play::crosswordCodes(0).isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "core/crossword/database.h"
 #include "core/play/SolvedCrosswords.h"
 #include "core/settings/Language.h"
+#include "support/ClueCodes.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -20,14 +21,6 @@ using play::KeptStep;
 
 namespace {
 
-QString code(int shift)
-{
-    QString c;
-    for (int i = 0; i < codec::ClueCount; ++i)
-        c.append(QChar(codec::Table[(i * 5 + shift) % 36]));
-    return c;
-}
-
 CellState stateOf(int n) { return CellState(n % 4); }
 
 // A game of a 35 x 35 board in every state, with a history of clicks and
@@ -36,7 +29,7 @@ KeptGame busyGame(int steps)
 {
     KeptGame g;
     g.number = 159;
-    g.code = code(1);
+    g.code = sampleClueCode(1);
     for (int i = 0; i < grid::BoardCells; ++i)
         g.cells[i] = stateOf(i * 7 / 3);
     g.seconds = 4321;
@@ -54,7 +47,7 @@ KeptGame smallGame()
 {
     KeptGame g;
     g.number = 3;
-    g.code = code(2);
+    g.code = sampleClueCode(2);
     g.cells[0] = CellState::Filled;
     g.cells[1] = CellState::Marked;
     g.cells[1224] = CellState::Blocked;
@@ -79,7 +72,7 @@ TEST(KeptGame, KeptAndReadBackEqual)
 {
     KeptGame empty;
     empty.number = 1;
-    empty.code = code(0);
+    empty.code = sampleClueCode(0);
     KeptGame emptySteps = smallGame();
     emptySteps.undo.push_back({});
     KeptGame wholeBoardStep = smallGame();
@@ -120,7 +113,7 @@ TEST(KeptGame, TheFileReadsAsTyped)
     const QByteArray text = play::keptGameText(smallGame());
     EXPECT_EQ(text, "Gridelle kept game 1\r\n"
                     "crossword 3\r\n"
-                    "code \"" + code(2).toLatin1() + "\"\r\n"
+                    "code \"" + sampleClueCode(2).toLatin1() + "\"\r\n"
                     "seconds 75\r\n"
                     "cells " + QByteArray("12") + QByteArray(1222, '0') + "3\r\n"
                     "undo 2\r\n"
@@ -150,8 +143,8 @@ TEST(KeptGame, DamagedForeignOrCutFilesAreNoGame)
         {"a negative number", replaced("crossword 3", "crossword -3")},
         {"a number of ten digits", replaced("crossword 3", "crossword 1000000000")},
         {"no code quotes", replaced("code \"", "code ")},
-        {"a code line of one quote", replaced(("code \"" + code(2) + "\"").toLatin1(), "code \"")},
-        {"a code one letter short", replaced(("\"" + code(2) + "\"").toLatin1(), ("\"" + code(2).left(699) + "\"").toLatin1())},
+        {"a code line of one quote", replaced(("code \"" + sampleClueCode(2) + "\"").toLatin1(), "code \"")},
+        {"a code one letter short", replaced(("\"" + sampleClueCode(2) + "\"").toLatin1(), ("\"" + sampleClueCode(2).left(699) + "\"").toLatin1())},
         {"a code letter outside the table", replaced("code \"2", "code \"~")},
         {"negative seconds", replaced("seconds 75", "seconds -75")},
         {"seconds not a number", replaced("seconds 75", "seconds 7x")},
@@ -228,7 +221,7 @@ TEST(KeptGame, ABoundedReaderAndAWriterOfSoundGamesOnly)
     }
     // A cut code is kept as the board reads it.
     KeptGame cut = smallGame();
-    cut.code = code(2).left(300);
+    cut.code = sampleClueCode(2).left(300);
     ASSERT_TRUE(play::writeKeptGame(cut));
     EXPECT_EQ(play::readKeptGame()->code, play::clueKey(cut.code));
 }
@@ -265,7 +258,7 @@ TEST(KeptGame, SomethingElseInItsPlaceIsNoGameAndStays)
 
 TEST(KeptGame, FindingTheCrosswordAgain)
 {
-    const QStringList codes = {code(10), code(11), code(12), code(11)};
+    const QStringList codes = {sampleClueCode(10), sampleClueCode(11), sampleClueCode(12), sampleClueCode(11)};
     struct Case {
         const char* what;
         int number;
@@ -274,12 +267,12 @@ TEST(KeptGame, FindingTheCrosswordAgain)
         int found;
     };
     const Case cases[] = {
-        {"still at its number", 2, code(11), KeptPlace::Kind::AtItsNumber, 2},
-        {"at its number, also later", 4, code(11), KeptPlace::Kind::AtItsNumber, 4},
-        {"moved: the first record with the code", 1, code(12), KeptPlace::Kind::Moved, 3},
-        {"moved, its number now beyond the end", 9, code(10), KeptPlace::Kind::Moved, 1},
-        {"gone", 2, code(13), KeptPlace::Kind::Gone, 0},
-        {"the same first clues, others after them", 2, code(11).left(650) + QString(50, ' '),
+        {"still at its number", 2, sampleClueCode(11), KeptPlace::Kind::AtItsNumber, 2},
+        {"at its number, also later", 4, sampleClueCode(11), KeptPlace::Kind::AtItsNumber, 4},
+        {"moved: the first record with the code", 1, sampleClueCode(12), KeptPlace::Kind::Moved, 3},
+        {"moved, its number now beyond the end", 9, sampleClueCode(10), KeptPlace::Kind::Moved, 1},
+        {"gone", 2, sampleClueCode(13), KeptPlace::Kind::Gone, 0},
+        {"the same first clues, others after them", 2, sampleClueCode(11).left(650) + QString(50, ' '),
          KeptPlace::Kind::Gone, 0},
     };
     for (const Case& c : cases) {
@@ -288,23 +281,23 @@ TEST(KeptGame, FindingTheCrosswordAgain)
         EXPECT_EQ(place.number, c.found) << c.what;
     }
     // A record whose code was cut still matches the kept game of the same clues.
-    const QStringList cut = {code(10), code(11).left(650)};
-    EXPECT_EQ(play::findKeptCrossword(2, play::clueKey(code(11).left(650)), cut).kind,
+    const QStringList cut = {sampleClueCode(10), sampleClueCode(11).left(650)};
+    EXPECT_EQ(play::findKeptCrossword(2, play::clueKey(sampleClueCode(11).left(650)), cut).kind,
               KeptPlace::Kind::AtItsNumber);
-    EXPECT_EQ(play::findKeptCrossword(1, code(1), {}).kind, KeptPlace::Kind::Gone);
+    EXPECT_EQ(play::findKeptCrossword(1, sampleClueCode(1), {}).kind, KeptPlace::Kind::Gone);
 
     // Over the database file.
     TempDir dir;
     dir.mkdir("Settings");
-    KeptGame game = smallGame(); // record 3, code(2)
+    KeptGame game = smallGame(); // record 3, sampleClueCode(2)
     EXPECT_EQ(play::findKeptCrossword(game).kind, KeptPlace::Kind::Gone); // no database
-    writeDatabase(dir, {code(0), code(1), code(2)});
+    writeDatabase(dir, {sampleClueCode(0), sampleClueCode(1), sampleClueCode(2)});
     EXPECT_EQ(play::findKeptCrossword(game).kind, KeptPlace::Kind::AtItsNumber);
-    writeDatabase(dir, {code(2), code(1), code(0)});
+    writeDatabase(dir, {sampleClueCode(2), sampleClueCode(1), sampleClueCode(0)});
     const KeptPlace moved = play::findKeptCrossword(game);
     EXPECT_EQ(moved.kind, KeptPlace::Kind::Moved);
     EXPECT_EQ(moved.number, 1);
-    writeDatabase(dir, {code(0), code(1)});
+    writeDatabase(dir, {sampleClueCode(0), sampleClueCode(1)});
     EXPECT_EQ(play::findKeptCrossword(game).kind, KeptPlace::Kind::Gone);
 
     // The message, English without a language, Russian with it.

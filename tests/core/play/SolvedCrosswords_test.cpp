@@ -5,6 +5,7 @@
 #include "core/platform/Random.h"
 #include "core/settings/Language.h"
 #include "support/Damage.h"
+#include "support/ClueCodes.h"
 #include "support/TempDir.h"
 
 #include <QDate>
@@ -16,15 +17,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// A sound code of 700 characters, a different one for each shift.
-QString code(int shift)
-{
-    QString c;
-    for (int i = 0; i < codec::ClueCount; ++i)
-        c.append(QChar(codec::Table[(i * 7 + shift) % 36]));
-    return c;
-}
 
 QByteArray line(const QString& code, const char* rest)
 {
@@ -52,30 +44,30 @@ TEST(SolvedCrosswords, AWinKeepsTheBestTimeWithItsDateAndTheBestScore)
         {-5, -1, "01-06-2027", 0, 900, "01-06-2027"},      // nonsense counts as nothing below zero
     };
     play::SolvedList list;
-    EXPECT_EQ(list.find(code(0)), nullptr);
+    EXPECT_EQ(list.find(sampleClueCode(0)), nullptr);
     for (const Win& w : wins) {
-        list.recordWin(code(0), w.seconds, w.score, w.date);
-        const play::Solved* s = list.find(code(0));
+        list.recordWin(sampleClueCode(0), w.seconds, w.score, w.date);
+        const play::Solved* s = list.find(sampleClueCode(0));
         ASSERT_NE(s, nullptr) << w.date;
         EXPECT_EQ(s->seconds, w.bestSeconds) << w.date;
         EXPECT_EQ(s->score, w.bestScore) << w.date;
         EXPECT_EQ(s->date, w.bestDate) << w.date;
     }
     EXPECT_EQ(list.entries().size(), 1u);
-    EXPECT_FALSE(list.solved(code(1)));
+    EXPECT_FALSE(list.solved(sampleClueCode(1)));
 
     // Another crossword comes after; the first keeps its place.
-    list.recordWin(code(1), 30, 10, "02-01-2027");
+    list.recordWin(sampleClueCode(1), 30, 10, "02-01-2027");
     ASSERT_EQ(list.entries().size(), 2u);
-    EXPECT_EQ(list.entries()[0].code, code(0));
-    EXPECT_EQ(list.entries()[1].code, code(1));
+    EXPECT_EQ(list.entries()[0].code, sampleClueCode(0));
+    EXPECT_EQ(list.entries()[1].code, sampleClueCode(1));
 }
 
 TEST(SolvedCrosswords, TheKeyIsTheCodeAsTheBoardReadsIt)
 {
     // A cut code and one with a character outside the table mean the same
     // clues as the code with blanks there.
-    QString full = code(3);
+    QString full = sampleClueCode(3);
     const QString cut = full.left(500);
     QString padded = cut + QString(codec::ClueCount - 500, ' ');
     QString odd = padded;
@@ -99,18 +91,18 @@ TEST(SolvedCrosswords, WrittenAndReadBackEqual)
     TempDir dir;
     dir.mkdir("Settings");
     play::SolvedList list;
-    list.recordWin(code(0), 192, 521.5, "01-02-2027");
-    list.recordWin(code(5), 3600, 0.25, "12-31-2026");
-    list.recordWin(code(9), 0, 90000, "");
+    list.recordWin(sampleClueCode(0), 192, 521.5, "01-02-2027");
+    list.recordWin(sampleClueCode(5), 3600, 0.25, "12-31-2026");
+    list.recordWin(sampleClueCode(9), 0, 90000, "");
     ASSERT_TRUE(play::writeSolved(list));
     EXPECT_EQ(dir.read("Settings/solved.txt"),
-              line(code(0), "192,521.5,\"01-02-2027\"") + line(code(5), "3600,0.25,\"12-31-2026\"")
-                  + line(code(9), "0,90000,\"\""));
+              line(sampleClueCode(0), "192,521.5,\"01-02-2027\"") + line(sampleClueCode(5), "3600,0.25,\"12-31-2026\"")
+                  + line(sampleClueCode(9), "0,90000,\"\""));
     EXPECT_EQ(play::readSolved(), list);
     EXPECT_EQ(play::readSolvedPath(dir.path() + "/Settings/solved.txt"), list);
     // Read from a hand-edited file, a date is what writing can keep: a line
     // end or a double quote inside it would not come back the same.
-    dir.write("Settings/solved.txt", line(code(1), "5,6,01-02-20\r7") + line(code(2), "5,6,a\"b"));
+    dir.write("Settings/solved.txt", line(sampleClueCode(1), "5,6,01-02-20\r7") + line(sampleClueCode(2), "5,6,a\"b"));
     const play::SolvedList edited = play::readSolved();
     ASSERT_EQ(edited.entries().size(), 2u);
     EXPECT_EQ(edited.entries()[0].date, "01-02-20 7");
@@ -124,18 +116,18 @@ TEST(SolvedCrosswords, RememberingAWinReadsWritesAndDatesIt)
     TempDir dir;
     dir.mkdir("Settings");
     platform::setToday(QDate(2027, 1, 2));
-    ASSERT_TRUE(play::rememberWin(code(1), 300, 200));
-    ASSERT_TRUE(play::rememberWin(code(2), 100, 50));
-    ASSERT_TRUE(play::rememberWin(code(1), 250, 150));
+    ASSERT_TRUE(play::rememberWin(sampleClueCode(1), 300, 200));
+    ASSERT_TRUE(play::rememberWin(sampleClueCode(2), 100, 50));
+    ASSERT_TRUE(play::rememberWin(sampleClueCode(1), 250, 150));
     platform::setToday({});
     const play::SolvedList list = play::readSolved();
     ASSERT_EQ(list.entries().size(), 2u);
-    EXPECT_EQ(list.entries()[0], (play::Solved{code(1), 250, 200, "01-02-2027"}));
-    EXPECT_EQ(list.entries()[1], (play::Solved{code(2), 100, 50, "01-02-2027"}));
+    EXPECT_EQ(list.entries()[0], (play::Solved{sampleClueCode(1), 250, 200, "01-02-2027"}));
+    EXPECT_EQ(list.entries()[1], (play::Solved{sampleClueCode(2), 100, 50, "01-02-2027"}));
 
     // Without the folder nothing is written, and the caller hears of it.
     TempDir bare;
-    EXPECT_FALSE(play::rememberWin(code(1), 300, 200));
+    EXPECT_FALSE(play::rememberWin(sampleClueCode(1), 300, 200));
     EXPECT_FALSE(bare.exists("Settings"));
 }
 
@@ -144,29 +136,29 @@ TEST(SolvedCrosswords, DamagedLinesArePassedOverTheSoundOnesKept)
     struct Case {
         const char* what;
         QByteArray text;
-        bool kept; // whether code(4) reads as solved in 120 seconds
+        bool kept; // whether sampleClueCode(4) reads as solved in 120 seconds
     };
-    const QByteArray sound = line(code(4), "120,300,\"01-01-2027\"");
+    const QByteArray sound = line(sampleClueCode(4), "120,300,\"01-01-2027\"");
     const Case cases[] = {
         {"sound", sound, true},
         {"without the last line end", sound.chopped(2), true},
         {"LF only", QByteArray(sound).replace("\r\n", "\n"), true},
-        {"the code cut", line(code(4).left(699), "120,300,\"01-01-2027\""), false},
-        {"the code too long", line(code(4) + "1", "120,300,\"01-01-2027\""), false},
-        {"a letter outside the table", line(QString(code(4)).replace(0, 1, "~"), "120,300,\"d\""), false},
-        {"no date field", line(code(4), "120,300"), false},
-        {"seconds not a number", line(code(4), "12x,300,\"d\""), false},
-        {"negative seconds", line(code(4), "-120,300,\"d\""), false},
-        {"seconds beyond nine digits", line(code(4), "1234567890,300,\"d\""), false},
-        {"score not a number", line(code(4), "120,abc,\"d\""), false},
-        {"score empty", line(code(4), "120,,\"d\""), false},
+        {"the code cut", line(sampleClueCode(4).left(699), "120,300,\"01-01-2027\""), false},
+        {"the code too long", line(sampleClueCode(4) + "1", "120,300,\"01-01-2027\""), false},
+        {"a letter outside the table", line(QString(sampleClueCode(4)).replace(0, 1, "~"), "120,300,\"d\""), false},
+        {"no date field", line(sampleClueCode(4), "120,300"), false},
+        {"seconds not a number", line(sampleClueCode(4), "12x,300,\"d\""), false},
+        {"negative seconds", line(sampleClueCode(4), "-120,300,\"d\""), false},
+        {"seconds beyond nine digits", line(sampleClueCode(4), "1234567890,300,\"d\""), false},
+        {"score not a number", line(sampleClueCode(4), "120,abc,\"d\""), false},
+        {"score empty", line(sampleClueCode(4), "120,,\"d\""), false},
         {"an empty line before", "\r\n" + sound, true},
         {"garbage before", QByteArray("\x01\xff\"\",,\r\n", 8) + sound, true},
         {"an unclosed quote before", "\"abc,1,2\r\n" + sound, true},
     };
     for (const Case& c : cases) {
         const play::SolvedList list = play::parseSolved(c.text);
-        const play::Solved* s = list.find(code(4));
+        const play::Solved* s = list.find(sampleClueCode(4));
         EXPECT_EQ(s != nullptr, c.kept) << c.what;
         if (s && c.kept)
             EXPECT_EQ(s->seconds, 120) << c.what;
@@ -174,9 +166,9 @@ TEST(SolvedCrosswords, DamagedLinesArePassedOverTheSoundOnesKept)
     }
     // A crossword named twice keeps the best of both.
     const play::SolvedList twice =
-        play::parseSolved(line(code(4), "120,300,\"a\"") + line(code(4), "90,100,\"b\""));
+        play::parseSolved(line(sampleClueCode(4), "120,300,\"a\"") + line(sampleClueCode(4), "90,100,\"b\""));
     ASSERT_EQ(twice.entries().size(), 1u);
-    EXPECT_EQ(twice.entries()[0], (play::Solved{code(4), 90, 300, "b"}));
+    EXPECT_EQ(twice.entries()[0], (play::Solved{sampleClueCode(4), 90, 300, "b"}));
 }
 
 TEST(SolvedCrosswords, NothingSolvedWhenTheFileCannotBeRead)
@@ -190,12 +182,12 @@ TEST(SolvedCrosswords, NothingSolvedWhenTheFileCannotBeRead)
     QFile::remove(path);
     ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); // never opened for reading, no hang
     EXPECT_TRUE(play::readSolved().entries().empty());
-    EXPECT_FALSE(play::rememberWin(code(1), 10, 10)); // nor replaced
+    EXPECT_FALSE(play::rememberWin(sampleClueCode(1), 10, 10)); // nor replaced
     EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile()); // still the FIFO
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkdir(path)); // a folder of that name
     EXPECT_TRUE(play::readSolved().entries().empty());
-    EXPECT_FALSE(play::rememberWin(code(1), 10, 10));
+    EXPECT_FALSE(play::rememberWin(sampleClueCode(1), 10, 10));
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
@@ -203,7 +195,7 @@ TEST(SolvedCrosswords, AListThatCannotBeReadIsNotReplacedByOneWin)
 {
     TempDir dir;
     dir.mkdir("Settings");
-    const QByteArray held = line(code(1), "10,20,\"01-01-2027\"") + line(code(2), "30,40,\"01-01-2027\"");
+    const QByteArray held = line(sampleClueCode(1), "10,20,\"01-01-2027\"") + line(sampleClueCode(2), "30,40,\"01-01-2027\"");
     dir.write("Settings/solved.txt", held);
     const QString path = dir.path() + "/Settings/solved.txt";
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
@@ -212,7 +204,7 @@ TEST(SolvedCrosswords, AListThatCannotBeReadIsNotReplacedByOneWin)
         if (!guard.binding())
             GTEST_SKIP() << "permission bits do not bind this process";
         EXPECT_TRUE(play::readSolved().entries().empty());
-        EXPECT_FALSE(play::rememberWin(code(3), 5, 5));
+        EXPECT_FALSE(play::rememberWin(sampleClueCode(3), 5, 5));
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(dir.read("Settings/solved.txt"), held);
@@ -230,7 +222,7 @@ TEST(SolvedCrosswords, TheLineUnderTheDate)
     TempDir dir; // no language: the built-in English texts
     for (const Case& c : cases) {
         EXPECT_EQ(play::solvedTimeText(c.seconds), c.time) << c.seconds;
-        const play::Solved entry{code(0), c.seconds, 1, ""};
+        const play::Solved entry{sampleClueCode(0), c.seconds, 1, ""};
         EXPECT_EQ(play::solvedLine(&entry), QString("Solved in ") + c.time) << c.seconds;
     }
     EXPECT_EQ(play::solvedLine(nullptr), "Not solved yet");
@@ -246,7 +238,7 @@ TEST(SolvedCrosswords, TheLineInRussian)
     }
     dir.mkdir("Settings");
     ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
-    const play::Solved entry{code(0), 192, 1, ""};
+    const play::Solved entry{sampleClueCode(0), 192, 1, ""};
     EXPECT_EQ(play::solvedLine(&entry), QString::fromUtf8("Решён за 3:12"));
     EXPECT_EQ(play::solvedLine(nullptr), QString::fromUtf8("Ещё не решён"));
 }

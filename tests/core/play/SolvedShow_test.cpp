@@ -18,24 +18,20 @@ struct ToolRun {
     QString out, err;
 };
 
+// The tool run to its end in `folder`; an exit of -1 when it did not end.
 ToolRun tool(const QString& folder, const QStringList& args)
 {
     QProcess p;
     p.setWorkingDirectory(folder);
     p.start(QStringLiteral(GRIDELLE_CROSSWORDS_TOOL), args);
-    ToolRun run;
-    if (!p.waitForStarted(10000))
-        return run;
     p.closeWriteChannel();
-    if (!p.waitForFinished(20000)) {
+    const bool ended = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit;
+    if (!ended) {
         p.kill();
         p.waitForFinished();
-        return run;
     }
-    run.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = QString::fromUtf8(p.readAllStandardOutput());
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
+    return {ended ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 const char* const House = "5x5:1/4/3.1/4/1/1/3/5/1.1/3";
