@@ -210,6 +210,17 @@ TEST_F(OptionsExtras, ApplyWritesEveryLineAndLeavesTheOptionsFileAlone)
     EXPECT_EQ(again.controls.extraBoxes[1]->checkState(), Qt::Unchecked);
 }
 
+TEST_F(OptionsExtras, WithoutTheFileEveryBoxIsOffAndNothingIsWritten)
+{
+    OptionsWindow& o = open();
+    click(o.controls.extrasPageButton);
+    for (QCheckBox* box : o.controls.extraBoxes)
+        EXPECT_EQ(box->checkState(), Qt::Unchecked) << box->text().toStdString();
+    click(o.controls.generalPageButton);
+    o.close();
+    EXPECT_FALSE(dir.exists("Settings/extras.ini"));
+}
+
 TEST_F(OptionsExtras, AnApplyThatCannotWriteSaysSoInTheCaption)
 {
     QDir(dir.path()).rmdir("Settings");

@@ -128,14 +128,6 @@ SolvedList readSolved()
     return parseSolved(bytes);
 }
 
-SolvedList readSolvedPath(const QString& path)
-{
-    QByteArray bytes;
-    if (!platform::readPath(path, &bytes))
-        return {};
-    return parseSolved(bytes);
-}
-
 QByteArray solvedText(const SolvedList& list)
 {
     QString text;

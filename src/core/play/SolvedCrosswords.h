@@ -49,8 +49,6 @@ private:
 SolvedList parseSolved(const QByteArray& bytes);
 // Nothing solved when the file is missing, not a regular file or unreadable.
 SolvedList readSolved();
-// The same from a path as typed (the crosswords tool's --solved).
-SolvedList readSolvedPath(const QString& path);
 
 QByteArray solvedText(const SolvedList& list);
 // Replaces the whole file; false (the old file kept) when it cannot.

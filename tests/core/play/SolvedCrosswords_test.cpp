@@ -99,7 +99,6 @@ TEST(SolvedCrosswords, WrittenAndReadBackEqual)
               line(sampleClueCode(0), "192,521.5,\"01-02-2027\"") + line(sampleClueCode(5), "3600,0.25,\"12-31-2026\"")
                   + line(sampleClueCode(9), "0,90000,\"\""));
     EXPECT_EQ(play::readSolved(), list);
-    EXPECT_EQ(play::readSolvedPath(dir.path() + "/Settings/solved.txt"), list);
     // Read from a hand-edited file, a date is what writing can keep: a line
     // end or a double quote inside it would not come back the same.
     dir.write("Settings/solved.txt", line(sampleClueCode(1), "5,6,01-02-20\r7") + line(sampleClueCode(2), "5,6,a\"b"));
