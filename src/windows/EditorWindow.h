@@ -50,7 +50,7 @@ public:
     ui::DragState drag;
     // The extras chosen when the window loaded, indexed by options::Extra
     // (whose header stays out of here: tests name their own helpers "options").
-    static constexpr int ExtraKinds = 7;
+    static constexpr int ExtraKinds = 11;
     using ExtraSwitches = std::array<bool, ExtraKinds>;
     ExtraSwitches extrasOn{};
     // The most a verdict may solve between two events before it goes on in

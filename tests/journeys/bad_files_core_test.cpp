@@ -14,6 +14,8 @@
 #include "widgets/Chrome.h"
 #include "widgets/Faces.h"
 #include "core/settings/WindowFiles.h"
+#include "core/play/KeptGame.h"
+#include "core/play/SolvedCrosswords.h"
 #include "windows/ChromeFiles.h"
 #if __has_include("windows/RecordEntry.h")
 #include "core/play/RecordTable.h"
@@ -539,6 +541,87 @@ void checkRecordTable(const Run& r)
 }
 #endif
 
+// Three crosswords solved; the second line is the middle one.
+play::SolvedList solvedList()
+{
+    play::SolvedList list;
+    list.recordWin(code(1), 192, 520, "01-02-2027");
+    list.recordWin(code(2), 75, 901.5, "12-31-2026");
+    list.recordWin(code(3), 3600, 12, "06-15-2026");
+    return list;
+}
+
+void checkSolvedList(const Run& r)
+{
+    const play::SolvedList read = play::readSolved();
+    const play::SolvedList sound = solvedList();
+    play::SolvedList want;
+    switch (r.damage) {
+    case Damage::Missing:
+    case Damage::Empty:
+    case Damage::Garbage:
+    case Damage::Fifo:
+    case Damage::Device:
+        break;
+    case Damage::CutMidLine: { // cut in the second line: the first entry stays
+        const play::Solved& s = sound.entries()[0];
+        want.recordWin(s.code, s.seconds, s.score, s.date);
+        break;
+    }
+    case Damage::LongLine:
+    case Damage::OtherCodePage:
+    case Damage::ReadOnlyFile:
+    case Damage::ReadOnlyFolder:
+    case Damage::FullDisk:
+        want = sound;
+        break;
+    }
+    EXPECT_EQ(read, want);
+    // A win is remembered in one whole-file rewrite, or (refused) not at all.
+    play::SolvedList after = read;
+    after.recordWin(code(4), 30, 40, database::todayText());
+    expectRewrittenOrKept(r, "Settings/solved.txt", [] { return play::rememberWin(code(4), 30, 40); },
+                          play::solvedText(after));
+}
+
+play::KeptGame keptGame(int number)
+{
+    play::KeptGame game;
+    game.number = number;
+    game.code = code(number);
+    for (int i = 0; i < grid::BoardCells; i += 3)
+        game.cells[i] = play::CellState(i % 4);
+    game.seconds = 321;
+    game.undo = {{{0, play::CellState::Empty, play::CellState::Filled}},
+                 {{3, play::CellState::Empty, play::CellState::Marked}, {4, play::CellState::Empty, play::CellState::Marked}}};
+    game.redo = {{{5, play::CellState::Filled, play::CellState::Empty}}};
+    return game;
+}
+
+void checkKeptGame(const Run& r)
+{
+    const std::optional<play::KeptGame> read = play::readKeptGame();
+    if (soundContent(r.damage) || r.damage == Damage::OtherCodePage)
+        EXPECT_EQ(read, keptGame(2));
+    else
+        EXPECT_FALSE(read.has_value()); // an empty board, as without the file
+    const QString file = "Settings/game.sav";
+    expectRewrittenOrKept(r, file, [] { return play::writeKeptGame(keptGame(3)); },
+                          play::keptGameText(keptGame(3)));
+    // Removing it (a win, New Game) leaves no game, or (refused) the file as it was.
+    const QByteArray before = bytesOf(file);
+    const bool dropped = play::dropKeptGame();
+    if (mustRefuse(r, file) && r.damage != Damage::FullDisk)
+        EXPECT_FALSE(dropped);
+    if (dropped) {
+        r.mayChange->insert(file);
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_FALSE(play::readKeptGame().has_value());
+    } else {
+        EXPECT_EQ(bytesOf(file), before);
+    }
+}
+
 QImage image(const QByteArray& bytes)
 {
     return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
@@ -613,6 +696,9 @@ const Reader Readers[] = {
     {"RecordTable", "Settings/gd.rec", false, [](bool u) { return text(recordTableText(), u); },
      checkRecordTable},
 #endif
+    {"SolvedList", "Settings/solved.txt", false, [](bool) { return play::solvedText(solvedList()); },
+     checkSolvedList},
+    {"KeptGame", "Settings/game.sav", false, [](bool) { return play::keptGameText(keptGame(2)); }, checkKeptGame},
     {"SkinPicture", "skins/Test/face1.bmp", true,
      [](bool u) { return u ? textForPicture() : facePicture(); }, checkSkinPicture},
     {"IconFrame", "icons/0", true, [](bool u) { return u ? textForPicture() : iconFrame(); },

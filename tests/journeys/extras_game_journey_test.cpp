@@ -110,7 +110,9 @@ TEST_F(ExtrasJourney, EveryGameExtraChosenOnTheExtrasPageAndPlayedToTheRecordTab
     click(o->controls.extrasApplyButton);
     EXPECT_EQ(fileBytes("Settings/extras.ini"), QByteArray("Drag painting =  1\r\nUndo =  1\r\nFinished lines =  1\r\n"
                                                            "Hints =  1\r\nEditor drawing =  0\r\n"
-                                                           "Solver verdict =  0\r\nEditor import =  0\r\n"));
+                                                           "Solver verdict =  0\r\nEditor import =  0\r\n"
+                                                           "Keep the game =  0\r\nSolved crosswords =  0\r\n"
+                                                           "Keyboard play =  0\r\nGenerated crosswords =  0\r\n"));
     const QByteArray options = fileBytes("Settings/gd10.ini");
     EXPECT_EQ(options, QByteArray("Animated icon =  1\r\nTo permit some starts =  0\r\nTips of the day =  1\r\n"
                                   "Tool tips =  1\r\nDon't Show Splash =  0\r\n"));

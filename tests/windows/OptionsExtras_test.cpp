@@ -22,13 +22,17 @@
 namespace {
 
 const char* const ExtraLines[] = {"Drag painting", "Undo", "Finished lines", "Hints",
-                                  "Editor drawing", "Solver verdict", "Editor import"};
+                                  "Editor drawing", "Solver verdict", "Editor import",
+                                  "Keep the game", "Solved crosswords", "Keyboard play",
+                                  "Generated crosswords"};
+constexpr int Extras = int(std::size(ExtraLines));
 
-// The seven lines as the file keeps them, one digit each ("1000101").
+// The lines as the file keeps them, one digit each ("1000101"): as many
+// lines as digits, so a file of before has seven.
 QByteArray extrasFile(const char* digits)
 {
     QByteArray text;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; digits[i] && i < Extras; ++i)
         text += QByteArray(ExtraLines[i]) + " =  " + digits[i] + "\r\n";
     return text;
 }
@@ -115,17 +119,28 @@ TEST_F(OptionsExtras, ThePageShowsABoxForEachExtraAndHidesTheOthers)
                                "Hints (F8), 30 seconds each",
                                "Draw the picture in the editor",
                                "Solver verdict in the editor",
-                               "Import puzzle files in the editor (F8)"};
-    const QRect places[] = {{102, 6, 394, 16},  {102, 24, 394, 16},  {102, 45, 394, 16}, {102, 66, 394, 16},
-                            {102, 87, 394, 16}, {102, 108, 394, 16}, {102, 129, 394, 16}};
-    const bool ticked[] = {false, true, false, false, false, false, true}; // "2" is off
-    for (int k = 0; k < 7; ++k) {
+                               "Import puzzle files in the editor (F8)",
+                               "Keep an unfinished game for the next start",
+                               "Remember solved crosswords; New Game skips them",
+                               "Play from the keyboard (arrows, Space, Return)",
+                               "Generated crosswords (F9): new pictures on demand"};
+    const QRect places[] = {{102, 6, 394, 16},   {102, 24, 394, 16},  {102, 45, 394, 16},  {102, 66, 394, 16},
+                            {102, 87, 394, 16},  {102, 108, 394, 16}, {102, 129, 394, 16}, {102, 150, 394, 16},
+                            {102, 171, 394, 16}, {102, 192, 394, 16}, {102, 213, 394, 16}};
+    // "2" is off; the later extras are absent from this file.
+    const bool ticked[] = {false, true, false, false, false, false, true, false, false, false, false};
+    ASSERT_EQ(c.extraBoxes.size(), std::size(places));
+    for (int k = 0; k < Extras; ++k) {
         QCheckBox* box = c.extraBoxes[k];
         EXPECT_TRUE(box->isVisible()) << k;
         EXPECT_EQ(box->geometry(), places[k]) << k;
         EXPECT_EQ(box->text(), texts[k]) << k;
         EXPECT_EQ(box->checkState(), ticked[k] ? Qt::Checked : Qt::Unchecked) << k;
         EXPECT_FALSE(box->isTristate()) << k;
+        // Inside the window, clear of the Apply button, each text whole.
+        EXPECT_TRUE(QRect(0, 0, OptionsWindow::ClientWidth, OptionsWindow::ClientHeight).contains(places[k])) << k;
+        EXPECT_FALSE(places[k].intersects(c.extrasApplyButton->geometry())) << k;
+        EXPECT_LE(box->sizeHint().width(), box->width()) << k;
     }
     // The general page's Apply place.
     EXPECT_EQ(c.extrasApplyButton->geometry(), QRect(396, 279, 82, 22));
@@ -154,23 +169,23 @@ TEST_F(OptionsExtras, ThePageShowsABoxForEachExtraAndHidesTheOthers)
         EXPECT_FALSE(c.extrasApplyButton->isVisible()) << p.caption;
         click(c.extrasPageButton);
         EXPECT_FALSE(p.shown->isVisible()) << p.caption;
-        EXPECT_TRUE(c.extraBoxes[6]->isVisible()) << p.caption;
+        EXPECT_TRUE(c.extraBoxes[Extras - 1]->isVisible()) << p.caption;
     }
     EXPECT_EQ(c.extraBoxes[0]->checkState(), Qt::Checked);
     EXPECT_FALSE(dir.read("Settings/extras.ini").contains("Drag painting")); // nothing written before Apply
 }
 
-TEST_F(OptionsExtras, ApplyWritesTheSevenLinesAndLeavesTheOptionsFileAlone)
+TEST_F(OptionsExtras, ApplyWritesEveryLineAndLeavesTheOptionsFileAlone)
 {
     dir.write("Settings/gd10.ini", optionsFile("10217"));
     dir.write("Settings/extras.ini", extrasFile("0100001"));
     OptionsWindow& o = open();
     const OptionsWindow::Controls& c = o.controls;
     click(c.extrasPageButton);
-    for (int k : {0, 1, 3}) // drag painting and hints on, undo off
+    for (int k : {0, 1, 3, 8}) // drag painting, hints and solved crosswords on, undo off
         QTest::mouseClick(c.extraBoxes[k], Qt::LeftButton, {}, QPoint(6, 6));
     click(c.extrasApplyButton);
-    EXPECT_EQ(dir.read("Settings/extras.ini"), extrasFile("1001001"));
+    EXPECT_EQ(dir.read("Settings/extras.ini"), extrasFile("10010010100"));
     EXPECT_EQ(dir.read("Settings/gd10.ini"), optionsFile("10217"));
     EXPECT_EQ(c.root->windowTitle(), "Extras");
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -180,14 +195,30 @@ TEST_F(OptionsExtras, ApplyWritesTheSevenLinesAndLeavesTheOptionsFileAlone)
         for (QCheckBox* box : c.extraBoxes)
             box->setCheckState(state);
         click(c.extrasApplyButton);
-        EXPECT_EQ(dir.read("Settings/extras.ini"), extrasFile(state == Qt::Checked ? "1111111" : "0000000"));
+        EXPECT_EQ(dir.read("Settings/extras.ini"),
+                  extrasFile(state == Qt::Checked ? "11111111111" : "00000000000"));
     }
+    // Nothing chosen: the file of before, the four new lines after it.
+    EXPECT_EQ(dir.read("Settings/extras.ini"),
+              extrasFile("0000000") + "Keep the game =  0\r\nSolved crosswords =  0\r\n"
+                                      "Keyboard play =  0\r\nGenerated crosswords =  0\r\n");
     // The next loading shows what was applied.
     o.close();
     dir.write("Settings/extras.ini", extrasFile("0010000"));
     OptionsWindow& again = open();
     EXPECT_EQ(again.controls.extraBoxes[2]->checkState(), Qt::Checked);
     EXPECT_EQ(again.controls.extraBoxes[1]->checkState(), Qt::Unchecked);
+}
+
+TEST_F(OptionsExtras, WithoutTheFileEveryBoxIsOffAndNothingIsWritten)
+{
+    OptionsWindow& o = open();
+    click(o.controls.extrasPageButton);
+    for (QCheckBox* box : o.controls.extraBoxes)
+        EXPECT_EQ(box->checkState(), Qt::Unchecked) << box->text().toStdString();
+    click(o.controls.generalPageButton);
+    o.close();
+    EXPECT_FALSE(dir.exists("Settings/extras.ini"));
 }
 
 TEST_F(OptionsExtras, AnApplyThatCannotWriteSaysSoInTheCaption)
@@ -215,6 +246,8 @@ TEST_F(OptionsExtras, TheTextsFollowTheChosenLanguage)
     click(c.extrasPageButton);
     EXPECT_EQ(c.root->windowTitle(), QString::fromUtf8("Дополнения"));
     EXPECT_EQ(c.extraBoxes[1]->text(), QString::fromUtf8("Отмена и возврат хода (Ctrl+Z, Ctrl+Y)"));
+    EXPECT_EQ(c.extraBoxes[int(options::Extra::KeyboardPlay)]->text(),
+              QString::fromUtf8("Игра с клавиатуры (стрелки, пробел, Enter)"));
     EXPECT_EQ(c.extrasPageButton->toolTip(),
               QString::fromUtf8("Дополнения: закраска протяжкой, отмена хода, подсказки и другое"));
     // Each Russian text fits its box.

@@ -9,6 +9,7 @@
 #include "core/crossword/solver.h"
 #include "core/crossword/verdict.h"
 #include "core/platform/DataFiles.h"
+#include "core/play/SolvedCrosswords.h"
 #include "core/settings/Language.h"
 
 #include <QCommandLineParser>
@@ -353,6 +354,8 @@ int show(Database db, const QStringList& args)
 {
     QCommandLineParser parser;
     int status = Ok;
+    const QCommandLineOption solvedOption(QStringLiteral("solved"), QString(), QStringLiteral("FILE"));
+    parser.addOption(solvedOption);
     if (!parseCommand(parser, QStringLiteral("show"), args, &db, &status))
         return status;
     QString number;
@@ -363,6 +366,12 @@ int show(Database db, const QStringList& args)
     solver::Clues clues;
     if (!recordClues(db, n, &record, &clues, &status))
         return status;
+    // The game's own list, or the one named (which then must read).
+    QByteArray solvedBytes;
+    if (parser.isSet(solvedOption) && !readInput(parser.value(solvedOption), &solvedBytes, &status))
+        return status;
+    const play::SolvedList solved = parser.isSet(solvedOption) ? play::parseSolved(solvedBytes) : play::readSolved();
+    out(QStringLiteral("record %1: %2\n").arg(n).arg(play::solvedSummary(solved.find(record.code))));
     const solver::Result result = solver::solve(clues);
     switch (result.outcome) {
     case solver::Outcome::Contradiction:

@@ -73,9 +73,14 @@ Options:
   -o FILE          the file to write (replaced whole, or left as it was)
 )";
 
-const char* const Show = R"(Usage: gridelle-crosswords [--db FILE] show N
+const char* const Show = R"(Usage: gridelle-crosswords [--db FILE] show N [--solved FILE]
 
-Prints the solution of record N, '#' black and '.' white.
+Prints whether record N is solved, with its best time, then its solution,
+'#' black and '.' white. The solved crosswords are the game's own list,
+Settings\solved.txt below the working directory.
+
+Options:
+  --solved FILE  the list of solved crosswords to read instead
 )";
 
 const char* const Build = R"(Usage: gridelle-crosswords build DIR -o FILE [--date MM-DD-YYYY]

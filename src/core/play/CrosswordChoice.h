@@ -1,7 +1,10 @@
 #pragma once
 // Choosing a crossword of the database: by the number the player types (the
 // game and the editor ask alike) or by a random draw.
+#include "core/play/SolvedCrosswords.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace play {
 
@@ -28,5 +31,15 @@ QString openingErrorTitle();
 
 // A record drawn uniformly from 1..count (count at least 1).
 int drawCrossword(int count);
+
+// The clue codes of the database's records 1..count, read in one pass; a
+// record the file does not hold has an empty code.
+QStringList crosswordCodes(int count);
+
+// New Game among the unsolved: a record drawn uniformly from those of
+// 1..count whose code (codes[n - 1]) the list does not hold; from all of
+// 1..count when every one is solved. With none solved it draws the very
+// record drawCrossword(count) would.
+int drawUnsolvedCrossword(int count, const QStringList& codes, const SolvedList& solved);
 
 } // namespace play

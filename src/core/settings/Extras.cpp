@@ -9,6 +9,7 @@ namespace {
 const char* const Names[ExtraCount] = {
     "Drag painting", "Undo", "Finished lines", "Hints",
     "Editor drawing", "Solver verdict", "Editor import",
+    "Keep the game", "Solved crosswords", "Keyboard play", "Generated crosswords",
 };
 
 // "name = value" with any blanks around the '='; the value as written.

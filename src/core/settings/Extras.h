@@ -17,8 +17,12 @@ enum class Extra : int {
     EditorDrawing,
     SolverVerdict,
     EditorImport,
+    KeepGame,
+    SolvedCrosswords,
+    KeyboardPlay,
+    GeneratedCrosswords,
 };
-constexpr int ExtraCount = 7;
+constexpr int ExtraCount = 11;
 
 using ExtraSwitches = std::array<bool, ExtraCount>;
 
@@ -29,7 +33,8 @@ QString extraName(Extra extra);
 bool extraOn(Extra extra);
 ExtraSwitches readExtras();
 
-// The seven lines in a fixed order, CR LF each.
+// One line an extra in a fixed order, CR LF each: the later extras' lines
+// come after the first seven, which read and write as they always did.
 QString extrasText(const ExtraSwitches& on);
 // Replaces the whole file; false (the old file kept) when it cannot.
 bool writeExtras(const ExtraSwitches& on);

@@ -32,6 +32,14 @@ const char* const Builtin[Count] = {
     "This puzzle cannot be loaded: ",
     "This file cannot be read: ",
     "Import",
+    "Keep an unfinished game for the next start",
+    "Remember solved crosswords; New Game skips them",
+    "Play from the keyboard (arrows, Space, Return)",
+    "Generated crosswords (F9): new pictures on demand",
+    "Solved in ",
+    "Not solved yet",
+    "The crossword of the kept game is no longer in the database, so the kept game was dropped.",
+    "Kept game",
 };
 
 const QString LanguageFolder = QStringLiteral("languages");

@@ -39,10 +39,25 @@ enum Number : int {
     ImportRefused,           // the importer's reason follows
     ImportUnreadable,        // the file's name follows
     ImportMessageTitle,
+    KeepGameOption,          // the check boxes of the later extras, in their order
+    SolvedCrosswordsOption,
+    KeyboardPlayOption,
+    GeneratedCrosswordsOption,
+    SolvedIn,                // the best time follows
+    NotSolvedYet,
+    KeptGameGone,            // the kept game's crossword left the database
+    KeptGameTitle,
 };
-constexpr int Count = ImportMessageTitle;
+constexpr int Count = KeptGameTitle;
 
-inline int optionText(options::Extra extra) { return DragPaintingOption + int(extra); }
+// The first seven extras' boxes keep their lines; the later ones come after
+// the texts that were there before them.
+inline int optionText(options::Extra extra)
+{
+    const int k = int(extra);
+    return k < int(options::Extra::KeepGame) ? DragPaintingOption + k
+                                              : KeepGameOption + (k - int(options::Extra::KeepGame));
+}
 
 QString builtinExtraText(int number);
 // Text `number` (1..Count) in the current language; empty for other numbers.

@@ -1,7 +1,11 @@
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
 #include "core/platform/Random.h"
 #include "core/play/CrosswordChoice.h"
+#include "support/ClueCodes.h"
 #include "support/TempDir.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using Kind = play::CrosswordChoice::Kind;
@@ -54,4 +58,84 @@ TEST(CrosswordChoice, ADrawOpensTheRecordItFallsIn)
         EXPECT_EQ(play::drawCrossword(c.count), c.record) << c.draw << " of " << c.count;
     }
     platform::setRandomSequence({});
+}
+
+TEST(CrosswordChoice, NewGameDrawsAmongTheUnsolved)
+{
+    const QStringList codes = {sampleClueCode(1), sampleClueCode(2), sampleClueCode(3), sampleClueCode(4), sampleClueCode(5)};
+    auto solvedOf = [&](std::initializer_list<int> records) {
+        play::SolvedList list;
+        for (int n : records)
+            list.recordWin(codes[n - 1], 60, 100, "01-01-2027");
+        return list;
+    };
+    struct Case {
+        const char* what;
+        play::SolvedList solved;
+        int count;
+        double draw;
+        int record;
+    };
+    const Case cases[] = {
+        // None solved: the very record the plain draw gives.
+        {"none solved, low", {}, 5, 0.01, 1},
+        {"none solved, high", {}, 5, 0.05, 5},
+        // 1, 2 and 4 solved: the draw falls among 3 and 5 only.
+        {"the first unsolved", solvedOf({1, 2, 4}), 5, 0.01, 3},
+        {"the second unsolved", solvedOf({1, 2, 4}), 5, 0.02, 5},
+        {"only one left", solvedOf({1, 2, 3, 5}), 5, 0.01, 4},
+        {"only one left, any draw", solvedOf({1, 2, 3, 5}), 5, 0.0, 4},
+        // Every one solved: among all, as the plain draw.
+        {"all solved", solvedOf({1, 2, 3, 4, 5}), 5, 0.04, 4},
+        // Only the range New Game reaches counts: 5 is beyond a count of 4.
+        {"the rest of the range solved", solvedOf({1, 2, 3}), 4, 0.01, 4},
+        {"solved beyond the range", solvedOf({5}), 4, 0.03, 3},
+        {"the range solved, one beyond it open", solvedOf({1, 2, 3, 4}), 4, 0.02, 2},
+    };
+    for (const Case& c : cases) {
+        platform::setRandomSequence({c.draw});
+        EXPECT_EQ(play::drawUnsolvedCrossword(c.count, codes, c.solved), c.record) << c.what;
+        platform::setRandomSequence({c.draw});
+        if (c.solved.entries().empty())
+            EXPECT_EQ(play::drawCrossword(c.count), c.record) << c.what;
+    }
+    // Records without a code (beyond what was read) are never taken for solved.
+    platform::setRandomSequence({0.02});
+    EXPECT_EQ(play::drawUnsolvedCrossword(4, {codes[0], codes[1]}, solvedOf({1})), 3);
+    platform::setRandomSequence({});
+}
+
+TEST(CrosswordChoice, EveryUnsolvedRecordCanBeDrawnAndNoSolvedOne)
+{
+    QStringList codes;
+    play::SolvedList solved;
+    for (int n = 1; n <= 40; ++n) {
+        codes << sampleClueCode(n);
+        if (n % 3 != 0)
+            solved.recordWin(codes.last(), 1, 1, "");
+    }
+    QSet<int> drawn;
+    for (int k = 1; k <= 13; ++k) {
+        platform::setRandomSequence({(k - 0.5) / 100.0}); // record k of 13 unsolved
+        const int n = play::drawUnsolvedCrossword(40, codes, solved);
+        EXPECT_EQ(n % 3, 0) << n;
+        drawn.insert(n);
+    }
+    platform::setRandomSequence({});
+    EXPECT_EQ(drawn.size(), 13);
+}
+
+TEST(CrosswordChoice, TheCodesOfTheDatabaseInOnePass)
+{
+    TempDir dir;
+    dir.mkdir("Settings");
+    EXPECT_EQ(play::crosswordCodes(2), QStringList({"", ""})); // no database
+    QString text;
+    for (int n = 1; n <= 3; ++n)
+        text += database::recordText({"01-01-2027", "note", sampleClueCode(n)});
+    dir.write("Settings/gddb1.gdc", text.toLatin1() + "\"damaged");
+    EXPECT_EQ(play::crosswordCodes(3), QStringList({sampleClueCode(1), sampleClueCode(2), sampleClueCode(3)}));
+    EXPECT_EQ(play::crosswordCodes(2), QStringList({sampleClueCode(1), sampleClueCode(2)}));
+    EXPECT_EQ(play::crosswordCodes(5), QStringList({sampleClueCode(1), sampleClueCode(2), sampleClueCode(3), "", ""}));
+    EXPECT_TRUE(play::crosswordCodes(0).isEmpty());
 }

@@ -10,7 +10,19 @@ namespace {
 using options::Extra;
 
 const Extra AllExtras[] = {Extra::DragPainting, Extra::Undo, Extra::FinishedLines, Extra::Hints,
-                           Extra::EditorDrawing, Extra::SolverVerdict, Extra::EditorImport};
+                           Extra::EditorDrawing, Extra::SolverVerdict, Extra::EditorImport,
+                           Extra::KeepGame, Extra::SolvedCrosswords, Extra::KeyboardPlay,
+                           Extra::GeneratedCrosswords};
+static_assert(std::size(AllExtras) == options::ExtraCount);
+
+// The seven lines every file held before the later extras came.
+const QByteArray FirstSevenOff = "Drag painting =  0\r\n"
+                                 "Undo =  0\r\n"
+                                 "Finished lines =  0\r\n"
+                                 "Hints =  0\r\n"
+                                 "Editor drawing =  0\r\n"
+                                 "Solver verdict =  0\r\n"
+                                 "Editor import =  0\r\n";
 
 TEST(Extras, AllOffWithoutTheFile)
 {
@@ -25,19 +37,57 @@ TEST(Extras, WrittenFileReadsBackLineByLine)
 {
     TempDir dir;
     dir.mkdir("Settings");
-    ASSERT_TRUE(options::writeExtras({true, false, true, false, false, true, true}));
+    ASSERT_TRUE(options::writeExtras({true, false, true, false, false, true, true, false, true, false, true}));
     EXPECT_EQ(dir.read("Settings/extras.ini"), "Drag painting =  1\r\n"
                                                "Undo =  0\r\n"
                                                "Finished lines =  1\r\n"
                                                "Hints =  0\r\n"
                                                "Editor drawing =  0\r\n"
                                                "Solver verdict =  1\r\n"
-                                               "Editor import =  1\r\n");
-    EXPECT_EQ(options::readExtras(), (options::ExtraSwitches{true, false, true, false, false, true, true}));
+                                               "Editor import =  1\r\n"
+                                               "Keep the game =  0\r\n"
+                                               "Solved crosswords =  1\r\n"
+                                               "Keyboard play =  0\r\n"
+                                               "Generated crosswords =  1\r\n");
+    EXPECT_EQ(options::readExtras(),
+              (options::ExtraSwitches{true, false, true, false, false, true, true, false, true, false, true}));
     // Read anew each time: a rewrite shows at the next call.
     ASSERT_TRUE(options::writeExtras({false, true, false, false, false, false, false}));
     EXPECT_FALSE(options::extraOn(Extra::DragPainting));
     EXPECT_TRUE(options::extraOn(Extra::Undo));
+}
+
+TEST(Extras, TheLaterExtrasComeAfterTheSevenLinesOfBefore)
+{
+    TempDir dir;
+    dir.mkdir("Settings");
+    // All off: the file of before, the four lines added after it.
+    ASSERT_TRUE(options::writeExtras({}));
+    EXPECT_EQ(dir.read("Settings/extras.ini"), FirstSevenOff + "Keep the game =  0\r\n"
+                                                               "Solved crosswords =  0\r\n"
+                                                               "Keyboard play =  0\r\n"
+                                                               "Generated crosswords =  0\r\n");
+    // A file of the seven lines only, every one on: the later four read off.
+    dir.write("Settings/extras.ini", QByteArray(FirstSevenOff).replace(" 0", " 1"));
+    options::ExtraSwitches firstSeven{true, true, true, true, true, true, true};
+    EXPECT_EQ(options::readExtras(), firstSeven);
+    // Each later line on its own, among the seven.
+    struct Case {
+        const char* line;
+        Extra extra;
+    };
+    const Case cases[] = {{"Keep the game =  1", Extra::KeepGame},
+                          {"Solved crosswords =  1", Extra::SolvedCrosswords},
+                          {"Keyboard play =  1", Extra::KeyboardPlay},
+                          {"Generated crosswords =  1", Extra::GeneratedCrosswords}};
+    for (const Case& c : cases) {
+        dir.write("Settings/extras.ini", FirstSevenOff + c.line + "\r\n");
+        options::ExtraSwitches want{};
+        want[int(c.extra)] = true;
+        EXPECT_EQ(options::readExtras(), want) << c.line;
+        EXPECT_TRUE(options::extraOn(c.extra)) << c.line;
+        EXPECT_EQ(options::extraName(c.extra) + " =  1", c.line);
+    }
 }
 
 TEST(Extras, OnlyExactlyOneIsOn)
