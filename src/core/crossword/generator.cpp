@@ -159,17 +159,18 @@ private:
         p = std::move(out);
     }
 
-    // Areas of one or two cells, black or white, take the colour around them.
+    // Areas of one or two cells, black or white, take the colour around them,
+    // all at once (so that a mirrored picture stays mirrored).
     void dropSpecks(Picture& p) const
     {
-        std::vector<int> seen(p.size(), 0), area;
+        std::vector<int> seen(p.size(), 0), area, specks;
         for (std::size_t start = 0; start < p.size(); ++start) {
             if (seen[start])
                 continue;
             const signed char colour = p[start];
             area.assign(1, int(start));
             seen[start] = 1;
-            for (std::size_t k = 0; k < area.size() && area.size() < 3; ++k) {
+            for (std::size_t k = 0; k < area.size(); ++k) {
                 const int x = area[k] % w_, y = area[k] / w_;
                 const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
                 for (const auto& n : next) {
@@ -183,9 +184,10 @@ private:
                 }
             }
             if (area.size() < 3)
-                for (int i : area)
-                    p[std::size_t(i)] = colour == Black ? White : Black;
+                specks.insert(specks.end(), area.begin(), area.end());
         }
+        for (int i : specks)
+            p[std::size_t(i)] = p[std::size_t(i)] == Black ? White : Black;
     }
 
     // A line without black grows a tapering cap from the nearest line that
@@ -195,6 +197,12 @@ private:
     {
         capLines(p, h_, w_, [&](int line, int along) -> signed char& { return p[std::size_t(line) * w_ + along]; });
         capLines(p, w_, h_, [&](int line, int along) -> signed char& { return p[std::size_t(along) * w_ + line]; });
+        // Columns are capped from the left, which a mirror does not see: the
+        // right half takes the left's caps.
+        if (symmetric_)
+            for (int y = 0; y < h_; ++y)
+                for (int x = 0; x < w_ / 2; ++x)
+                    p[std::size_t(y) * w_ + (w_ - 1 - x)] = p[std::size_t(y) * w_ + x];
     }
 
     template <typename Cell>
