@@ -45,8 +45,18 @@ double mean(const std::vector<double>& v)
 int countFor(int side, int grade)
 {
     if (grade >= 5)
-        return side >= 30 ? 15 : 40;
+        return side >= 30 ? 31 : 40;
     return side <= 10 ? 400 : side <= 20 ? 200 : side <= 25 ? 100 : 40;
+}
+
+generator::Request requestFor(int side, int grade, int seed, bool symmetric)
+{
+    generator::Request request;
+    request.width = request.height = side;
+    request.grade = grade;
+    request.seed = std::uint64_t(seed);
+    request.symmetric = symmetric;
+    return request;
 }
 
 void Generate(benchmark::State& state)
@@ -61,11 +71,7 @@ void Generate(benchmark::State& state)
         likeness.clear();
         attempts.clear();
         for (int seed = 1; seed <= count; ++seed) {
-            generator::Request request;
-            request.width = request.height = side;
-            request.grade = gradeAsked;
-            request.seed = std::uint64_t(seed);
-            request.symmetric = symmetric;
+            const generator::Request request = requestFor(side, gradeAsked, seed, symmetric);
             generator::Crossword made;
             const auto start = Clock::now();
             const generator::Failure failure = generator::generate(request, &made);
@@ -80,13 +86,8 @@ void Generate(benchmark::State& state)
     }
     // Checked outside the timing: the full grading, and the solver's proof.
     for (int seed = 1; seed <= count; ++seed) {
-        generator::Request request;
-        request.width = request.height = side;
-        request.grade = gradeAsked;
-        request.seed = std::uint64_t(seed);
-        request.symmetric = symmetric;
         generator::Crossword made;
-        generator::generate(request, &made);
+        generator::generate(requestFor(side, gradeAsked, seed, symmetric), &made);
         const solver::Result result = solver::solve(made.clues);
         if (result.outcome != solver::Outcome::Unique || result.solution != made.picture
             || grade::gradeOf(made.clues) != gradeAsked) {
@@ -154,20 +155,9 @@ void PeerGenerate(benchmark::State& state)
     state.counters["crosswords"] = count;
 }
 
-std::vector<solver::Clues> shippedCrosswords()
-{
-    std::vector<solver::Clues> all;
-    for (const database::CrosswordRecord& record : shipped::records()) {
-        solver::Clues clues;
-        if (importers::cluesFromRecord(record, &clues))
-            all.push_back(clues);
-    }
-    return all;
-}
-
 void GradeShipped(benchmark::State& state)
 {
-    const std::vector<solver::Clues> crosswords = shippedCrosswords();
+    const std::vector<solver::Clues> crosswords = shipped::crosswords();
     if (crosswords.empty()) {
         state.SkipWithError("the shipped database was not found");
         return;

@@ -24,26 +24,6 @@ struct Board {
     int known = 0;
 };
 
-bool fits(const Line& blocks, int n)
-{
-    int need = -1;
-    for (int b : blocks) {
-        if (b < 1 || b > n)
-            return false;
-        need += b + 1;
-    }
-    return need <= n;
-}
-
-bool wellFormed(const solver::Clues& clues)
-{
-    if (clues.width < 1 || clues.height < 1 || clues.width > MaxSide || clues.height > MaxSide
-        || int(clues.columns.size()) != clues.width || int(clues.rows.size()) != clues.height)
-        return false;
-    return std::all_of(clues.columns.begin(), clues.columns.end(), [&](const Line& l) { return fits(l, clues.height); })
-        && std::all_of(clues.rows.begin(), clues.rows.end(), [&](const Line& l) { return fits(l, clues.width); });
-}
-
 class Analysis {
 public:
     explicit Analysis(const solver::Clues& clues) : clues_(clues), width_(clues.width), height_(clues.height) {}
@@ -199,14 +179,7 @@ private:
 
     static void setCell(Board& b, int r, int c, bool black)
     {
-        if (black) {
-            b.rowBlack[r] |= Mask(1) << c;
-            b.colBlack[c] |= Mask(1) << r;
-        } else {
-            b.rowWhite[r] |= Mask(1) << c;
-            b.colWhite[c] |= Mask(1) << r;
-        }
-        ++b.known;
+        add(b, r, black ? Mask(1) << c : 0, black ? 0 : Mask(1) << c);
     }
 
     // New cells of row r; returns the columns they lie in.
@@ -243,7 +216,7 @@ int manyRounds(int width, int height)
 Grading grade(const solver::Clues& clues, const Options& options)
 {
     Grading g;
-    if (!wellFormed(clues))
+    if (!solver::wellFormed(clues))
         return g;
     Analysis analysis(clues);
     Board board{};
