@@ -149,10 +149,26 @@ void PeerGenerate(benchmark::State& state)
         ++unique;
         likeness.push_back(generator::pictureLikeness(side, side, result.solution));
     }
-    state.counters["each_ms"] = run.millisEach;
-    state.counters["likeness"] = mean(likeness);
-    state.counters["unique"] = unique;
+    // Ours at the same size and count, beside it.
+    std::vector<double> oursMillis, oursLikeness;
+    for (int seed = 1; seed <= count; ++seed) {
+        generator::Crossword made;
+        const auto start = Clock::now();
+        if (generator::generate(requestFor(side, 3, seed, false), &made) != generator::Failure::None) {
+            state.SkipWithError("no crossword made");
+            return;
+        }
+        oursMillis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        oursLikeness.push_back(generator::pictureLikeness(side, side, made.picture));
+    }
+    state.counters["peer_each_ms"] = run.millisEach;
+    state.counters["peer_likeness"] = mean(likeness);
+    state.counters["peer_unique"] = unique;
+    state.counters["ours_median_ms"] = median(oursMillis);
+    state.counters["ours_likeness"] = mean(oursLikeness);
     state.counters["crosswords"] = count;
+    if (mean(oursLikeness) <= mean(likeness))
+        state.SkipWithError("the generated pictures look no more like pictures than the other program's");
 }
 
 void GradeShipped(benchmark::State& state)

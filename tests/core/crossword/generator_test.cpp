@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,37 @@ TEST(Generator, TheSameRequestGivesTheSameCrossword)
             different.insert(first.picture);
         }
     EXPECT_EQ(different.size(), 40u);
+}
+
+// A game asks from a worker thread: nothing is shared between calls.
+TEST(Generator, CallsOnSeveralThreadsGiveWhatOneThreadGives)
+{
+    constexpr int Threads = 4;
+    auto requestOf = [](int k) {
+        generator::Request request;
+        request.width = 10 + k;
+        request.height = 12;
+        request.grade = 1 + k % 5;
+        request.seed = std::uint64_t(100 + k);
+        return request;
+    };
+    solver::Picture alone[Threads], together[Threads];
+    for (int k = 0; k < Threads; ++k) {
+        generator::Crossword made;
+        ASSERT_EQ(generator::generate(requestOf(k), &made), generator::Failure::None);
+        alone[k] = made.picture;
+    }
+    std::vector<std::thread> threads;
+    for (int k = 0; k < Threads; ++k)
+        threads.emplace_back([&, k] {
+            generator::Crossword made;
+            if (generator::generate(requestOf(k), &made) == generator::Failure::None)
+                together[k] = made.picture;
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (int k = 0; k < Threads; ++k)
+        EXPECT_EQ(together[k], alone[k]) << k;
 }
 
 TEST(Generator, SymmetricPicturesMirrorLeftToRight)
