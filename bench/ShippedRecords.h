@@ -1,6 +1,7 @@
 #pragma once
 // The records of the shipped database, read as the game reads them.
 #include "core/crossword/database.h"
+#include "core/crossword/importers.h"
 
 #include <QDir>
 #include <QString>
@@ -20,6 +21,18 @@ inline std::vector<database::CrosswordRecord> records()
     for (int n = 1; n <= count; ++n)
         all.push_back(database::readRecordFrom(database::DatabaseFile, n));
     QDir::setCurrent(previous);
+    return all;
+}
+
+// The clues of every shipped record that holds a well-formed crossword.
+inline std::vector<solver::Clues> crosswords()
+{
+    std::vector<solver::Clues> all;
+    for (const database::CrosswordRecord& record : records()) {
+        solver::Clues clues;
+        if (importers::cluesFromRecord(record, &clues))
+            all.push_back(clues);
+    }
     return all;
 }
 

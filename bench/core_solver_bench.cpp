@@ -15,17 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<solver::Clues> shippedCrosswords()
-{
-    std::vector<solver::Clues> all;
-    for (const database::CrosswordRecord& record : shipped::records()) {
-        solver::Clues clues;
-        if (importers::cluesFromRecord(record, &clues))
-            all.push_back(clues);
-    }
-    return all;
-}
-
 bool fitsClues(const solver::Picture& p, const solver::Clues& clues)
 {
     const solver::Clues back = solver::cluesOf(clues.width, clues.height, p);
@@ -34,7 +23,7 @@ bool fitsClues(const solver::Picture& p, const solver::Clues& clues)
 
 void ShippedDatabase(benchmark::State& state)
 {
-    const std::vector<solver::Clues> crosswords = shippedCrosswords();
+    const std::vector<solver::Clues> crosswords = shipped::crosswords();
     if (crosswords.empty()) {
         state.SkipWithError("the shipped database was not found");
         return;

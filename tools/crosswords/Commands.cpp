@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Console.h"
+#include "Generate.h"
 #include "Help.h"
 
 #include "core/crossword/database.h"
@@ -207,7 +208,7 @@ int verify(Database db, const QStringList& args)
         return usage(QStringLiteral("verify takes no arguments"));
     int records = 0;
     qint64 problems = 0;
-    const bool read = importers::verifyPath(db.path, [&](const QString& problem) {
+    const bool read = generate::printGrades(db) && importers::verifyPath(db.path, [&](const QString& problem) {
         out(problem + '\n');
         ++problems;
     }, &records);
@@ -385,7 +386,7 @@ int show(Database db, const QStringList& args)
         err(QStringLiteral("record %1: more than one solution; this is one of them\n").arg(n));
         return Problems;
     case solver::Outcome::Unique:
-        out(importers::pictureText(clues.width, result.solution));
+        out(importers::pictureText(clues.width, result.solution) + generate::gradeText(grade::grade(clues)) + '\n');
         return Ok;
     }
     return Ok;

@@ -1,5 +1,7 @@
 #include "Help.h"
 
+#include "Generate.h"
+
 namespace help {
 
 namespace {
@@ -15,6 +17,8 @@ Commands:
   show N              the solution of record N, '#' black and '.' white
   build DIR -o FILE   a new database from the drawn pictures DIR/*.txt
   check FILE...       whether line logic settles each drawing or puzzle
+  generate WxH        new crosswords, in the grade asked (1 easy to 5 hard)
+  grade N|FILE|ID...  how hard record N or each puzzle is, 1 to 5
   help [COMMAND]      this text, or the help of one command
 
 Options:
@@ -38,7 +42,8 @@ Reads every record of the database once and reports what is wrong with each,
 one line a problem: a date that is not month-day-year, an empty note, a clue
 code that is not 700 characters of the table, clues in a line the game does
 not use, a line that cannot fit, column and row sums that differ, no picture,
-more than one, or one that line logic alone does not settle. Ends with the
+more than one, or one that line logic alone does not settle. First it prints
+the grade of every record that has one picture (see grade); it ends with the
 number of records and of problems.
 )";
 
@@ -76,8 +81,8 @@ Options:
 const char* const Show = R"(Usage: gridelle-crosswords [--db FILE] show N [--solved FILE]
 
 Prints whether record N is solved, with its best time, then its solution,
-'#' black and '.' white. The solved crosswords are the game's own list,
-Settings\solved.txt below the working directory.
+'#' black and '.' white, and its grade. The solved crosswords are the game's
+own list, Settings\solved.txt below the working directory.
 
 Options:
   --solved FILE  the list of solved crosswords to read instead
@@ -111,14 +116,15 @@ The overview, or the help of one command.
 QStringList commands()
 {
     return {QStringLiteral("verify"), QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("show"),
-            QStringLiteral("build"), QStringLiteral("check"), QStringLiteral("help")};
+            QStringLiteral("build"), QStringLiteral("check"), QStringLiteral("help"), QStringLiteral("generate"),
+            QStringLiteral("grade")};
 }
 
 QString text(const QString& command)
 {
     if (command.isEmpty())
         return QString::fromUtf8(Overview);
-    const char* const texts[] = {Verify, Import, Export, Show, Build, Check, Help};
+    const char* const texts[] = {Verify, Import, Export, Show, Build, Check, Help, generate::GenerateHelp, generate::GradeHelp};
     const qsizetype i = commands().indexOf(command);
     return i < 0 ? QString() : QString::fromUtf8(texts[i]);
 }

@@ -1,6 +1,7 @@
 // gridelle-crosswords: checks, imports, exports and builds crossword databases.
 #include "Commands.h"
 #include "Console.h"
+#include "Generate.h"
 #include "Help.h"
 
 #include "core/crossword/database.h"
@@ -65,6 +66,10 @@ int run(const QStringList& arguments)
         return commands::build(args);
     if (command == QLatin1String("check"))
         return commands::check(args);
+    if (command == QLatin1String("generate"))
+        return generate::generate(parser.isSet(db) ? database : commands::Database{}, args);
+    if (command == QLatin1String("grade"))
+        return generate::grade(database, args);
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
 }
 

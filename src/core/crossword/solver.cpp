@@ -538,7 +538,6 @@ private:
 
 } // namespace
 
-namespace {
 bool wellFormed(const Clues& clues)
 {
     return clues.width >= 1 && clues.height >= 1 && clues.width <= MaxSide
@@ -549,7 +548,6 @@ bool wellFormed(const Clues& clues)
         && std::all_of(clues.rows.begin(), clues.rows.end(),
                        [&](const Line& l) { return fits(l, clues.width); });
 }
-} // namespace
 
 Result solve(const Clues& clues, const Options& options)
 {

@@ -53,6 +53,10 @@ struct Result {
 
 Result solve(const Clues& clues, const Options& options = {});
 
+// Sides from 1 to MaxSide, a line of clues for each, and every line's blocks
+// fit in it.
+bool wellFormed(const Clues& clues);
+
 // Line logic alone, without probing or search: the cells it settles
 // (Unknown elsewhere). False on a contradiction or malformed clues.
 bool lineLogic(const Clues& clues, Picture* cells);

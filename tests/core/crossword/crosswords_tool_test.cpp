@@ -358,5 +358,56 @@ TEST(CrosswordsTool, FailedWritesAreReportedAndLoseNothing)
         EXPECT_EQ(run.exit, 0) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
         EXPECT_NE(dir.read(QString::fromLatin1(c.file)), old) << c.file;
     }
-    EXPECT_EQ(runTool(dir.path(), {"--db", "built.gdc", "verify"}).out, "1 record, all sound\n");
+    EXPECT_EQ(runTool(dir.path(), {"--db", "built.gdc", "verify"}).out, "record 1: grade 1: line logic, 2 rounds\n1 record, all sound\n");
+}
+
+TEST(CrosswordsTool, GenerateAndGrade)
+{
+    const QByteArray house = record(House);
+    const Case cases[] = {
+        {"a .non text on standard output", {},
+         {{{"generate", "10x10", "--seed", "5"}, 0, "by \"Generated\"\nwidth 10\nheight 10\n", ""},
+          {{"generate", "7x12", "--seed", "5", "--symmetric", "--grade", "1"}, 0, "width 7\nheight 12\n", ""}}},
+        {"the same seed gives the same crossword", {},
+         {{{"generate", "12x9", "--seed", "7", "-o", "../a.non"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "../a.non"}, 0, "../a.non: record 1\n", ""},
+          {{"--db", "../x.gdc", "generate", "12x9", "--seed", "7"}, 1, "", "12x9 grade 3 seed 7: refused: record 1 holds the same clues"},
+          {{"--db", "../x.gdc", "generate", "12x9", "--seed", "8"}, 0, "12x9 grade 3 seed 8: record 2, grade 3: line logic", ""},
+          {{"--db", "../x.gdc", "verify"}, 0, "record 1: grade 3: line logic", ""}},
+         {{"x.gdc", ",\"Generated\",\""}}},
+        {"several as game IDs and as one XML set, each read back", {},
+         {{{"generate", "8x8", "--count", "3", "--seed", "1", "--format", "id", "-o", "../ids.txt"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "--all", "../ids.txt"}, 0, "../ids.txt (line 3): record 3\n", ""},
+          {{"generate", "9x6", "--count", "2", "--seed", "1", "--format", "xml", "-o", "../set.xml"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "--all", "../set.xml"}, 0, "../set.xml (puzzle 2): record 5\n", ""},
+          {{"grade", "../ids.txt"}, 0, "../ids.txt (line 2): grade 3: line logic", ""}}},
+        {"a grade that needs probing is checked like any import", {},
+         {{{"--db", "../x.gdc", "generate", "10x10", "--grade", "4", "--seed", "2"}, 1, "",
+           "it needs guessing (--guessing accepts it)", {}, true},
+          {{"--db", "../x.gdc", "generate", "10x10", "--grade", "4", "--seed", "2", "--guessing"}, 0,
+           "record 1, grade 4: line logic leaves", ""},
+          {{"--db", "../x.gdc", "grade", "1"}, 0, "record 1: grade 4: line logic leaves", ""},
+          {{"--db", "../x.gdc", "verify"}, 1, "record 1: grade 4", ""}}},
+        {"grade of a record, a file and a game ID", {{"x.gdc", house}, {"house.non", HouseNon}},
+         {{{"--db", "../x.gdc", "grade", "1", "../house.non", HouseId}, 0,
+           "record 1: grade 2: line logic, 3 rounds\n../house.non: grade 2: line logic, 3 rounds\n"
+           "5x5:1/4/3.1/4/1/1/3/5/1.1/3: grade 2", ""},
+          {{"--db", "../x.gdc", "show", "1"}, 0, "#####\n.#.#.\n.###.\ngrade 2: line logic, 3 rounds\n", ""},
+          {{"grade", "2x2:1/1/1/1"}, 1, "2x2:1/1/1/1: no grade: it has more than one solution", ""},
+          {{"--db", "../x.gdc", "grade", "2"}, 2, "", "there is no record 2; the database holds 1"},
+          {{"grade", "../none.non"}, 3, "", "../none.non: no such file"}}},
+        {"no seed: one from the clock, told", {}, {{{"generate", "5x5", "--format", "id"}, 0, "5x5:", "seed "}}},
+        {"bad usage", {},
+         {{{"generate", "4x10"}, 2, "", "generate: 4x10 is not a size from 5x5 to 35x35", {}, true},
+          {{"generate", "ten"}, 2, "", "generate: name one size WxH", {}, true},
+          {{"generate", "10x10", "--grade", "6"}, 2, "", "\"6\" is not a grade from 1 to 5", {}, true},
+          {{"generate", "10x10", "--count", "2"}, 2, "", "a .non text holds one crossword", {}, true},
+          {{"generate", "10x10", "--format", "png"}, 2, "", "\"png\" is not a format", {}, true},
+          {{"--db", "../x.gdc", "generate", "10x10", "-o", "../a.non"}, 2, "", "--db appends to the database", {}, true},
+          {{"grade"}, 2, "", "grade: name a record number", {}, true},
+          {{"help", "generate"}, 0, "--symmetric", ""},
+          {{"grade", "--help"}, 0, "5  probing again and again", ""}}},
+    };
+    for (const Case& c : cases)
+        runCase(c);
 }

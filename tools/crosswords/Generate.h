@@ -1,0 +1,28 @@
+#pragma once
+// The tool's commands of new crosswords and of grades: generate, grade, and
+// the grade lines that verify and show print.
+#include "Commands.h"
+
+#include "core/crossword/grade.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace generate {
+
+extern const char* const GenerateHelp;
+extern const char* const GradeHelp;
+
+// db.path is empty when no database was named: the crosswords then go to
+// standard output or -o FILE.
+int generate(const commands::Database& db, const QStringList& args);
+int grade(commands::Database db, const QStringList& args);
+
+// "grade 3: line logic, 7 rounds", or why there is none.
+QString gradeText(const grade::Grading& grading);
+
+// "record N: grade G: ..." for every record of the database, in order, on
+// standard output; false when it cannot be read.
+bool printGrades(const commands::Database& db);
+
+} // namespace generate
