@@ -90,7 +90,7 @@ TEST(SolvedShow, ShowSaysWhetherTheRecordIsSolved)
         EXPECT_TRUE(run.out.contains(c.out)) << c.what << "\n" << run.out.toStdString();
         EXPECT_TRUE(run.err.contains(c.err)) << c.what << "\n" << run.err.toStdString();
         if (c.exit == 0)
-            EXPECT_TRUE(run.out.endsWith(Picture)) << c.what; // the picture as before
+            EXPECT_TRUE(run.out.contains(QString(Picture) + "grade ")) << c.what; // the picture as before, then its grade
     }
 }
 #endif
