@@ -25,6 +25,12 @@ namespace {
 
 struct Editor {
     QTemporaryDir dir;
+    // The working directory comes back before the temporary one goes, so a
+    // later run still finds the shipped database by its relative path.
+    struct Return {
+        QString previous = QDir::currentPath();
+        ~Return() { QDir::setCurrent(previous); }
+    } back;
     EditorWindow editor;
     explicit Editor(const char* extras)
     {
