@@ -10,7 +10,6 @@
 #include "support/TempDir.h"
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
-#include "windows/EditorExtras.h"
 #include "windows/EditorWindow.h"
 
 #include <QApplication>
@@ -96,14 +95,14 @@ public:
     }
 
     ui::CellArray* cells() const { return ed->controls.clueCells; }
-    editorextras::DrawingBoard* board() const { return ed->controls.drawingBoard; }
+    EditorWindow::DrawingBoard* board() const { return ed->controls.drawingBoard; }
 
     // The middle of board square (column, row) in the drawing board's pixels;
     // squares off the board lie beyond its cells, 12 pixels a square.
     QPoint at(Square s) const
     {
-        return QPoint(6 - editorextras::BoardArea.x() + grid::Square * (grid::Places + s.first) + 6,
-                      30 - editorextras::BoardArea.y() + grid::Square * (grid::Places + s.second) + 6);
+        return QPoint(6 - EditorWindow::BoardArea.x() + grid::Square * (grid::Places + s.first) + 6,
+                      30 - EditorWindow::BoardArea.y() + grid::Square * (grid::Places + s.second) + 6);
     }
 
     void send(QEvent::Type type, Square s, Qt::MouseButton button, Qt::MouseButtons held)
@@ -151,7 +150,7 @@ public:
         waited.start();
         do
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while (ed->shownVerdict() == extras::Verdict::Checking && waited.elapsed() < 10000);
+        while (ed->shownVerdict() == authoring::ClueVerdict::Checking && waited.elapsed() < 10000);
     }
     QString verdictLine() const { return ed->controls.verdictLine->text(); }
 };
@@ -368,7 +367,7 @@ TEST_F(EditorExtrasTest, ASlowVerdictSaysStillCheckingAndAnOlderAnswerNeverRepla
     waited.start();
     while (ed->controls.verdictCheck->checking() && waited.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(ed->controls.verdictCheck->current(), extras::Verdict::LineLogic);
+    ASSERT_EQ(ed->controls.verdictCheck->current(), authoring::ClueVerdict::LineLogic);
     QApplication::processEvents();
     EXPECT_EQ(verdictLine(), "Not checked yet: the totals differ");
 }
@@ -390,9 +389,9 @@ TEST_F(EditorExtrasTest, TheExtrasPaintOnlyTheirOwnPlaces)
             if (plain.pixel(x, y) == shown.pixel(x, y))
                 continue;
             const QPoint p(x, y);
-            if (editorextras::VerdictPlace.contains(p))
+            if (EditorWindow::VerdictPlace.contains(p))
                 ++verdictPixels;
-            else if (editorextras::BoardArea.contains(p))
+            else if (EditorWindow::BoardArea.contains(p))
                 ++boardPixels;
             else if (cells()->cellRect(grid::columnClue(0, 9)).contains(p) || cells()->cellRect(grid::rowClue(0, 9)).contains(p))
                 ++cluePixels; // the drawn cell's clues
@@ -403,19 +402,19 @@ TEST_F(EditorExtrasTest, TheExtrasPaintOnlyTheirOwnPlaces)
     EXPECT_GT(boardPixels, 0);
     EXPECT_GT(cluePixels, 0);
     // The verdict line keeps to the free area, clear of the New button and the clues.
-    EXPECT_TRUE(editorextras::FreeArea.contains(editorextras::VerdictPlace));
-    EXPECT_FALSE(editorextras::VerdictPlace.intersects(ed->controls.newButton->geometry()));
-    EXPECT_FALSE(editorextras::VerdictPlace.intersects(cells()->cellRect(grid::columnClue(0, 0))));
-    EXPECT_FALSE(editorextras::VerdictPlace.intersects(cells()->cellRect(grid::rowClue(0, 0))));
+    EXPECT_TRUE(EditorWindow::FreeArea.contains(EditorWindow::VerdictPlace));
+    EXPECT_FALSE(EditorWindow::VerdictPlace.intersects(ed->controls.newButton->geometry()));
+    EXPECT_FALSE(EditorWindow::VerdictPlace.intersects(cells()->cellRect(grid::columnClue(0, 0))));
+    EXPECT_FALSE(EditorWindow::VerdictPlace.intersects(cells()->cellRect(grid::rowClue(0, 0))));
 
     // Filled navy, empty white, and the board's grid lines still on top.
     auto pixel = [&](QPoint p) { return QColor(shown.pixel(p)); };
-    const QRect filled = board()->cellRect(grid::boardIndex(0, 0)).translated(editorextras::BoardArea.topLeft());
-    const QRect empty = board()->cellRect(grid::boardIndex(1, 0)).translated(editorextras::BoardArea.topLeft());
+    const QRect filled = board()->cellRect(grid::boardIndex(0, 0)).translated(EditorWindow::BoardArea.topLeft());
+    const QRect empty = board()->cellRect(grid::boardIndex(1, 0)).translated(EditorWindow::BoardArea.topLeft());
     EXPECT_EQ(pixel(filled.center()), Navy);
     EXPECT_EQ(pixel(empty.center()), White);
     EXPECT_EQ(pixel(QPoint(empty.left(), empty.center().y())), QColor(Qt::black)); // the line between them
-    const QRect fifth = board()->cellRect(grid::boardIndex(5, 0)).translated(editorextras::BoardArea.topLeft());
+    const QRect fifth = board()->cellRect(grid::boardIndex(5, 0)).translated(EditorWindow::BoardArea.topLeft());
     EXPECT_EQ(pixel(QPoint(fifth.left() - 1, fifth.center().y())), QColor(Qt::black)); // thick line
 }
 
