@@ -5,6 +5,7 @@
 #include "core/crossword/grid.h"
 #include "core/platform/DataFiles.h"
 #include "core/settings/Language.h"
+#include "support/DrawnSquares.h"
 #include "support/EditorExtrasSupport.h"
 #include "support/StubWindow.h"
 #include "support/TempDir.h"
@@ -26,43 +27,10 @@
 
 namespace {
 
-using Square = std::pair<int, int>; // board column, row
-using Squares = std::set<Square>;
-
 const QColor White(255, 255, 255);
 const QColor Navy(0, 0, 128);
 const QColor ClueBack(192, 192, 255);
 const QColor Green(0, 255, 0);
-
-// The clue values of a picture, counted here run by run.
-grid::Values cluesOf(const Squares& filled)
-{
-    grid::Values values{};
-    auto put = [&](int firstCell, auto isFilled) {
-        std::vector<int> runs;
-        int run = 0;
-        for (int k = 0; k <= grid::Size; ++k) {
-            if (k < grid::Size && isFilled(k)) {
-                ++run;
-            } else if (run) {
-                runs.push_back(run);
-                run = 0;
-            }
-        }
-        for (std::size_t k = 0; k < runs.size(); ++k)
-            values[firstCell + grid::Places - int(runs.size()) + int(k)] = runs[k];
-    };
-    for (int c = 0; c < grid::Size; ++c)
-        put(grid::columnClue(c, 0), [&](int r) { return filled.count({c, r}) > 0; });
-    for (int r = 0; r < grid::Size; ++r)
-        put(grid::rowClue(r, 0), [&](int c) { return filled.count({c, r}) > 0; });
-    return values;
-}
-
-QString clueText(int value)
-{
-    return value ? QString::number(value) : QString();
-}
 
 class EditorExtrasTest : public ::testing::Test {
 public:
@@ -154,14 +122,6 @@ public:
     }
     QString verdictLine() const { return ed->controls.verdictLine->text(); }
 };
-
-Squares rowSquares(int from, int to, int row)
-{
-    Squares s;
-    for (int c = from; c <= to; ++c)
-        s.insert({c, row});
-    return s;
-}
 
 TEST_F(EditorExtrasTest, StrokesOnTheBoardDrawAndTheCluesFollow)
 {
