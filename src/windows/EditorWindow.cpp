@@ -417,20 +417,12 @@ void EditorWindow::applyExtras(const ExtraSwitches& on)
 
 void EditorWindow::pressBoardCell(int cell)
 {
-    const authoring::EditorChange change = editor_.press(cell);
-    if (change.drawnCells.empty())
-        return;
-    showChange(change);
-    drawnCellsChecked();
+    showDrawn(editor_.press(cell));
 }
 
 void EditorWindow::strokeTo(int column, int row)
 {
-    const authoring::EditorChange change = editor_.strokeTo(column, row);
-    if (change.drawnCells.empty())
-        return;
-    showChange(change);
-    drawnCellsChecked();
+    showDrawn(editor_.strokeTo(column, row));
 }
 
 void EditorWindow::endStroke()
@@ -440,17 +432,14 @@ void EditorWindow::endStroke()
 
 void EditorWindow::drawCell(int cell, bool filled)
 {
-    const authoring::EditorChange change = editor_.draw(cell, filled);
-    if (change.drawnCells.empty())
-        return;
-    showChange(change);
-    drawnCellsChecked();
+    showDrawn(editor_.draw(cell, filled));
 }
 
-void EditorWindow::drawnCellsChecked()
+void EditorWindow::showDrawn(const authoring::EditorChange& change)
 {
-    if (!controls.saveButton)
+    if (change.drawnCells.empty() || !controls.saveButton)
         return;
+    showChange(change);
     // The face is loaded when the state changes: a drag sets it cell by cell.
     const bool allowed = showLineLooks().allowed();
     if (allowed != controls.saveButton->isEnabled())

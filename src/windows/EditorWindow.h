@@ -125,8 +125,9 @@ private:
     void showClueTexts();
     // What a step of the editor changed, on the board and in the clue cells.
     void showChange(const authoring::EditorChange& change);
-    // After drawn cells: the looks, and the save face only when its state changes.
-    void drawnCellsChecked();
+    // Drawn cells, their clues and the looks; the save face only when its
+    // state changes.
+    void showDrawn(const authoring::EditorChange& change);
 
     authoring::Editor editor_;
     QStringList extraTexts_;
