@@ -284,10 +284,7 @@ void EditorWindow::newCrossword()
     if (!controls.clueCells)
         return;
     showChange(editor_.newCrossword());
-    for (int i = 0; i < grid::ClueCells; ++i)
-        controls.clueCells->setBack(i, NormalBack);
-    setSaveAllowed(true);
-    cluesChanged();
+    checkWholeGrid(); // every line normal, saving allowed
 }
 
 void EditorWindow::openCrossword()
