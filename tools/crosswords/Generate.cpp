@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -367,7 +368,7 @@ bool printGrades(const commands::Database& db)
     if (!reader.open(db.path))
         return false;
     // Records are graded a block at a time on every core, and printed in order.
-    constexpr int Block = 2048;
+    constexpr int Block = 4096;
     const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<QByteArray> lines;
     std::vector<QString> texts;
@@ -379,10 +380,11 @@ bool printGrades(const commands::Database& db)
         while (int(lines.size()) < Block && (more = reader.next(&line)))
             lines.push_back(line);
         texts.assign(lines.size(), QString());
-        const std::size_t used = lines.size() > 64 ? std::size_t(threads) : 1;
+        const int used = lines.size() > 64 ? threads : 1;
+        std::atomic<std::size_t> next{0};
         // Records without one picture are verify's to report.
-        auto work = [&](std::size_t from) {
-            for (std::size_t i = from; i < lines.size(); i += used) {
+        auto work = [&] {
+            for (std::size_t i; (i = next++) < lines.size();) {
                 solver::Clues clues;
                 if (!importers::cluesFromRecord(recordfile::recordOfLine(lines[i]), &clues))
                     continue;
@@ -392,16 +394,13 @@ bool printGrades(const commands::Database& db)
             }
         };
         std::vector<std::thread> workers;
-        std::size_t started = 1;
         try {
-            for (; started < used; ++started)
-                workers.emplace_back(work, started);
+            while (int(workers.size()) + 1 < used)
+                workers.emplace_back(work);
         } catch (const std::system_error&) {
-            // No more threads to be had: this one takes the rest.
+            // No more threads to be had: those there share the work.
         }
-        for (std::size_t t = started; t < used; ++t)
-            work(t);
-        work(0);
+        work();
         for (std::thread& w : workers)
             w.join();
         QString block;
