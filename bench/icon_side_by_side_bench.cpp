@@ -1,0 +1,310 @@
+// The animated icon's cost beside a plain frame cycle, each program on an X
+// server of its own, all at the same time: the game with its icon on, a bare
+// window whose 50 ms timer sets the next of the same frames (decoded once),
+// and a bare window whose 50 ms timer does nothing. Every process's CPU time
+// and every X server's is read from /proc over the same stretch of wall
+// time, so a machine busy with other work disturbs all of them alike.
+//
+//   icon_side_by_side_bench [--rounds=N] [--seconds=S]   (default 5 x 30 s)
+//
+// Not a test: it takes minutes and needs Xvfb.
+#include "core/settings/Options.h"
+#include "core/settings/WindowFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// ---- The references, run in a child of this program ----
+
+// A bare window on a 50 ms timer; with frames, each tick makes the next one
+// the window's icon.
+int runReference(bool cycleFrames, const QString& frameFolder, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    std::vector<QIcon> frames;
+    if (cycleFrames) {
+        for (int i = 0; i < WindowFiles::IconFrameCount; ++i) {
+            QImageReader reader(frameFolder + '/' + QString::number(i));
+            reader.setDecideFormatFromContent(true);
+            const QImage image = reader.read();
+            if (image.isNull()) {
+                std::fprintf(stderr, "frame %d cannot be read\n", i);
+                return 1;
+            }
+            frames.emplace_back(QPixmap::fromImage(image));
+        }
+    }
+    QWidget window;
+    window.setWindowTitle(cycleFrames ? "frame cycle" : "bare timer");
+    window.resize(553, 586);
+    window.show();
+    std::size_t next = 0;
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (frames.empty())
+            return;
+        window.setWindowIcon(frames[next]);
+        next = next + 1 == frames.size() ? 0 : next + 1;
+    });
+    timer.start();
+    return app.exec();
+}
+
+// ---- Processes and their CPU time ----
+
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const char* folder,
+            int keepFd = -1)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    for (const std::string& e : env)
+        putenv(strdup(e.c_str()));
+    if (folder && chdir(folder) != 0)
+        _exit(127);
+    // Quiet children: their chatter is not what is measured.
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+        dup2(null, 1);
+        if (keepFd != 2)
+            dup2(null, 2);
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+// CPU time of every thread of the process, in seconds: the scheduler's
+// nanosecond count where the kernel keeps it, the clock ticks of stat
+// otherwise.
+double cpuSeconds(pid_t pid)
+{
+    double total = 0;
+    bool precise = true;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        FILE* f = std::fopen((task.path() / "schedstat").c_str(), "r");
+        unsigned long long ns = 0;
+        if (!f || std::fscanf(f, "%llu", &ns) != 1)
+            precise = false;
+        if (f)
+            std::fclose(f);
+        total += double(ns) / 1e9;
+    }
+    if (precise && !error)
+        return total;
+    FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (!f)
+        return 0;
+    char line[4096] = {};
+    const size_t n = std::fread(line, 1, sizeof line - 1, f);
+    std::fclose(f);
+    line[n] = 0;
+    const char* afterName = std::strrchr(line, ')');
+    unsigned long long utime = 0, stime = 0;
+    if (!afterName || std::sscanf(afterName + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime,
+                                  &stime) != 2)
+        return 0;
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+bool alive(pid_t pid)
+{
+    return waitpid(pid, nullptr, WNOHANG) == 0;
+}
+
+struct XServer {
+    pid_t pid = -1;
+    std::string display;
+};
+
+// An Xvfb on a free display, once it takes connections.
+XServer startXServer()
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return {};
+    XServer x;
+    x.pid = spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten",
+                   "tcp"},
+                  {}, nullptr, ready[1]);
+    close(ready[1]);
+    char number[32] = {};
+    size_t got = 0;
+    while (got < sizeof number - 1) {
+        const ssize_t n = read(ready[0], number + got, sizeof number - 1 - got);
+        if (n <= 0)
+            break;
+        got += size_t(n);
+        if (std::memchr(number, '\n', got))
+            break;
+    }
+    close(ready[0]);
+    if (got == 0) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return {};
+    }
+    x.display = ":" + std::to_string(std::atoi(number));
+    return x;
+}
+
+struct Subject {
+    const char* name;
+    XServer x;
+    pid_t pid = -1;
+    double cpu = 0;  // per cent of one core, summed over the rounds
+    double xCpu = 0;
+};
+
+int parse(const char* arg, const char* name, int fallback)
+{
+    const size_t n = std::strlen(name);
+    return std::strncmp(arg, name, n) == 0 ? std::atoi(arg + n) : fallback;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--reference=cycle") == 0)
+        return runReference(true, QString::fromLocal8Bit(argv[2]), argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--reference=timer") == 0)
+        return runReference(false, {}, argc, argv);
+
+    int rounds = 5;
+    int seconds = 30;
+    for (int i = 1; i < argc; ++i) {
+        rounds = parse(argv[i], "--rounds=", rounds);
+        seconds = parse(argv[i], "--seconds=", seconds);
+    }
+    if (rounds < 1 || seconds < 1) {
+        std::fprintf(stderr, "usage: %s [--rounds=N] [--seconds=S]\n", argv[0]);
+        return 2;
+    }
+
+    // The game's working folder: the shipped data, the icon on, no splash,
+    // no tip, and any number of copies (other runs may hold the lock).
+    QTemporaryDir work;
+    const QString data = QStringLiteral(GRIDELLE_SOURCE_DIR "/data");
+    QDirIterator files(data, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString from = files.next();
+        const QString to = work.path() + from.mid(data.size());
+        QDir().mkpath(QFileInfo(to).path());
+        QFile::copy(from, to);
+    }
+    QDir::setCurrent(work.path());
+    if (!options::writeOptions({1, 1, 0, 0, 0})) {
+        std::fprintf(stderr, "cannot write the options\n");
+        return 1;
+    }
+    const std::string folder = work.path().toStdString();
+    const std::string runtime = "XDG_RUNTIME_DIR=" + folder;
+
+    Subject subjects[] = {{"game"}, {"frame cycle"}, {"bare timer"}};
+    for (Subject& s : subjects) {
+        s.x = startXServer();
+        if (s.x.pid <= 0)
+            return 1;
+    }
+    const auto envFor = [&runtime](const Subject& s) {
+        return std::vector<std::string>{"DISPLAY=" + s.x.display, "QT_QPA_PLATFORM=xcb", runtime};
+    };
+    subjects[0].pid = spawn({GRIDELLE_PROGRAM}, envFor(subjects[0]), folder.c_str());
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    subjects[1].pid = spawn({self, "--reference=cycle", folder + "/icons"}, envFor(subjects[1]), nullptr);
+    subjects[2].pid = spawn({self, "--reference=timer"}, envFor(subjects[2]), nullptr);
+
+    // Past the start and one whole cycle of the frames (5.55 s), so every
+    // frame has been read once and the game sits idle.
+    std::this_thread::sleep_for(std::chrono::seconds(8));
+    bool ok = true;
+    for (const Subject& s : subjects)
+        if (!alive(s.pid) || !alive(s.x.pid)) {
+            std::fprintf(stderr, "%s did not start\n", s.name);
+            ok = false;
+        }
+
+    std::printf("per cent of one core, %d rounds of %d s, side by side\n", rounds, seconds);
+    std::printf("%-6s %8s %8s %8s %8s %8s %8s %10s\n", "round", "game", "game X", "cycle", "cycle X", "timer",
+                "timer X", "excess");
+    for (int round = 1; ok && round <= rounds; ++round) {
+        double before[3][2];
+        for (int i = 0; i < 3; ++i) {
+            before[i][0] = cpuSeconds(subjects[i].pid);
+            before[i][1] = cpuSeconds(subjects[i].x.pid);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        double used[3][2];
+        for (int i = 0; i < 3; ++i) {
+            used[i][0] = cpuSeconds(subjects[i].pid) - before[i][0];
+            used[i][1] = cpuSeconds(subjects[i].x.pid) - before[i][1];
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double percent[3][2];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j)
+                percent[i][j] = 100.0 * used[i][j] / wall;
+        for (int i = 0; i < 3; ++i) {
+            subjects[i].cpu += percent[i][0];
+            subjects[i].xCpu += percent[i][1];
+        }
+        std::printf("%-6d %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %10.3f\n", round, percent[0][0], percent[0][1],
+                    percent[1][0], percent[1][1], percent[2][0], percent[2][1],
+                    percent[0][0] + percent[0][1] - percent[1][0] - percent[1][1]);
+        std::fflush(stdout);
+        for (const Subject& s : subjects)
+            if (!alive(s.pid)) {
+                std::fprintf(stderr, "%s ended during the run\n", s.name);
+                ok = false;
+            }
+    }
+    if (ok) {
+        const auto mean = [rounds](double sum) { return sum / rounds; };
+        std::printf("%-6s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %10.3f\n", "mean", mean(subjects[0].cpu),
+                    mean(subjects[0].xCpu), mean(subjects[1].cpu), mean(subjects[1].xCpu), mean(subjects[2].cpu),
+                    mean(subjects[2].xCpu),
+                    mean(subjects[0].cpu + subjects[0].xCpu - subjects[1].cpu - subjects[1].xCpu));
+        std::printf("excess: game + its X server above the frame cycle + its X server\n");
+    }
+
+    for (Subject& s : subjects) {
+        for (pid_t pid : {s.pid, s.x.pid}) {
+            if (pid > 0) {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    }
+    return ok ? 0 : 1;
+}
