@@ -5,7 +5,10 @@
 // and every X server's is read from /proc over the same stretch of wall
 // time, so a machine busy with other work disturbs all of them alike.
 //
-//   icon_side_by_side_bench [--rounds=N] [--seconds=S]   (default 5 x 30 s)
+//   icon_side_by_side_bench [--rounds=N] [--seconds=S] [--program=PATH]
+//
+// 5 rounds of 30 s unless told; --program runs another build of the game
+// (an older one, to compare before and after under the same load).
 //
 // Not a test: it takes minutes and needs Xvfb.
 #include "core/settings/Options.h"
@@ -202,9 +205,12 @@ int main(int argc, char** argv)
 
     int rounds = 5;
     int seconds = 30;
+    std::string program = GRIDELLE_PROGRAM;
     for (int i = 1; i < argc; ++i) {
         rounds = parse(argv[i], "--rounds=", rounds);
         seconds = parse(argv[i], "--seconds=", seconds);
+        if (std::strncmp(argv[i], "--program=", 10) == 0)
+            program = argv[i] + 10;
     }
     if (rounds < 1 || seconds < 1) {
         std::fprintf(stderr, "usage: %s [--rounds=N] [--seconds=S]\n", argv[0]);
@@ -223,7 +229,7 @@ int main(int argc, char** argv)
         QFile::copy(from, to);
     }
     QDir::setCurrent(work.path());
-    if (!options::writeOptions({1, 1, 0, 0, 0})) {
+    if (!options::writeOptions({1, 1, 0, 0, 1})) {
         std::fprintf(stderr, "cannot write the options\n");
         return 1;
     }
@@ -239,7 +245,7 @@ int main(int argc, char** argv)
     const auto envFor = [&runtime](const Subject& s) {
         return std::vector<std::string>{"DISPLAY=" + s.x.display, "QT_QPA_PLATFORM=xcb", runtime};
     };
-    subjects[0].pid = spawn({GRIDELLE_PROGRAM}, envFor(subjects[0]), folder.c_str());
+    subjects[0].pid = spawn({program}, envFor(subjects[0]), folder.c_str());
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     subjects[1].pid = spawn({self, "--reference=cycle", folder + "/icons"}, envFor(subjects[1]), nullptr);
     subjects[2].pid = spawn({self, "--reference=timer"}, envFor(subjects[2]), nullptr);
