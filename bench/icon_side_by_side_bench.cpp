@@ -1,9 +1,11 @@
 // The animated icon's cost beside a plain frame cycle, each program on an X
-// server of its own, all at the same time: the game with its icon on, a bare
-// window whose 50 ms timer sets the next of the same frames (decoded once),
-// and a bare window whose 50 ms timer does nothing. Every process's CPU time
-// and every X server's is read from /proc over the same stretch of wall
-// time, so a machine busy with other work disturbs all of them alike.
+// server of its own, all at the same time: the game with its icon on; a bare
+// window whose 50 ms timer sets the next of the same frames (decoded once);
+// the same, growing its caption by a blank a tick and cutting it as the game
+// does (the floor for a window that must show that caption); and a bare
+// window whose 50 ms timer does nothing. Every process's CPU time and every
+// X server's is read from /proc over the same stretch of wall time, so a
+// machine busy with other work disturbs all of them alike.
 //
 //   icon_side_by_side_bench [--rounds=N] [--seconds=S] [--program=PATH]
 //
@@ -43,13 +45,15 @@ namespace {
 
 // ---- The references, run in a child of this program ----
 
+enum class Reference { Timer, Cycle, CaptionCycle };
+
 // A bare window on a 50 ms timer; with frames, each tick makes the next one
-// the window's icon.
-int runReference(bool cycleFrames, const QString& frameFolder, int argc, char** argv)
+// the window's icon, and with the caption it also grows that.
+int runReference(Reference kind, const QString& frameFolder, int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::vector<QIcon> frames;
-    if (cycleFrames) {
+    if (kind != Reference::Timer) {
         for (int i = 0; i < WindowFiles::IconFrameCount; ++i) {
             QImageReader reader(frameFolder + '/' + QString::number(i));
             reader.setDecideFormatFromContent(true);
@@ -62,7 +66,7 @@ int runReference(bool cycleFrames, const QString& frameFolder, int argc, char** 
         }
     }
     QWidget window;
-    window.setWindowTitle(cycleFrames ? "frame cycle" : "bare timer");
+    window.setWindowTitle(QStringLiteral("Gridelle"));
     window.resize(553, 586);
     window.show();
     std::size_t next = 0;
@@ -73,6 +77,12 @@ int runReference(bool cycleFrames, const QString& frameFolder, int argc, char** 
             return;
         window.setWindowIcon(frames[next]);
         next = next + 1 == frames.size() ? 0 : next + 1;
+        if (kind == Reference::CaptionCycle) {
+            QString caption = window.windowTitle() + ' ';
+            if (caption.size() > 500)
+                caption.truncate(100);
+            window.setWindowTitle(caption);
+        }
     });
     timer.start();
     return app.exec();
@@ -184,8 +194,6 @@ struct Subject {
     const char* name;
     XServer x;
     pid_t pid = -1;
-    double cpu = 0;  // per cent of one core, summed over the rounds
-    double xCpu = 0;
 };
 
 int parse(const char* arg, const char* name, int fallback)
@@ -199,9 +207,11 @@ int parse(const char* arg, const char* name, int fallback)
 int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--reference=cycle") == 0)
-        return runReference(true, QString::fromLocal8Bit(argv[2]), argc, argv);
+        return runReference(Reference::Cycle, QString::fromLocal8Bit(argv[2]), argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--reference=caption") == 0)
+        return runReference(Reference::CaptionCycle, QString::fromLocal8Bit(argv[2]), argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--reference=timer") == 0)
-        return runReference(false, {}, argc, argv);
+        return runReference(Reference::Timer, {}, argc, argv);
 
     int rounds = 5;
     int seconds = 30;
@@ -213,7 +223,7 @@ int main(int argc, char** argv)
             program = argv[i] + 10;
     }
     if (rounds < 1 || seconds < 1) {
-        std::fprintf(stderr, "usage: %s [--rounds=N] [--seconds=S]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--rounds=N] [--seconds=S] [--program=PATH]\n", argv[0]);
         return 2;
     }
 
@@ -234,21 +244,27 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string folder = work.path().toStdString();
+    const std::string frames = folder + "/icons";
     const std::string runtime = "XDG_RUNTIME_DIR=" + folder;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
 
-    Subject subjects[] = {{"game"}, {"frame cycle"}, {"bare timer"}};
+    enum { Game, Cycle, CaptionCycle, Timer };
+    Subject subjects[] = {{"game"}, {"cycle"}, {"captioned"}, {"timer"}};
+    const std::vector<std::string> commands[] = {
+        {program},
+        {self, "--reference=cycle", frames},
+        {self, "--reference=caption", frames},
+        {self, "--reference=timer"},
+    };
     for (Subject& s : subjects) {
         s.x = startXServer();
         if (s.x.pid <= 0)
             return 1;
     }
-    const auto envFor = [&runtime](const Subject& s) {
-        return std::vector<std::string>{"DISPLAY=" + s.x.display, "QT_QPA_PLATFORM=xcb", runtime};
-    };
-    subjects[0].pid = spawn({program}, envFor(subjects[0]), folder.c_str());
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    subjects[1].pid = spawn({self, "--reference=cycle", folder + "/icons"}, envFor(subjects[1]), nullptr);
-    subjects[2].pid = spawn({self, "--reference=timer"}, envFor(subjects[2]), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        const std::vector<std::string> env{"DISPLAY=" + subjects[i].x.display, "QT_QPA_PLATFORM=xcb", runtime};
+        subjects[i].pid = spawn(commands[i], env, i == Game ? folder.c_str() : nullptr);
+    }
 
     // Past the start and one whole cycle of the frames (5.55 s), so every
     // frame has been read once and the game sits idle.
@@ -260,34 +276,43 @@ int main(int argc, char** argv)
             ok = false;
         }
 
-    std::printf("per cent of one core, %d rounds of %d s, side by side\n", rounds, seconds);
-    std::printf("%-6s %8s %8s %8s %8s %8s %8s %10s\n", "round", "game", "game X", "cycle", "cycle X", "timer",
-                "timer X", "excess");
+    const auto printRow = [](const char* label, const double (&percent)[4][2]) {
+        std::printf("%-6s", label);
+        for (const auto& p : percent)
+            std::printf(" %9.3f %9.3f", p[0], p[1]);
+        const auto excess = [&percent](int over) {
+            return percent[Game][0] + percent[Game][1] - percent[over][0] - percent[over][1];
+        };
+        std::printf(" %9.3f %9.3f\n", excess(Cycle), excess(CaptionCycle));
+    };
+    std::printf("per cent of one core, %d rounds of %d s, side by side; X: that program's X server\n", rounds,
+                seconds);
+    std::printf("%-6s", "round");
+    for (const Subject& s : subjects)
+        std::printf(" %9s %9s", s.name, "X");
+    std::printf(" %9s %9s\n", "excess", "excess c.");
+    double sums[4][2] = {};
     for (int round = 1; ok && round <= rounds; ++round) {
-        double before[3][2];
-        for (int i = 0; i < 3; ++i) {
+        double before[4][2];
+        for (int i = 0; i < 4; ++i) {
             before[i][0] = cpuSeconds(subjects[i].pid);
             before[i][1] = cpuSeconds(subjects[i].x.pid);
         }
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
-        double used[3][2];
-        for (int i = 0; i < 3; ++i) {
+        double used[4][2];
+        for (int i = 0; i < 4; ++i) {
             used[i][0] = cpuSeconds(subjects[i].pid) - before[i][0];
             used[i][1] = cpuSeconds(subjects[i].x.pid) - before[i][1];
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        double percent[3][2];
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 2; ++j)
+        double percent[4][2];
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 2; ++j) {
                 percent[i][j] = 100.0 * used[i][j] / wall;
-        for (int i = 0; i < 3; ++i) {
-            subjects[i].cpu += percent[i][0];
-            subjects[i].xCpu += percent[i][1];
-        }
-        std::printf("%-6d %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %10.3f\n", round, percent[0][0], percent[0][1],
-                    percent[1][0], percent[1][1], percent[2][0], percent[2][1],
-                    percent[0][0] + percent[0][1] - percent[1][0] - percent[1][1]);
+                sums[i][j] += percent[i][j];
+            }
+        printRow(std::to_string(round).c_str(), percent);
         std::fflush(stdout);
         for (const Subject& s : subjects)
             if (!alive(s.pid)) {
@@ -296,12 +321,13 @@ int main(int argc, char** argv)
             }
     }
     if (ok) {
-        const auto mean = [rounds](double sum) { return sum / rounds; };
-        std::printf("%-6s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %10.3f\n", "mean", mean(subjects[0].cpu),
-                    mean(subjects[0].xCpu), mean(subjects[1].cpu), mean(subjects[1].xCpu), mean(subjects[2].cpu),
-                    mean(subjects[2].xCpu),
-                    mean(subjects[0].cpu + subjects[0].xCpu - subjects[1].cpu - subjects[1].xCpu));
-        std::printf("excess: game + its X server above the frame cycle + its X server\n");
+        double mean[4][2];
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 2; ++j)
+                mean[i][j] = sums[i][j] / rounds;
+        printRow("mean", mean);
+        std::printf("excess: game + its X server above the frame cycle + its X server;\n"
+                    "excess c.: the same above the frame cycle that grows its caption\n");
     }
 
     for (Subject& s : subjects) {
