@@ -142,7 +142,7 @@ TEST(Importers, SeveralSolutionsAcceptedWhenAllowed)
     QString reason;
     ASSERT_TRUE(importers::parseNon(QString::fromUtf8(fixture("diagonal.non")), &p, &reason));
     solver::Result result;
-    importers::Acceptance rules;
+    verdict::Allowance rules;
     rules.several = true;
     EXPECT_TRUE(importers::accept(p.clues, rules, &reason, &result));
     EXPECT_EQ(result.outcome, solver::Outcome::Several);

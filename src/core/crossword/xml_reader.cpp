@@ -1,0 +1,192 @@
+#include "core/crossword/xml_reader.h"
+
+#include "core/crossword/puzzle_text.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+namespace importers {
+
+using namespace text;
+
+namespace {
+
+// The encoding an XML declaration names, lower case; empty when none.
+QString declaredEncoding(const QByteArray& xml)
+{
+    static const QRegularExpression declaration(QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+    const auto match = declaration.match(QString::fromLatin1(xml.left(200)));
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
+} // namespace
+
+bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
+{
+    // A declared encoding other than UTF-8 is the reader's to apply; any other
+    // file is UTF-8, or code page 1251 when its bytes are not UTF-8.
+    const QString encoding = declaredEncoding(xml.startsWith("\xEF\xBB\xBF") ? xml.mid(3) : xml);
+    QXmlStreamReader reader;
+    if (!encoding.isEmpty() && encoding != QLatin1String("utf-8") && encoding != QLatin1String("utf8"))
+        reader.addData(xml);
+    else
+        reader.addData(decodeText(xml));
+    QList<Puzzle> found;
+    Puzzle p;
+    bool inPuzzle = false;
+    bool columnsSeen = false, rowsSeen = false;
+    QString defaultColour, blackChar;
+    QSet<QString> colours;
+    QStringList goalRows;
+    std::vector<solver::Line>* section = nullptr;
+    solver::Line* current = nullptr;
+    auto where = [&](const QString& text) {
+        return found.isEmpty() && !inPuzzle ? text : QStringLiteral("puzzle %1: %2").arg(found.size() + 1).arg(text);
+    };
+    auto finish = [&]() -> bool {
+        colours.remove(QStringLiteral("white"));
+        colours.remove(defaultColour.toLower());
+        if (!colours.isEmpty())
+            return fail(reason, where(QStringLiteral("it is a colour puzzle; only black and white ones fit")));
+        if (!columnsSeen || !rowsSeen)
+            return fail(reason, where(QStringLiteral("it has no %1 clues").arg(columnsSeen ? QStringLiteral("row") : QStringLiteral("column"))));
+        p.clues.width = int(p.clues.columns.size());
+        p.clues.height = int(p.clues.rows.size());
+        if (!goalRows.isEmpty()) {
+            solver::Picture goal;
+            for (const QString& row : goalRows)
+                for (QChar c : row)
+                    goal.push_back(QString(c) == blackChar ? solver::Black : solver::White);
+            if (qsizetype(goal.size()) == qsizetype(p.clues.width) * p.clues.height && int(goalRows.size()) == p.clues.height) {
+                p.goal = goal;
+                const QString disagreement = goalDisagreement(p, {}, {});
+                if (!disagreement.isEmpty())
+                    return fail(reason, where(disagreement));
+            }
+        }
+        found << p;
+        return true;
+    };
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::EntityReference)
+            continue; // a named entity such as &copy; in a copyright line
+        if (token == QXmlStreamReader::EndElement) {
+            if (reader.name() == QLatin1String("line")) {
+                current = nullptr;
+            } else if (reader.name() == QLatin1String("clues")) {
+                section = nullptr;
+            } else if (reader.name() == QLatin1String("puzzle")) {
+                if (!finish())
+                    return false;
+                inPuzzle = false;
+            }
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = reader.name();
+        const auto attributes = reader.attributes();
+        if (name == QLatin1String("puzzle")) {
+            if (inPuzzle)
+                return fail(reason, QStringLiteral("line %1: a puzzle inside a puzzle").arg(reader.lineNumber()));
+            inPuzzle = true;
+            p = Puzzle();
+            columnsSeen = rowsSeen = false;
+            colours.clear();
+            goalRows.clear();
+            blackChar = QStringLiteral("X");
+            defaultColour = QStringLiteral("black");
+            const QString type = attributes.value(QLatin1String("type")).toString();
+            if (!type.isEmpty() && type != QLatin1String("grid"))
+                return fail(reason, where(QStringLiteral("a puzzle of type \"%1\" is not a grid").arg(type)));
+            if (attributes.hasAttribute(QLatin1String("defaultcolor")))
+                defaultColour = attributes.value(QLatin1String("defaultcolor")).toString();
+        } else if (!inPuzzle) {
+            continue;
+        } else if (name == QLatin1String("title") && !section) {
+            p.title = reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        } else if (name == QLatin1String("author") && !section) {
+            p.author = reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        } else if (name == QLatin1String("copyright") && !section) {
+            p.copyright = reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        } else if (name == QLatin1String("color")) {
+            const QString colour = attributes.value(QLatin1String("name")).toString().toLower();
+            colours.insert(colour);
+            const QString ch = attributes.value(QLatin1String("char")).toString();
+            if (colour == QLatin1String("black") && !ch.isEmpty())
+                blackChar = ch;
+        } else if (name == QLatin1String("solution")) {
+            const QString type = attributes.value(QLatin1String("type")).toString();
+            if (type.isEmpty() || type == QLatin1String("goal")) {
+                goalRows.clear();
+                // The image: one row a line between '|' marks.
+                while (!reader.atEnd() && !(reader.isEndElement() && reader.name() == QLatin1String("solution"))) {
+                    reader.readNext();
+                    if (reader.isStartElement() && reader.name() == QLatin1String("image")) {
+                        for (QString row : reader.readElementText().split('\n')) {
+                            row = row.trimmed();
+                            if (row.startsWith('|'))
+                                row.remove(0, 1);
+                            if (row.endsWith('|'))
+                                row.chop(1);
+                            if (!row.isEmpty())
+                                goalRows << row;
+                        }
+                    }
+                }
+            }
+        } else if (name == QLatin1String("clues")) {
+            const QString type = attributes.value(QLatin1String("type")).toString();
+            if (type == QLatin1String("columns") && !columnsSeen) {
+                columnsSeen = true;
+                section = &p.clues.columns;
+            } else if (type == QLatin1String("rows") && !rowsSeen) {
+                rowsSeen = true;
+                section = &p.clues.rows;
+            } else {
+                return fail(reason, where(QStringLiteral("line %1: unexpected clues of type \"%2\"").arg(reader.lineNumber()).arg(type)));
+            }
+        } else if (name == QLatin1String("line")) {
+            if (!section)
+                return fail(reason, where(QStringLiteral("line %1: a clue line outside the clues").arg(reader.lineNumber())));
+            section->emplace_back();
+            current = &section->back();
+        } else if (name == QLatin1String("count")) {
+            if (!current)
+                return fail(reason, where(QStringLiteral("line %1: a count outside a clue line").arg(reader.lineNumber())));
+            const QString colour = attributes.value(QLatin1String("color")).toString();
+            if (!colour.isEmpty() && colour.compare(defaultColour, Qt::CaseInsensitive) != 0)
+                return fail(reason, where(QStringLiteral("it is a colour puzzle; only black and white ones fit")));
+            const QString text = reader.readElementText().trimmed();
+            bool ok = false;
+            const int value = text.toInt(&ok);
+            if (!ok || value < 1)
+                return fail(reason, where(QStringLiteral("line %1: \"%2\" is not a block length").arg(reader.lineNumber()).arg(text)));
+            current->push_back(value);
+        }
+    }
+    if (reader.hasError())
+        return fail(reason, QStringLiteral("line %1: malformed XML: %2").arg(reader.lineNumber()).arg(reader.errorString()));
+    if (found.isEmpty())
+        return fail(reason, QStringLiteral("it holds no puzzle"));
+    if (found.size() > 1)
+        for (int i = 0; i < found.size(); ++i)
+            found[i].where = QStringLiteral("puzzle %1").arg(i + 1);
+    *puzzles = found;
+    return true;
+}
+
+bool parseXml(const QByteArray& xml, Puzzle* puzzle, QString* reason)
+{
+    QList<Puzzle> puzzles;
+    if (!parseXmlAll(xml, &puzzles, reason))
+        return false;
+    if (puzzles.size() > 1)
+        return fail(reason, QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
+    *puzzle = puzzles.first();
+    return true;
+}
+} // namespace importers
