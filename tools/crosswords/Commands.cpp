@@ -9,6 +9,7 @@
 #include "core/crossword/solver.h"
 #include "core/crossword/verdict.h"
 #include "core/platform/DataFiles.h"
+#include "core/platform/FileAccess.h"
 #include "core/settings/Language.h"
 
 #include <QCommandLineParser>
@@ -346,7 +347,11 @@ int exportRecord(Database db, const QStringList& args)
         text = importers::toGameId(puzzle.clues) + '\n';
     else
         text = importers::toNon(puzzle);
-    return writeResult(parser.value(target), text.toUtf8());
+    const QString output = parser.value(target);
+    // Writing over the database being read would replace every record by one.
+    if (output != QLatin1String("-") && platform::sameFile(output, db.path))
+        return usage(QStringLiteral("export: %1 is the database being read; it is left as it was").arg(output));
+    return writeResult(output, text.toUtf8());
 }
 
 int show(Database db, const QStringList& args)
@@ -526,6 +531,11 @@ int build(const QStringList& args)
     }
     if (status != Ok)
         return status;
+    // An empty build would leave an empty database in place of the old one.
+    if (drawings.isEmpty()) {
+        err(QStringLiteral("%1 holds no pictures; %2 is left as it was\n").arg(folder, file));
+        return Problems;
+    }
     QByteArray bytes;
     QStringList problems;
     if (!importers::shippedDatabase(drawings, date, &bytes, &problems)) {

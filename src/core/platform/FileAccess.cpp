@@ -380,6 +380,15 @@ bool ReadableFile::readAll(QByteArray* bytes)
     return true;
 }
 
+bool sameFile(const QString& a, const QString& b)
+{
+    struct stat first, second;
+    if (a.isEmpty() || b.isEmpty() || ::stat(QFile::encodeName(a).constData(), &first) != 0
+        || ::stat(QFile::encodeName(b).constData(), &second) != 0)
+        return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool isTemporaryOf(const QString& fileName, const QString& entry)
 {
     if (fileName.isEmpty() || entry.size() != fileName.size() + 7 || !entry.startsWith(fileName)

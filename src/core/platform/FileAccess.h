@@ -46,6 +46,10 @@ bool replaceFile(const QString& path, const QByteArray& bytes);
 // bytes are appended in place and cut back when the write fails.
 bool appendToFile(const QString& path, const std::function<QByteArray(int last)>& bytes);
 
+// True when both paths name one existing file (device and inode, links
+// followed): a write to one would overwrite the other.
+bool sameFile(const QString& a, const QString& b);
+
 // True when `entry` (a name in the same folder) is a temporary file that a
 // replacement of `fileName` makes: the name, a dot and six letters. Six
 // letters of one case, or a capital and small ones ("gd.rec.backup",

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +80,8 @@ struct Case {
     std::vector<File> files;
     std::vector<Step> steps;
     std::vector<File> after = {}; // files that must then hold these bytes somewhere
+    std::vector<std::pair<QString, QString>> symlinks = {}; // name, then the target it points to
+    std::vector<std::pair<QString, QString>> hardLinks = {}; // name, then the file it is another name of
 };
 
 void runCase(const Case& c)
@@ -87,6 +90,11 @@ void runCase(const Case& c)
     QDir(dir.path()).mkpath(QStringLiteral("play/Settings"));
     for (const File& f : c.files)
         dir.write(f.name, f.bytes);
+    for (const auto& [name, target] : c.symlinks)
+        EXPECT_TRUE(QFile::link(dir.path() + '/' + target, dir.path() + '/' + name)) << c.what;
+    for (const auto& [name, target] : c.hardLinks)
+        EXPECT_EQ(::link(QFile::encodeName(dir.path() + '/' + target).constData(),
+                         QFile::encodeName(dir.path() + '/' + name).constData()), 0) << c.what;
     const QString play = dir.path() + QStringLiteral("/play");
     for (const Step& step : c.steps) {
         QStringList args;
@@ -237,6 +245,14 @@ TEST(CrosswordsTool, ExportEveryFormatAndBack)
           {{"--db", "../x.gdc", "export", "1", "--format", "xml", "-o", "../one.xml"}, 0, "", "", {}, true},
           {{"--db", "../x.gdc", "import", "--duplicate", "../one.xml"}, 0, "record 2", ""},
           {{"--db", "../x.gdc", "export", "2", "--format", "xml"}, 0, "<author>Кот Мурзик</author>", ""}}},
+        {"never onto the database being read", {{"x.gdc", cat}},
+         {{{"--db", "../x.gdc", "export", "1", "-o", "../x.gdc"}, 2, "", "export: ../x.gdc is the database being read; it is left as it was", {}, true},
+          {{"--db", "../x.gdc", "export", "1", "--format", "xml", "-o", "$DIR/play/../x.gdc"}, 2, "", "is the database being read"},
+          {{"--db", "../x.gdc", "export", "1", "-o", "../link.non"}, 2, "", "../link.non is the database being read"},
+          {{"--db", "../link.non", "export", "1", "--format", "id", "-o", "../x.gdc"}, 2, "", "../x.gdc is the database being read"},
+          {{"--db", "../x.gdc", "export", "1", "-o", "../other.name"}, 2, "", "../other.name is the database being read"},
+          {{"--db", "../x.gdc", "verify"}, 0, "1 record, all sound", ""}},
+         {{"x.gdc", cat}}, {{"link.non", "x.gdc"}}, {{"other.name", "x.gdc"}}},
         {"a bad format", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "png"}, 2, "", "\"png\" is not a format"}}},
         {"a bad number", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "one"}, 2, "", "\"one\" is not a record number"}}},
     };
@@ -251,6 +267,9 @@ TEST(CrosswordsTool, CheckReadsDrawingsAndPuzzles)
          {{{"check", "../plus.txt"}, 0, "../plus.txt: 3x3, line logic settles it\n", ""}}},
         {"a puzzle", {{"house.non", HouseNon}}, {{{"check", "../house.non"}, 0, "../house.non: 5x5, line logic settles it\n", ""}}},
         {"a game ID on standard input", {}, {{{"check", "-"}, 1, "standard input: 2x2, it has more than one solution\n??\n??\n", "", "2x2:1/1/1/1"}}},
+        {"build never empties a database", {{"x.gdc", "\"12-21-2026\",\"old\",\"x\"\r\n"}, {"pictures/readme.md", "no pictures here"}},
+         {{{"build", "../pictures", "-o", "../x.gdc"}, 1, "", "../pictures holds no pictures; ../x.gdc is left as it was", {}, true}},
+         {{"x.gdc", "\"12-21-2026\",\"old\",\"x\"\r\n"}}},
         {"a drawing that needs guessing", {{"hard.txt", "title: Hard\nnote: x\n#.#.\n.#.#\n.#..\n#...\n"}},
          {{{"check", "../hard.txt"}, 1, "line logic alone leaves 16 cells open\n????\n", ""}}},
     };
