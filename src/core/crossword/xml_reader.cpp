@@ -21,6 +21,47 @@ QString declaredEncoding(const QByteArray& xml)
     return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
 
+// No puzzle nests elements this deep; a file that does is refused before
+// its depth can cost anything.
+constexpr int MaxDepth = 64;
+
+QString tooDeep(const QXmlStreamReader& reader)
+{
+    return QStringLiteral("line %1: nested deeper than %2 elements").arg(reader.lineNumber()).arg(MaxDepth);
+}
+
+// The text of the element just started, its children's included, read in
+// one loop (Qt's own reading of child elements recurses on the nesting).
+// Ends on the element's end; false when it nests deeper than MaxDepth
+// counting the `depth` it stands at, or the XML breaks.
+bool elementText(QXmlStreamReader& reader, int depth, QString* text, QString* reason)
+{
+    QString found;
+    int open = 1;
+    while (open > 0 && !reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (depth + open >= MaxDepth)
+                return fail(reason, tooDeep(reader));
+            ++open;
+            break;
+        case QXmlStreamReader::EndElement:
+            --open;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            found += reader.text();
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return fail(reason, QStringLiteral("line %1: malformed XML: %2").arg(reader.lineNumber()).arg(reader.errorString()));
+    *text = found;
+    return true;
+}
+
 } // namespace
 
 bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
@@ -69,11 +110,15 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
         found << p;
         return true;
     };
+    int depth = 0; // elements open around the reader
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::EntityReference)
             continue; // a named entity such as &copy; in a copyright line
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
+            return fail(reason, tooDeep(reader));
         if (token == QXmlStreamReader::EndElement) {
+            --depth;
             if (reader.name() == QLatin1String("line")) {
                 current = nullptr;
             } else if (reader.name() == QLatin1String("clues")) {
@@ -106,12 +151,14 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
                 defaultColour = attributes.value(QLatin1String("defaultcolor")).toString();
         } else if (!inPuzzle) {
             continue;
-        } else if (name == QLatin1String("title") && !section) {
-            p.title = reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
-        } else if (name == QLatin1String("author") && !section) {
-            p.author = reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
-        } else if (name == QLatin1String("copyright") && !section) {
-            p.copyright = reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        } else if ((name == QLatin1String("title") || name == QLatin1String("author") || name == QLatin1String("copyright"))
+                   && !section) {
+            QString* field = name == QLatin1String("title") ? &p.title : name == QLatin1String("author") ? &p.author : &p.copyright;
+            QString text;
+            if (!elementText(reader, depth, &text, reason))
+                return false;
+            --depth;
+            *field = text.simplified();
         } else if (name == QLatin1String("color")) {
             const QString colour = attributes.value(QLatin1String("name")).toString().toLower();
             colours.insert(colour);
@@ -123,9 +170,11 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
             if (type.isEmpty() || type == QLatin1String("goal")) {
                 goalRows.clear();
                 // The image: one row a line between '|' marks.
-                while (!reader.atEnd() && !(reader.isEndElement() && reader.name() == QLatin1String("solution"))) {
+                for (int open = 1; open > 0 && !reader.atEnd();) {
                     reader.readNext();
-                    if (reader.isStartElement() && reader.name() == QLatin1String("image")) {
+                    if (reader.isEndElement()) {
+                        --open;
+                    } else if (reader.isStartElement() && reader.name() == QLatin1String("image")) {
                         for (QString row : reader.readElementText().split('\n')) {
                             row = row.trimmed();
                             if (row.startsWith('|'))
@@ -135,8 +184,13 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
                             if (!row.isEmpty())
                                 goalRows << row;
                         }
+                    } else if (reader.isStartElement()) {
+                        if (depth + open >= MaxDepth)
+                            return fail(reason, tooDeep(reader));
+                        ++open;
                     }
                 }
+                --depth; // the loop ended on the solution's end
             }
         } else if (name == QLatin1String("clues")) {
             const QString type = attributes.value(QLatin1String("type")).toString();
@@ -161,6 +215,7 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
             if (!colour.isEmpty() && colour.compare(defaultColour, Qt::CaseInsensitive) != 0)
                 return fail(reason, where(QStringLiteral("it is a colour puzzle; only black and white ones fit")));
             const QString text = reader.readElementText().trimmed();
+            --depth;
             bool ok = false;
             const int value = text.toInt(&ok);
             if (!ok || value < 1)

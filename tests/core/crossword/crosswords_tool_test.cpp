@@ -211,6 +211,10 @@ TEST(CrosswordsTool, RefusalsSayWhatTheFileIsNot)
          {{{"--db", "../x.gdc", "import", "../a.png"}, 1, "", "refused: it is a binary file, not a puzzle text"}}},
         {"another program's format", {{"a.mk", "5 5\n1\n3\n5\n1 1\n3\n#\n1\n4\n3 1\n4\n1\n"}},
          {{{"--db", "../x.gdc", "import", "../a.mk"}, 1, "", "refused: it is not a .non text, an XML puzzle or a game ID (line 1: \"5 5\")"}}},
+        {"nested too deep", {{"deep.xml", "<puzzleset><puzzle><title>" + QByteArray("<i>").repeated(70000) + QByteArray("</i>").repeated(70000)
+                                              + "</title></puzzle></puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "../deep.xml"}, 1, "", "../deep.xml: refused: line 1: nested deeper than 64 elements"},
+          {{"check", "../deep.xml"}, 1, "", "nested deeper than 64 elements"}}},
         {"upper-case X", {{"a.txt", "5X5:1/4/3.1/4/1/1/3/5/1.1/3\n"}},
          {{{"--db", "../x.gdc", "import", "../a.txt"}, 1, "", "the size \"5X5\" needs a lower-case x: 5x5"}}},
         {"a word among the column lines", {{"a.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\none\n"}},
