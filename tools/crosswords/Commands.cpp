@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMultiHash>
 #include <QRegularExpression>
 
@@ -176,7 +177,6 @@ public:
     }
     void add(const QString& code, int number) { numbers_.insert(qHash(code), number); }
     int count() const { return count_; }
-    void appended(const QString& code) { add(code, ++count_); }
 
 private:
     QMultiHash<size_t, int> numbers_;
@@ -245,6 +245,14 @@ int import(Database db, const QStringList& args)
         err(QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
         return FileError;
     }
+    // Every accepted puzzle goes in at the end, in one append.
+    struct Accepted {
+        QString label;
+        database::CrosswordRecord record;
+        QString remark;
+    };
+    QList<Accepted> accepted;
+    QHash<QString, int> acceptedCodes; // code, place in `accepted` from 1
     for (const QString& input : inputs) {
         QByteArray bytes;
         QString name = input == QLatin1String("-") ? QStringLiteral("standard input") : input;
@@ -290,7 +298,10 @@ int import(Database db, const QStringList& args)
                 text = Language::LangText(22);
             const database::CrosswordRecord record = importers::recordFromClues(puzzle.clues, database::todayText(), text);
             if (!parser.isSet(duplicate)) {
-                if (const int same = known.find(db.path, record.code)) {
+                int same = known.find(db.path, record.code);
+                if (!same && acceptedCodes.contains(record.code))
+                    same = known.count() + acceptedCodes.value(record.code);
+                if (same) {
                     err(QStringLiteral("%1: refused: record %2 holds the same clues (--duplicate imports it again)\n")
                             .arg(label).arg(same));
                     status = std::max<int>(status, Problems);
@@ -300,19 +311,32 @@ int import(Database db, const QStringList& args)
             if (platform::decode(platform::encode(text)) != text)
                 err(QStringLiteral("%1: the note \"%2\" holds characters the database cannot; they become '?'\n")
                         .arg(label, text));
-            if (!recordfile::appendRecord(db.path, record)) {
-                err(QStringLiteral("%1: cannot be written; it is left as it was, without %2\n").arg(db.shown, label));
-                return FileError;
-            }
-            known.appended(record.code);
             QString remark;
             if (v.kind == verdict::Kind::Several)
                 remark = QStringLiteral(" (more than one solution)");
             else if (v.kind == verdict::Kind::NeedsGuessing)
                 remark = QStringLiteral(" (needs guessing)");
-            out(QStringLiteral("%1: record %2%3\n").arg(label).arg(known.count()).arg(remark));
+            accepted.append({label, record, remark});
+            acceptedCodes.insert(record.code, int(accepted.size()));
         }
     }
+    if (accepted.isEmpty())
+        return status;
+    QList<database::CrosswordRecord> records;
+    QStringList labels;
+    for (const Accepted& a : accepted) {
+        records << a.record;
+        labels << a.label;
+    }
+    // Numbered as the database stands when they go in, whoever else appends.
+    int first = 0;
+    if (!recordfile::appendRecords(db.path, records, &first)) {
+        err(QStringLiteral("%1: cannot be written; it is left as it was, without %2\n")
+                .arg(db.shown, labels.join(QStringLiteral(", "))));
+        return FileError;
+    }
+    for (int i = 0; i < accepted.size(); ++i)
+        out(QStringLiteral("%1: record %2%3\n").arg(accepted[i].label).arg(first + i).arg(accepted[i].remark));
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include "core/platform/FileAccess.h"
 #include "core/platform/Fields.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace recordfile {
@@ -117,15 +118,25 @@ bool readRecord(const QString& path, int n, database::CrosswordRecord* record)
 
 bool appendRecord(const QString& path, const database::CrosswordRecord& record)
 {
-    const QByteArray line = platform::encode(database::recordText(record));
+    int first = 0;
+    return appendRecords(path, {record}, &first);
+}
+
+bool appendRecords(const QString& path, const QList<database::CrosswordRecord>& records, int* firstNumber)
+{
+    QByteArray lines;
+    for (const database::CrosswordRecord& record : records)
+        lines += platform::encode(database::recordText(record));
     // A last line without its CR LF gets one first, so the new record never
     // runs on from it.
-    return platform::appendToFile(path, [&line](int last) {
+    return platform::appendToFile(path, [&](int last) {
+        // Under the folder's lock: no other writer moves the count now.
+        *firstNumber = (last < 0 ? 0 : std::max(0, countRecords(path))) + 1;
         if (last == '\r')
-            return '\n' + line;
+            return '\n' + lines;
         if (last >= 0 && last != '\n')
-            return "\r\n" + line;
-        return line;
+            return "\r\n" + lines;
+        return lines;
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/platform/FileAccess.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -42,5 +43,9 @@ bool readRecord(const QString& path, int n, database::CrosswordRecord* record);
 // Appends one record as a whole line (a last line without its line end is
 // ended first); false, with the file as it was, on failure.
 bool appendRecord(const QString& path, const database::CrosswordRecord& record);
+// Appends the records in one write, as appendRecord does one. *firstNumber
+// learns the number the first of them gets, counted while no other writer
+// can append.
+bool appendRecords(const QString& path, const QList<database::CrosswordRecord>& records, int* firstNumber);
 
 } // namespace recordfile

@@ -71,24 +71,39 @@ QByteArray nameOf(const QByteArray& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
+std::function<void(bool first)>& lockWait()
+{
+    static std::function<void(bool)> wait;
+    return wait;
+}
+
 // Every writer of a folder holds this while it writes, so that two copies of
 // the program never append over each other, and a temporary met while it is
-// held was left by a writer that died. Waits a little, never for ever.
+// held was left by a writer that died. A writer never goes on without it: it
+// waits for the other writer, and gives up (writing nothing) only after
+// GiveUpAfter.
 class FolderLock {
 public:
+    static constexpr int PauseMs = 10;
+    static constexpr int GiveUpAfterMs = 120 * 1000;
+
     explicit FolderLock(const QByteArray& folder)
     {
         fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0)
             return;
-        for (int attempt = 0; attempt < 300; ++attempt) {
+        for (int waited = 0; waited <= GiveUpAfterMs; waited += PauseMs) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
                 held_ = true;
                 return;
             }
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return; // a file system without locks
-            const timespec pause{0, 10 * 1000 * 1000};
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                unlockable_ = true; // a file system without locks
+                return;
+            }
+            if (lockWait())
+                lockWait()(waited == 0);
+            const timespec pause{0, PauseMs * 1000 * 1000};
             ::nanosleep(&pause, nullptr);
         }
     }
@@ -100,10 +115,13 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     bool held() const { return held_; }
+    // Whether a write may go on: under the lock, or where there are no locks.
+    bool mayWrite() const { return held_ || unlockable_ || fd_ < 0; }
 
 private:
     int fd_ = -1;
     bool held_ = false;
+    bool unlockable_ = false;
 };
 
 bool isLetter(char c)
@@ -319,7 +337,7 @@ struct WriteTarget {
     explicit WriteTarget(const QString& path)
         : file(finalTarget(path)), lock(folderOf(file))
     {
-        usable = !path.isEmpty() && writableTarget(file, &st, &exists);
+        usable = !path.isEmpty() && lock.mayWrite() && writableTarget(file, &st, &exists);
         if (usable && lock.held())
             removeStaleTemporaries(file);
     }
@@ -378,6 +396,11 @@ bool ReadableFile::readAll(QByteArray* bytes)
     }
     *bytes = all.isNull() ? QByteArray("") : all;
     return true;
+}
+
+void setLockWait(std::function<void(bool first)> wait)
+{
+    lockWait() = std::move(wait);
 }
 
 bool sameFile(const QString& a, const QString& b)

@@ -46,6 +46,12 @@ bool replaceFile(const QString& path, const QByteArray& bytes);
 // bytes are appended in place and cut back when the write fails.
 bool appendToFile(const QString& path, const std::function<QByteArray(int last)>& bytes);
 
+// A write waits while another copy of the program writes in the same
+// folder (never going on without its turn), and gives up after two minutes,
+// writing nothing. `wait` is called every 10 ms of that, `first` the first
+// time: to say once that it waits, or to keep a window answering.
+void setLockWait(std::function<void(bool first)> wait);
+
 // True when both paths name one existing file (device and inode, links
 // followed): a write to one would overwrite the other.
 bool sameFile(const QString& a, const QString& b);

@@ -2,12 +2,15 @@
 // message each gives, and what it leaves in the files.
 #include "core/crossword/importers.h"
 #include "core/platform/DataFiles.h"
+#include "core/platform/FileAccess.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -382,4 +385,98 @@ TEST(CrosswordsTool, FailedWritesAreReportedAndLoseNothing)
         EXPECT_NE(dir.read(QString::fromLatin1(c.file)), old) << c.file;
     }
     EXPECT_EQ(runTool(dir.path(), {"--db", "built.gdc", "verify"}).out, "1 record, all sound\n");
+}
+
+// One writer stalls while it holds the folder's lock, longer than any wait a
+// writer used to give up after; the tool started meanwhile waits its turn,
+// says so once, and both records end up in the database.
+TEST(CrosswordsTool, WaitsForAnotherWriterAndLosesNothing)
+{
+    TempDir dir;
+    const QByteArray house = record(House);
+    const QByteArray plus = record({3, 3, {{1}, {3}, {1}}, {{1}, {3}, {1}}}, QStringLiteral("Stalled writer"));
+    dir.write("x.gdc", house);
+    const QString db = dir.path() + QStringLiteral("/x.gdc");
+    QProcess tool;
+    const bool appended = platform::appendToFile(db, [&](int) {
+        // Under the lock: the tool starts and finds the folder taken.
+        tool.start(QStringLiteral(GRIDELLE_CROSSWORDS_TOOL), {"--db", db, "import", "1x1:1/1"});
+        tool.waitForStarted(10000);
+        QThread::msleep(4500);
+        return plus;
+    });
+    EXPECT_TRUE(appended);
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    EXPECT_EQ(tool.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(err.count(QLatin1String("waiting for another writer")), 1) << err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardOutput()).contains(QLatin1String("record 3")));
+    const QByteArray after = dir.read("x.gdc");
+    EXPECT_TRUE(after.startsWith(house + plus)) << after.toStdString();
+    const QString dot = importers::recordFromClues({1, 1, {{1}}, {{1}}}, {}, {}).code;
+    EXPECT_TRUE(after.endsWith(",\"Anonim\",\"" + dot.toLatin1() + "\"\r\n")) << after.toStdString();
+    EXPECT_EQ(after.count("\r\n"), 3);
+}
+
+// Two imports at once: each numbers its records as the database stands when
+// they go in, so every number is printed once and names the record it
+// printed.
+TEST(CrosswordsTool, ImportsAtOnceNumberTheirRecordsRight)
+{
+    TempDir dir;
+    dir.write("x.gdc", record(House));
+    QByteArray columns, rows; // 1xK and Kx1 boards: line logic settles each
+    QHash<QString, QString> codeOf;
+    for (int k = 2; k <= 16; ++k) {
+        const QString tall = QStringLiteral("1x%1:%1").arg(k) + QStringLiteral("/1").repeated(k);
+        const QString wide = QStringLiteral("%1x1:").arg(k) + QStringLiteral("1/").repeated(k) + QString::number(k);
+        columns += tall.toLatin1() + '\n';
+        rows += wide.toLatin1() + '\n';
+        for (const QString& id : {tall, wide}) {
+            importers::Puzzle p;
+            QString reason;
+            ASSERT_TRUE(importers::parseGameId(id, &p, &reason)) << reason.toStdString();
+            codeOf.insert(id, importers::recordFromClues(p.clues, {}, {}).code);
+        }
+    }
+    dir.write("tall.txt", columns);
+    dir.write("wide.txt", rows);
+    const QString db = dir.path() + QStringLiteral("/x.gdc");
+    QProcess first, second;
+    // Both start while the folder is taken, then race for it.
+    ASSERT_TRUE(platform::appendToFile(db, [&](int) {
+        first.start(QStringLiteral(GRIDELLE_CROSSWORDS_TOOL), {"--db", db, "import", "--all", dir.path() + "/tall.txt"});
+        second.start(QStringLiteral(GRIDELLE_CROSSWORDS_TOOL), {"--db", db, "import", "--all", dir.path() + "/wide.txt"});
+        first.waitForStarted(10000);
+        second.waitForStarted(10000);
+        QThread::msleep(1000);
+        return QByteArray();
+    }));
+    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(second.waitForFinished(30000));
+    QList<QByteArray> lines;
+    QFile file(db);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 32); // 31 records and the empty rest after the last line end
+    QSet<int> numbers;
+    for (QProcess* tool : {&first, &second}) {
+        EXPECT_EQ(tool->exitCode(), 0);
+        const QByteArray id = (tool == &first ? columns : rows);
+        static const QRegularExpression printed(QStringLiteral("\\(line (\\d+)\\): record (\\d+)\n"));
+        const QString out = QString::fromUtf8(tool->readAllStandardOutput());
+        auto it = printed.globalMatch(out);
+        int seen = 0;
+        for (; it.hasNext(); ++seen) {
+            const auto m = it.next();
+            const QString puzzle = QString::fromLatin1(id.split('\n').at(m.captured(1).toInt() - 1));
+            const int n = m.captured(2).toInt();
+            EXPECT_FALSE(numbers.contains(n)) << "record " << n << " printed twice";
+            numbers.insert(n);
+            ASSERT_GE(n, 2);
+            ASSERT_LE(n, 31);
+            EXPECT_TRUE(lines[n - 1].contains(codeOf.value(puzzle).toLatin1())) << "record " << n << " is not " << puzzle.toStdString();
+        }
+        EXPECT_EQ(seen, 15) << out.toStdString();
+    }
 }
