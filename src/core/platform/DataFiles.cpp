@@ -52,6 +52,11 @@ bool rewriteFile(const QString& name, const QByteArray& bytes)
     return rewritePath(resolve(name), bytes);
 }
 
+bool updateFile(const QString& name, const std::function<bool(const QByteArray* old, QByteArray* bytes)>& change)
+{
+    return changeFile(resolve(name), change);
+}
+
 bool appendFile(const QString& name, const QByteArray& bytes)
 {
     return appendPath(resolve(name), bytes);

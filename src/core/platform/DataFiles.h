@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 // The path of a data file below the current working directory. Each
@@ -23,6 +25,11 @@ bool readFile(const QString& name, QByteArray* bytes);
 // new file is written in place: a failure still keeps the old bytes, but a
 // kill at the wrong moment can cut it there.
 bool rewriteFile(const QString& name, const QByteArray& bytes);
+
+// Rewrites the file from its present bytes (null when there is no file) as
+// one step that no other copy of the program comes between; nothing is
+// written when `change` gives false.
+bool updateFile(const QString& name, const std::function<bool(const QByteArray* old, QByteArray* bytes)>& change);
 
 // Appends to the file, creating it in an existing folder: afterwards (also
 // after a kill) the file holds the new bytes whole or not at all, and every

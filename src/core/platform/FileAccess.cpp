@@ -435,6 +435,25 @@ bool replaceFile(const QString& path, const QByteArray& bytes)
     return temp.write(bytes) && temp.commit(true);
 }
 
+bool changeFile(const QString& path, const std::function<bool(const QByteArray* old, QByteArray* bytes)>& change)
+{
+    WriteTarget target(path);
+    if (!target.usable)
+        return false;
+    QByteArray old, bytes;
+    if (target.exists) {
+        ReadableFile file(QFile::decodeName(target.file));
+        if (!file.readAll(&old))
+            return false;
+    }
+    if (!change(target.exists ? &old : nullptr, &bytes))
+        return false;
+    Temporary temp(target.file);
+    if (!temp.open(target.exists ? &target.st : nullptr))
+        return target.exists && rewriteInPlace(target.file, bytes);
+    return temp.write(bytes) && temp.commit(true);
+}
+
 bool appendToFile(const QString& path, const std::function<QByteArray(int last)>& bytes)
 {
     WriteTarget target(path);

@@ -39,6 +39,11 @@ private:
 // read-only, is refused. Stale temporaries of this file are removed first.
 bool replaceFile(const QString& path, const QByteArray& bytes);
 
+// Replaces the file by what `change` makes of its present bytes (`old` null
+// when there is no file), read and written while no other writer of the
+// folder can come between; nothing is written when `change` gives false.
+bool changeFile(const QString& path, const std::function<bool(const QByteArray* old, QByteArray* bytes)>& change);
+
 // Appends the bytes that `bytes(last)` gives, where `last` is the file's
 // last byte (0..255), or -1 for an empty or new file. The file is copied with the new
 // bytes to a temporary and renamed over the old one, so a kill leaves the
