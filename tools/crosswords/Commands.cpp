@@ -62,12 +62,18 @@ QString plural(qint64 n, const QString& one, const QString& many)
 // message given and *status raised.
 bool readInput(const QString& name, QByteArray* bytes, int* status)
 {
+    bool tooLarge = false;
     if (name == QLatin1String("-")) {
-        if (console::readStandardInput(bytes))
+        if (console::readStandardInput(bytes, &tooLarge))
             return true;
-        err(QStringLiteral("standard input cannot be read\n"));
-    } else if (platform::readPath(name, bytes)) {
+        err(tooLarge ? QStringLiteral("standard input: refused: it goes on past %1 MB; no puzzle file is that large\n")
+                           .arg(platform::MaxWholeRead >> 20)
+                     : QStringLiteral("standard input cannot be read\n"));
+    } else if (platform::readPath(name, bytes, &tooLarge)) {
         return true;
+    } else if (tooLarge) {
+        err(QStringLiteral("%1: refused: it is larger than %2 MB; no puzzle file is that large\n")
+                .arg(name).arg(platform::MaxWholeRead >> 20));
     } else {
         const QFileInfo info(name);
         err(QStringLiteral("%1: %2\n").arg(name, !info.exists() ? QStringLiteral("no such file")
@@ -123,8 +129,11 @@ bool recordNumber(const QString& text, const Database& db, int* number, int* sta
 // The clues of record n; false with the problems given.
 bool recordClues(const Database& db, int n, database::CrosswordRecord* record, solver::Clues* clues, int* status)
 {
-    if (!recordfile::readRecord(db.path, n, record)) {
-        err(QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
+    bool tooLong = false;
+    if (!recordfile::readRecord(db.path, n, record, &tooLong)) {
+        err(tooLong ? QStringLiteral("record %1: refused: its line is longer than %2 bytes; no record is\n")
+                          .arg(n).arg(database::MaxRecordLine)
+                    : QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
         *status = FileError;
         return false;
     }

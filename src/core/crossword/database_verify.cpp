@@ -40,9 +40,12 @@ QStringList verifyRecord(const database::CrosswordRecord& record, int number)
 
 namespace {
 
-// Everything wrong with line `number` of a database.
-QStringList lineProblems(const QByteArray& line, int number)
+// Everything wrong with line `number` of a database; `cut` when the line was
+// longer than any record and only its start is at hand.
+QStringList lineProblems(const QByteArray& line, bool cut, int number)
 {
+    if (cut)
+        return {QStringLiteral("record %1: the line is longer than %2 bytes; no record is").arg(number).arg(database::MaxRecordLine)};
     QStringList problems;
     const QString text = platform::decode(line);
     const int fields = int(platform::readFields(text).size());
@@ -68,6 +71,7 @@ bool verifyPath(const QString& path, const std::function<void(const QString&)>& 
     constexpr int Batch = 1024;
     const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
     std::vector<QByteArray> lines(Batch);
+    std::vector<char> cut(Batch);
     std::vector<QStringList> found(Batch);
     int count = 0;
     auto judgeBatch = [&](int size) {
@@ -75,7 +79,7 @@ bool verifyPath(const QString& path, const std::function<void(const QString&)>& 
         const int first = count - size + 1;
         auto work = [&] {
             for (int i; (i = next++) < size;)
-                found[i] = lineProblems(lines[i], first + i);
+                found[i] = lineProblems(lines[i], cut[i], first + i);
         };
         std::vector<std::thread> threads;
         for (int w = 1; w < std::min(workers, size); ++w)
@@ -89,11 +93,21 @@ bool verifyPath(const QString& path, const std::function<void(const QString&)>& 
     };
     recordfile::LineReader::LineEnd end = recordfile::LineReader::CrLf;
     int filled = 0;
+    // A batch of long (damaged) lines ends early, so that memory stays flat
+    // whatever the lines' lengths.
+    constexpr qsizetype BatchBytes = qsizetype(64) << 20;
+    qsizetype batchBytes = 0;
     while (reader.next(&lines[filled], &end)) {
+        cut[filled] = reader.cut();
+        batchBytes += lines[filled].size();
         ++count;
-        if (++filled == Batch) {
+        if (++filled == Batch || batchBytes >= BatchBytes) {
             judgeBatch(filled);
+            for (int i = 0; i < filled; ++i)
+                if (lines[i].capacity() > (64 << 10))
+                    lines[i] = QByteArray(); // a long line's memory goes back at once
             filled = 0;
+            batchBytes = 0;
         }
     }
     judgeBatch(filled);

@@ -62,10 +62,13 @@ bool appendFile(const QString& name, const QByteArray& bytes)
     return appendPath(resolve(name), bytes);
 }
 
-bool readPath(const QString& path, QByteArray* bytes)
+bool readPath(const QString& path, QByteArray* bytes, bool* tooLarge)
 {
     ReadableFile file(path);
-    return file.readAll(bytes);
+    const bool read = file.readAll(bytes);
+    if (tooLarge)
+        *tooLarge = file.tooLarge();
+    return read;
 }
 
 bool rewritePath(const QString& path, const QByteArray& bytes)

@@ -42,7 +42,7 @@ bool appendLines(const QString& name, const QByteArray& lines);
 
 // The same three on a path as the user typed it (absolute or relative to the
 // working directory), for the crosswords tool, which takes the author's paths.
-bool readPath(const QString& path, QByteArray* bytes);
+bool readPath(const QString& path, QByteArray* bytes, bool* tooLarge = nullptr);
 bool rewritePath(const QString& path, const QByteArray& bytes);
 bool appendPath(const QString& path, const QByteArray& bytes);
 

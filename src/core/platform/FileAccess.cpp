@@ -383,6 +383,12 @@ bool ReadableFile::readAll(QByteArray* bytes)
 {
     if (fd_ < 0)
         return false;
+    // The size is only a hint (a sparse file claims what it never fills, a
+    // growing one more than it said): the bound holds for what is read.
+    if (size_ > MaxWholeRead) {
+        tooLarge_ = true;
+        return false;
+    }
     QByteArray all;
     all.reserve(qsizetype(size_) + 1);
     char buffer[64 * 1024];
@@ -392,6 +398,10 @@ bool ReadableFile::readAll(QByteArray* bytes)
             return false;
         if (n == 0)
             break;
+        if (all.size() + n > MaxWholeRead) {
+            tooLarge_ = true;
+            return false;
+        }
         all.append(buffer, qsizetype(n));
     }
     *bytes = all.isNull() ? QByteArray("") : all;

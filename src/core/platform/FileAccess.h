@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// No file read whole (a puzzle, a setting, a text) comes near this; a larger
+// one is refused rather than read into memory.
+constexpr qint64 MaxWholeRead = qint64(64) << 20;
+
 // A file open for reading. Only a regular file opens (links followed): a
 // FIFO, a device, a socket or a folder is refused as a missing file is, and
 // the open itself never waits (a FIFO without a writer would block it).
@@ -23,12 +27,15 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     // Up to `most` bytes; 0 at the end, -1 on a read error.
     qint64 read(char* into, qint64 most);
-    // The rest of the file; false on a read error.
+    // The rest of the file; false on a read error or past MaxWholeRead.
     bool readAll(QByteArray* bytes);
+    // Whether readAll gave up because the file is larger than MaxWholeRead.
+    bool tooLarge() const { return tooLarge_; }
 
 private:
     int fd_ = -1;
     qint64 size_ = 0;
+    bool tooLarge_ = false;
 };
 
 // Replaces the whole file: the bytes go to a temporary file beside it

@@ -50,7 +50,8 @@ ToolRun runTool(const QString& folder, const QStringList& args, const QByteArray
     ToolRun run;
     if (!tool.waitForStarted(10000))
         return run;
-    tool.write(input);
+    if (!input.isEmpty())
+        tool.write(input);
     tool.closeWriteChannel();
     run.finished = tool.waitForFinished(20000);
     if (!run.finished) {
@@ -478,5 +479,56 @@ TEST(CrosswordsTool, ImportsAtOnceNumberTheirRecordsRight)
             EXPECT_TRUE(lines[n - 1].contains(codeOf.value(puzzle).toLatin1())) << "record " << n << " is not " << puzzle.toStdString();
         }
         EXPECT_EQ(seen, 15) << out.toStdString();
+    }
+}
+
+// Every read has a bound no real file comes near: an endless input, a file
+// that claims gigabytes, a database of one endless line are refused or
+// judged in flat memory, never read whole. The tool runs in 512 MB here, so
+// a reader that keeps what it reads dies of it.
+TEST(CrosswordsTool, ReadsAreBounded)
+{
+    TempDir dir;
+    auto sparse = [&](const QString& name, qint64 size) {
+        QFile f(dir.path() + '/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(size));
+    };
+    sparse(QStringLiteral("huge.non"), qint64(8) << 30);
+    sparse(QStringLiteral("line.gdc"), qint64(1) << 30); // one line of zeros, no line end
+    dir.write("long.gdc", record(House) + QByteArray(17 << 20, 'x') + "\r\n" + record(House));
+    auto smallMemory = [](QProcess& p) {
+        p.setChildProcessModifier([] {
+            const rlimit limit{512u << 20, 512u << 20};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    };
+    struct Case {
+        QStringList args;
+        int exit;
+        const char* out;
+        const char* err;
+        bool endless = false; // standard input is /dev/zero
+    } cases[] = {
+        {{"check", "-"}, 3, "", "standard input: refused: it goes on past 64 MB; no puzzle file is that large", true},
+        {{"--db", "x.gdc", "import", "-"}, 3, "", "standard input: refused: it goes on past 64 MB", true},
+        {{"check", "huge.non"}, 3, "", "huge.non: refused: it is larger than 64 MB; no puzzle file is that large"},
+        {{"--db", "x.gdc", "import", "huge.non"}, 3, "", "huge.non: refused: it is larger than 64 MB"},
+        {{"--db", "line.gdc", "verify"}, 1, "record 1: the line is longer than 16777216 bytes; no record is\nthe last record does not end with CR LF\n1 record, 2 problems", ""},
+        {{"--db", "line.gdc", "show", "1"}, 3, "", "record 1: refused: its line is longer than 16777216 bytes; no record is"},
+        {{"--db", "long.gdc", "verify"}, 1, "record 2: the line is longer than 16777216 bytes; no record is\n3 records, 1 problem", ""},
+        {{"--db", "long.gdc", "export", "3", "--format", "id"}, 0, HouseId, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string line = c.args.join(' ').toStdString();
+        const ToolRun run = runTool(dir.path(), c.args, {}, [&](QProcess& p) {
+            smallMemory(p);
+            if (c.endless)
+                p.setStandardInputFile(QStringLiteral("/dev/zero"));
+        });
+        ASSERT_TRUE(run.finished) << line;
+        EXPECT_EQ(run.exit, c.exit) << line << "\nout: " << run.out.toStdString() << "\nerr: " << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.out))) << line << "\nout: " << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err))) << line << "\nerr: " << run.err.toStdString();
     }
 }
