@@ -17,6 +17,8 @@ constexpr qint64 MaxWholeRead = qint64(64) << 20;
 // A file open for reading. Only a regular file opens (links followed): a
 // FIFO, a device, a socket or a folder is refused as a missing file is, and
 // the open itself never waits (a FIFO without a writer would block it).
+// The file reads as it stood when opened: an append under way, or one a
+// kill cut (see appendToFile), is not seen.
 class ReadableFile {
 public:
     explicit ReadableFile(const QString& path);
@@ -35,6 +37,8 @@ public:
 private:
     int fd_ = -1;
     qint64 size_ = 0;
+    qint64 limit_ = -1; // where reading ends, when the file may grow past it
+    qint64 position_ = 0;
     bool tooLarge_ = false;
 };
 
@@ -52,10 +56,14 @@ bool replaceFile(const QString& path, const QByteArray& bytes);
 bool changeFile(const QString& path, const std::function<bool(const QByteArray* old, QByteArray* bytes)>& change);
 
 // Appends the bytes that `bytes(last)` gives, where `last` is the file's
-// last byte (0..255), or -1 for an empty or new file. The file is copied with the new
-// bytes to a temporary and renamed over the old one, so a kill leaves the
-// old file or the whole new one; in a folder that takes no new file the
-// bytes are appended in place and cut back when the write fails.
+// last byte (0..255), or -1 for an empty or new file; `bytes` is called
+// under the folder's lock. The bytes go first to a journal beside the file
+// ("name.journal"), then to the file's end: after a kill at any moment every
+// reader (ReadableFile) finds the old file or the whole new one, and the
+// next writer finishes a cut append before its own. No copy of the file is
+// made: an append needs free space for twice its own bytes. In a folder that
+// takes no new file the bytes are appended in place and cut back when the
+// write fails.
 bool appendToFile(const QString& path, const std::function<QByteArray(int last)>& bytes);
 
 // A write waits while another copy of the program writes in the same
