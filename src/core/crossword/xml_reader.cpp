@@ -2,6 +2,7 @@
 
 #include "core/crossword/puzzle_text.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -78,8 +79,10 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
     Puzzle p;
     bool inPuzzle = false;
     bool columnsSeen = false, rowsSeen = false;
-    QString defaultColour, blackChar;
-    QSet<QString> colours;
+    QString defaultColour;
+    QHash<QString, QString> colourChars; // each declared colour's character in the solution image
+    QSet<QString> inks;                  // the colours the counts use
+    const QString colourPuzzle = QStringLiteral("it is a colour puzzle; only black and white ones fit");
     QStringList goalRows;
     std::vector<solver::Line>* section = nullptr;
     solver::Line* current = nullptr;
@@ -87,10 +90,13 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
         return found.isEmpty() && !inPuzzle ? text : QStringLiteral("puzzle %1: %2").arg(found.size() + 1).arg(text);
     };
     auto finish = [&]() -> bool {
-        colours.remove(QStringLiteral("white"));
-        colours.remove(defaultColour.toLower());
-        if (!colours.isEmpty())
-            return fail(reason, where(QStringLiteral("it is a colour puzzle; only black and white ones fit")));
+        // Counts all in one colour are a black-and-white puzzle, whatever that
+        // colour is called (some editors write every count "black" under a
+        // default of "white").
+        if (inks.size() > 1)
+            return fail(reason, where(colourPuzzle));
+        const QString ink = inks.isEmpty() ? defaultColour.toLower() : *inks.begin();
+        const QString blackChar = colourChars.value(ink, colourChars.value(QStringLiteral("black"), QStringLiteral("X")));
         if (!columnsSeen || !rowsSeen)
             return fail(reason, where(QStringLiteral("it has no %1 clues").arg(columnsSeen ? QStringLiteral("row") : QStringLiteral("column"))));
         p.clues.width = int(p.clues.columns.size());
@@ -140,9 +146,9 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
             inPuzzle = true;
             p = Puzzle();
             columnsSeen = rowsSeen = false;
-            colours.clear();
+            colourChars.clear();
+            inks.clear();
             goalRows.clear();
-            blackChar = QStringLiteral("X");
             defaultColour = QStringLiteral("black");
             const QString type = attributes.value(QLatin1String("type")).toString();
             if (!type.isEmpty() && type != QLatin1String("grid"))
@@ -161,10 +167,9 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
             *field = text.simplified();
         } else if (name == QLatin1String("color")) {
             const QString colour = attributes.value(QLatin1String("name")).toString().toLower();
-            colours.insert(colour);
             const QString ch = attributes.value(QLatin1String("char")).toString();
-            if (colour == QLatin1String("black") && !ch.isEmpty())
-                blackChar = ch;
+            if (!ch.isEmpty())
+                colourChars.insert(colour, ch);
         } else if (name == QLatin1String("solution")) {
             const QString type = attributes.value(QLatin1String("type")).toString();
             if (type.isEmpty() || type == QLatin1String("goal")) {
@@ -212,8 +217,9 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
             if (!current)
                 return fail(reason, where(QStringLiteral("line %1: a count outside a clue line").arg(reader.lineNumber())));
             const QString colour = attributes.value(QLatin1String("color")).toString();
-            if (!colour.isEmpty() && colour.compare(defaultColour, Qt::CaseInsensitive) != 0)
-                return fail(reason, where(QStringLiteral("it is a colour puzzle; only black and white ones fit")));
+            inks.insert((colour.isEmpty() ? defaultColour : colour).toLower());
+            if (inks.size() > 1)
+                return fail(reason, where(colourPuzzle));
             const QString text = reader.readElementText().trimmed();
             --depth;
             bool ok = false;

@@ -201,6 +201,19 @@ TEST(CrosswordsTool, ImportNotesRulesAndDuplicates)
         {"a note the code page cannot hold", {},
          {{{"--db", "../x.gdc", "import", "--note", "Ann ☺ Lee", HouseId}, 0, "record 1", "holds characters the database cannot; they become '?'"}},
          {{"x.gdc", ",\"Ann ? Lee\",\""}}},
+        {"counts all of one colour under another default are black and white",
+         {{"plus.xml", "<puzzleset><puzzle type=\"grid\" defaultcolor=\"white\"><color name=\"white\" char=\".\">fff</color>"
+                       "<color name=\"black\" char=\"#\">000</color><clues type=\"columns\"><line><count color=\"black\">1</count></line>"
+                       "<line><count color=\"black\">3</count></line><line><count color=\"black\">1</count></line></clues>"
+                       "<clues type=\"rows\"><line><count color=\"black\">1</count></line><line><count color=\"black\">3</count></line>"
+                       "<line><count color=\"black\">1</count></line></clues><solution><image>|.#.|\n|###|\n|.#.|</image></solution>"
+                       "</puzzle></puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "../plus.xml"}, 0, "../plus.xml: record 1", ""},
+          {{"check", "../plus.xml"}, 0, "3x3, line logic settles it", ""}}},
+        {"two colours in the counts are a colour puzzle",
+         {{"two.xml", "<puzzleset><puzzle defaultcolor=\"white\"><clues type=\"columns\"><line><count color=\"black\">1</count></line></clues>"
+                      "<clues type=\"rows\"><line><count color=\"red\">1</count></line></clues></puzzle></puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "../two.xml"}, 1, "", "../two.xml: refused: puzzle 1: it is a colour puzzle; only black and white ones fit"}}},
         {"a FILE that is missing and no ID", {}, {{{"--db", "../x.gdc", "import", "nothing.non"}, 3, "", "nothing.non: no such file"}}},
     };
     for (const Case& c : cases)
