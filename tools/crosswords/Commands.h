@@ -1,5 +1,6 @@
 #pragma once
 // The tool's commands; each parses its own options and returns an exit status.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,10 @@ int import(Database db, const QStringList& args);
 int exportRecord(Database db, const QStringList& args);
 int show(Database db, const QStringList& args);
 int build(const QStringList& args);
+
+// Reads a file the author named ("-" is standard input), within the bound
+// every read has; false with the message given and *status raised.
+bool readInput(const QString& name, QByteArray* bytes, int* status);
 int check(const QStringList& args);
 
 } // namespace commands

@@ -1,5 +1,6 @@
 #include "Generate.h"
 
+#include "Commands.h"
 #include "Console.h"
 #include "Help.h"
 
@@ -329,21 +330,12 @@ int grade(commands::Database db, const QStringList& args)
         } else {
             QByteArray bytes;
             QString reason;
-            if (input == QLatin1String("-")) {
+            if (input == QLatin1String("-"))
                 name = QStringLiteral("standard input");
-                if (!readStandardInput(&bytes)) {
-                    err(QStringLiteral("standard input cannot be read\n"));
-                    status = std::max<int>(status, FileError);
-                    continue;
-                }
-            } else if (!QFileInfo::exists(input) && gameId.match(input).hasMatch()) {
+            if (input != QLatin1String("-") && !QFileInfo::exists(input) && gameId.match(input).hasMatch())
                 bytes = input.toUtf8();
-            } else if (!platform::readPath(input, &bytes)) {
-                err(QStringLiteral("%1: %2\n").arg(input, QFileInfo::exists(input) ? QStringLiteral("cannot be read")
-                                                                                 : QStringLiteral("no such file")));
-                status = std::max<int>(status, FileError);
+            else if (!commands::readInput(input, &bytes, &status))
                 continue;
-            }
             if (!importers::parseAll(bytes, &puzzles, &reason)) {
                 err(QStringLiteral("%1: refused: %2\n").arg(name, reason));
                 status = std::max<int>(status, Problems);
