@@ -149,7 +149,9 @@ run() {
     env -u XDG_DATA_HOME HOME="$home" GRIDELLE_LAUNCHER_DRY_RUN=1 "$@"
 }
 play="$home/.local/share/gridelle"
-[ "$(run "$launcher" --version)" = "gridelle $version" ] || fail "gridelle --version does not say gridelle $version"
+for asked in --version -v; do
+    [ "$(run "$launcher" "$asked")" = "gridelle $version" ] || fail "gridelle $asked does not say gridelle $version"
+done
 for asked in --help -h; do
     run "$launcher" "$asked" | head -n 1 | grep -qx 'Usage: gridelle \[--help | --version\]' ||
         fail "gridelle $asked shows no usage"
@@ -177,6 +179,21 @@ run "$launcher" >/dev/null || fail "the second dry run failed"
 [ "$(cat "$play/Settings/gddb1.gdc")" = "$(printf '"12-31-2004","mine","x"\r\n')" ] || fail "the database was replaced"
 [ "$(cat "$play/notes.txt")" = "keep me" ] || fail "a file of the player's was touched"
 cmp -s "$source/data/Settings/gd10.ini" "$play/Settings/gd10.ini" || fail "a missing file was not restored"
+
+# A relative XDG_DATA_HOME is not valid: the default folder, nothing below the working directory.
+mkdir "$tmp/cwd"
+out=$(cd "$tmp/cwd" && env HOME="$home" XDG_DATA_HOME=relative GRIDELLE_LAUNCHER_DRY_RUN=1 "$launcher") ||
+    fail "the dry run with a relative XDG_DATA_HOME failed"
+[ "$out" = "gridelle: would run $game in $play" ] || fail "a relative XDG_DATA_HOME was used: $out"
+[ -z "$(ls -A "$tmp/cwd")" ] || fail "a relative XDG_DATA_HOME made a folder below the working directory"
+
+# Without a display the launcher says why it cannot start, and makes nothing.
+status=0
+env -u DISPLAY -u QT_QPA_PLATFORM HOME="$tmp/nodisplay" "$launcher" >"$tmp/out.log" 2>"$tmp/err.log" || status=$?
+[ "$status" = 1 ] || fail "without a display the launcher ends with $status, not 1"
+grep -q '^gridelle: Gridelle needs a graphical session (X11, or XWayland under Wayland)' "$tmp/err.log" ||
+    fail "without a display the launcher does not say so: $(cat "$tmp/err.log")"
+[ ! -e "$tmp/nodisplay" ] || fail "without a display the launcher made the play folder"
 
 # XDG_DATA_HOME wins over HOME; a launcher reached through a link finds its tree.
 ln -s "$launcher" "$tmp/gridelle-link"
