@@ -4,6 +4,11 @@
 # Gridelle in its play folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# The launcher's own check, before a minute of building for nothing.
+if [ "${QT_QPA_PLATFORM:-xcb}" = xcb ] && [ -z "${DISPLAY:-}" ]; then
+  echo "gridelle: Gridelle needs a graphical session (X11, or XWayland under Wayland), and DISPLAY is not set" >&2
+  exit 1
+fi
 "$root/scripts/deps.sh" --play
 # A folder of its own, so build/ keeps the tests that test.sh configured there.
 cmake -S "$root" -B "$root/build-play" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

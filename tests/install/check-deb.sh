@@ -58,7 +58,7 @@ for binary in usr/libexec/gridelle/gridelle usr/$bindir/gridelle-crosswords; do
 done
 
 if command -v lintian >/dev/null 2>&1; then
-    lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>/dev/null || true
+    lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>/dev/null || true
     if grep -E '^[EW]: ' "$tmp/lintian.log" >&2; then
         fail "lintian reports errors or warnings"
     fi

@@ -84,6 +84,10 @@ for shot in "$source"/docs/screenshots/*.png; do
     grep -qF "/docs/screenshots/$(basename "$shot")</image>" "$metainfo" ||
         fail "the metainfo does not show docs/screenshots/$(basename "$shot")"
 done
+# A description is composed in a language only when every block of it is translated.
+plain=$(grep -cE '<(p|li)>' "$metainfo")
+russian=$(grep -cE '<(p|li) xml:lang="ru">' "$metainfo")
+[ "$plain" = "$russian" ] || fail "the metainfo translates $russian of its $plain paragraphs and list items into Russian"
 if command -v appstreamcli >/dev/null 2>&1; then
     appstreamcli validate --no-net --no-color "$metainfo" >"$tmp/validator.log" 2>&1 ||
         { cat "$tmp/validator.log" >&2; fail "the metainfo does not validate"; }
@@ -133,6 +137,12 @@ if [ -x "$tool" ]; then
         for option in $("$tool" help "$command" | grep -o -- '--[a-z][a-z-]*' | sort -u); do
             grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$page" ||
                 fail "gridelle-crosswords.6 does not name $option of $command"
+        done
+        # Each option of the command, short ones too, heads a tagged paragraph.
+        for option in $("$tool" help "$command" | grep -oE -- '(^|[[ ])--?[a-z][a-z-]*' | tr -d '[ ' | sort -u); do
+            escaped=$(printf '%s' "$option" | sed 's/-/\\\\-/g')
+            grep -A1 -x '\.TP' "$page" | grep -Eq "^\.BI? $escaped( |$)" ||
+                fail "gridelle-crosswords.6 gives $option of $command no paragraph of its own"
         done
     done
 fi
