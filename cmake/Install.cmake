@@ -73,6 +73,8 @@ if(GRIDELLE_TESTS)
                    ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBEXECDIR} ${CMAKE_INSTALL_DATADIR}
                    ${CMAKE_INSTALL_DATAROOTDIR} ${CMAKE_INSTALL_MANDIR} ${PROJECT_VERSION})
   set_tests_properties(install.check PROPERTIES TIMEOUT 120)
+  add_test(NAME install.scripts
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tests/install/check-scripts.sh ${PROJECT_SOURCE_DIR})
   find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
   if(DPKG_SHLIBDEPS_PROGRAM)
     add_test(NAME install.deb
