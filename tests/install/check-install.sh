@@ -93,6 +93,13 @@ if command -v appstreamcli >/dev/null 2>&1; then
         { cat "$tmp/validator.log" >&2; fail "the metainfo does not validate"; }
     # Only pedantic remarks may stay.
     ! grep -Eq '^[EWI]: ' "$tmp/validator.log" || { cat "$tmp/validator.log" >&2; fail "the metainfo validates with remarks"; }
+    # What software centres show: the composed catalogue keeps the Russian description.
+    if [ "$datarootdir" = share ] && appstreamcli compose --help >/dev/null 2>&1; then
+        appstreamcli compose --no-net --result-root="$tmp/catalogue" --origin=gridelle --prefix=/ "$prefix" \
+            >"$tmp/compose.log" 2>&1 || { cat "$tmp/compose.log" >&2; fail "appstreamcli compose failed"; }
+        gzip -dc "$tmp/catalogue/share/swcatalog/xml/gridelle.xml.gz" | grep -q '<description xml:lang="ru">' ||
+            { cat "$tmp/compose.log" >&2; fail "appstreamcli compose drops the Russian description"; }
+    fi
 else
     echo "check-install: appstreamcli is not installed: the metainfo was not validated"
 fi
