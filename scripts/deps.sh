@@ -12,7 +12,7 @@ play=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl1-m
 # of what gets installed, build the .deb and the Debian source package, and
 # run the damage tests as a user without root.
 develop=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-         desktop-file-utils appstream groff-base man-db lintian file debhelper)
+         desktop-file-utils appstream appstream-compose groff-base man-db lintian file debhelper)
 print=false
 which=all
 for arg in "$@"; do
