@@ -60,7 +60,7 @@ done
 
 dpkg-deb -x "$deb" "$tmp/root"
 for binary in usr/libexec/gridelle/gridelle usr/$bindir/gridelle-crosswords; do
-    ! readelf -S "$tmp/root/$binary" | grep -Eq '\.(symtab|debug_info)' || fail "$binary is not stripped"
+    ! readelf -S "$tmp/root/$binary" | grep -Eq '\.(symtab|debug_info|comment)' || fail "$binary is not stripped"
 done
 
 if [ -n "$given" ]; then

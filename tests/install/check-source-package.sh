@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the Debian source package and its binary packages from a clean copy
 # of the tree, as a packager would (dpkg-buildpackage -us -uc), checks the
-# binary package as check-deb.sh does, that its -dbgsym package came along,
-# that the binaries carry no .comment section and call fortified functions,
+# binary package as check-deb.sh does (stripped, .comment too), that its
+# -dbgsym package came along, that the binaries call fortified functions,
 # and that lintian --pedantic finds no error and no warning in the .changes
 # (source and binaries).
 #   check-source-package.sh <source> <version>
@@ -46,7 +46,6 @@ sh "$here/check-deb.sh" "" games share/games "$deb" || fail "the binary package 
 
 dpkg-deb -x "$deb" "$tmp/root"
 for binary in usr/libexec/gridelle/gridelle usr/games/gridelle-crosswords; do
-    ! readelf -S "$tmp/root/$binary" | grep -q '\.comment' || fail "$binary keeps its .comment section"
     # __open_2 or a __*_chk function: only a fortified build calls them.
     readelf --dyn-syms -W "$tmp/root/$binary" | grep -Eq ' __[a-z0-9_]+_(chk|2)(@|$)' ||
         fail "$binary calls no fortified function: _FORTIFY_SOURCE is not in effect"
