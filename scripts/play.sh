@@ -15,7 +15,8 @@ cmake -S "$root" -B "$root/build-play" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
   -DGRIDELLE_TESTS=OFF -DGRIDELLE_BENCH=OFF >/dev/null
 cmake --build "$root/build-play" --parallel "$(nproc)" --target gridelle gridelle-crosswords
 # The installed launcher's rule, on the build tree: the play folder
-# ${XDG_DATA_HOME:-$HOME/.local/share}/gridelle gets every file of data/ that it
-# does not have yet and keeps the rest, so records and new crosswords survive.
+# ${XDG_DATA_HOME:-$HOME/.local/share}/gridelle (a relative XDG_DATA_HOME counts
+# as unset) gets every file of data/ that it does not have yet and keeps the
+# rest, so records and new crosswords survive.
 GRIDELLE_GAME_BINARY="$root/build-play/gridelle" GRIDELLE_SHIPPED_DATA="$root/data" \
   exec "$root/build-play/packaging/gridelle"
