@@ -1,6 +1,7 @@
 #include "widgets/CellArray.h"
 
 #include "core/crossword/grid.h"
+#include "widgets/Palette.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -183,8 +184,8 @@ QString CellArray::spokenName(int i) const
         const QPoint square = c.rect.topLeft() - origin_;
         const int column = square.x() / grid::Square - grid::Places;
         const int row = square.y() / grid::Square - grid::Places;
-        if (square.x() % grid::Square == 0 && square.y() % grid::Square == 0 && column >= 0 && row >= 0
-            && column < grid::Size && row < grid::Size)
+        if (column >= 0 && row >= 0 && column < grid::Size && row < grid::Size
+            && c.rect == squareRect(origin_, grid::boardSquare(grid::boardIndex(column, row))))
             return boardCellName(row + 1, column + 1, c.spoken);
     }
     return c.text;
