@@ -93,13 +93,31 @@ TEST(Accessibility, ButtonsAreNamedByTheirToolTipTextsAndCellsAreTables)
     ui::setEndProgram(nullptr);
 }
 
-TEST(Accessibility, EveryWindowIsAWindow)
-{
+namespace {
+
+// The program's windows over a working directory without tips or splash.
+class AccessibilityOfWindows : public ::testing::Test {
+protected:
+    AccessibilityOfWindows()
+    {
+        ui::setEndProgram([] {});
+        program::registerAllWindows();
+        dir.write("Settings/gd10.ini", optionsFile("00011"));
+    }
+    ~AccessibilityOfWindows() override
+    {
+        ui::resetWindows();
+        ui::setEndProgram(nullptr);
+    }
+
     ScriptedDialogs dialogs;
-    ui::setEndProgram([] {});
-    program::registerAllWindows();
     TempDir dir;
-    dir.write("Settings/gd10.ini", optionsFile("00011"));
+};
+
+} // namespace
+
+TEST_F(AccessibilityOfWindows, EveryWindowIsAWindow)
+{
     const std::pair<const char*, ui::WindowId> windows[] = {
         {"game", ui::WindowId::Game},   {"editor", ui::WindowId::Editor},   {"options", ui::WindowId::Options},
         {"help", ui::WindowId::Help},   {"records", ui::WindowId::Records}, {"splash", ui::WindowId::Splash},
@@ -116,17 +134,10 @@ TEST(Accessibility, EveryWindowIsAWindow)
     QWidget* inside = new QWidget(&top);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&top)->role(), QAccessible::Window);
     EXPECT_NE(QAccessible::queryAccessibleInterface(inside)->role(), QAccessible::Window);
-    ui::resetWindows();
-    ui::setEndProgram(nullptr);
 }
 
-TEST(Accessibility, GameBoardCellsAreToldByRowAndColumnAndClueCellsByTheirValues)
+TEST_F(AccessibilityOfWindows, GameBoardCellsAreToldByRowAndColumnAndClueCellsByTheirValues)
 {
-    ScriptedDialogs dialogs;
-    ui::setEndProgram([] {});
-    program::registerAllWindows();
-    TempDir dir;
-    dir.write("Settings/gd10.ini", optionsFile("00011"));
     dir.write("Settings/gddb1.gdc", databaseLine("01-02-2003", "author", clueCode(threeByOne())));
     ui::open(ui::WindowId::Game);
     QWidget* root = ui::window(ui::WindowId::Game)->widget();
@@ -172,8 +183,6 @@ TEST(Accessibility, GameBoardCellsAreToldByRowAndColumnAndClueCellsByTheirValues
     for (int column = 0; column < 3; ++column)
         EXPECT_TRUE(clueOne.contains(QRect(corner + QPoint(grid::Square * column, -grid::Square), clueOne[0].size())))
             << column;
-    ui::resetWindows();
-    ui::setEndProgram(nullptr);
 }
 
 // The owner tells each cell's state; the words are those a player uses.
