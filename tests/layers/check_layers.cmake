@@ -18,14 +18,8 @@ cmake_minimum_required(VERSION 3.20)
 
 set(layers core widgets windows app)
 set(core_folders platform crossword settings play authoring)
-set(core_ranks   0        1         1        2    2)
+set(core_ranks   0        1         1        2    3)
 set(failures "")
-
-# Circles that other work in progress is about to remove: each entry is the
-# units of one circle, sorted, joined by "|". Only while the windows' extras
-# are dissolved into their windows; empty it when they are gone.
-set(circles_allowed_while_extras_go
-    "src/windows/GameExtras|src/windows/GameWindow")
 
 function(core_rank folder out)
     list(FIND core_folders "${folder}" i)
@@ -196,13 +190,6 @@ while(remaining)
     list(SUBLIST path ${start} -1 circle)
     list(GET circle -1 last)
     list(REMOVE_ITEM to_${last} "${unit}")
-    set(members ${circle})
-    list(SORT members)
-    list(JOIN members "|" key)
-    if(key IN_LIST circles_allowed_while_extras_go)
-        list(APPEND allowed_circles_seen "${key}")
-        continue()
-    endif()
     set(named ${circle} ${unit})
     list(JOIN named " -> " named)
     set(steps "")
@@ -218,15 +205,6 @@ while(remaining)
     list(APPEND failures "include circle: ${named} (${steps})")
 endwhile()
 
-foreach(key IN LISTS circles_allowed_while_extras_go)
-    string(REPLACE "|" ";" members "${key}")
-    foreach(unit IN LISTS members)
-        if(DEFINED seen_${unit} AND NOT key IN_LIST allowed_circles_seen)
-            message(STATUS "Layers: the allowed circle ${key} is gone; drop it from the list")
-            break()
-        endif()
-    endforeach()
-endforeach()
 
 if(CORE_TESTS)
     file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${CORE_TESTS}" RESOLVED_DEPENDENCIES_VAR libraries

@@ -1,6 +1,5 @@
 #include "core/crossword/puzzle.h"
 
-#include "core/crossword/puzzle_text.h"
 #include "core/platform/DataFiles.h"
 
 #include <QRegularExpression>
@@ -53,9 +52,9 @@ bool accept(const solver::Clues& clues, const verdict::Allowance& rules, QString
     const verdict::Verdict v = verdict::judge(clues, rules);
     if (result)
         *result = v.result;
-    if (!v.accepted)
-        return text::fail(reason, v.reasons.join(QStringLiteral("; ")));
-    return true;
+    if (!v.accepted && reason)
+        *reason = v.reasons.join(QStringLiteral("; "));
+    return v.accepted;
 }
 
 QString noteOf(const Puzzle& puzzle)
