@@ -59,17 +59,15 @@ QStringList drawingProblems(const Drawing& drawing)
 {
     QStringList problems;
     if (drawing.width > MaxSide || drawing.height > MaxSide)
-        return {QStringLiteral("%1 by %2 is larger than %3 by %3").arg(drawing.width).arg(drawing.height).arg(MaxSide)};
+        return {verdict::oversizeText(drawing.width, drawing.height)};
     const solver::Clues clues = solver::cluesOf(drawing.width, drawing.height, drawing.cells);
-    for (int side = 0; side < 2; ++side) {
-        const bool column = side == 0;
-        const auto& lines = column ? clues.columns : clues.rows;
-        for (int i = 0; i < int(lines.size()); ++i) {
-            if (lines[i].empty())
-                problems << QStringLiteral("%1 has no black cell").arg(lineName(column, i));
-            else if (int(lines[i].size()) > MaxClues)
-                problems << QStringLiteral("%1 has %2 blocks; at most %3 fit").arg(lineName(column, i)).arg(lines[i].size()).arg(MaxClues);
-        }
+    // A drawing's lines come from its cells, so only these two of the board's
+    // faults can hold; a line without black says so in the author's words.
+    for (const verdict::Fault& fault : verdict::boardFaults(clues)) {
+        if (fault.kind == verdict::Fault::Kind::EmptyLine)
+            problems << QStringLiteral("%1 has no black cell").arg(lineName(fault.column, fault.line));
+        else if (fault.kind == verdict::Fault::Kind::TooManyBlocks)
+            problems << verdict::faultText(fault);
     }
     if (drawing.note.contains('"'))
         problems << QStringLiteral("the note holds a double quote");
