@@ -188,7 +188,7 @@ TEST_F(ExtrasJourney, EveryGameExtraChosenOnTheExtrasPageAndPlayedToTheRecordTab
     EXPECT_EQ(boardText(g), "......|......|......|......|");
 }
 
-TEST_F(ExtrasJourney, WithoutAnExtrasFileCtrlZF8AndADragChangeNothing)
+TEST_F(ExtrasJourney, WithoutAnExtrasFileCtrlZF8F9CtrlSAndADragChangeNothing)
 {
     GameWindow* g = startProgram();
     ASSERT_TRUE(g && g->isLoaded());
@@ -209,7 +209,14 @@ TEST_F(ExtrasJourney, WithoutAnExtrasFileCtrlZF8AndADragChangeNothing)
     ctrl(g, Qt::Key_Y);
     ctrl(g, Qt::Key_Z, Qt::ShiftModifier);
     key(g->controls.root, Qt::Key_F8);
+    const QByteArray database = fileBytes("Settings/gddb1.gdc");
+    dialogs.type("10x10 2");
+    key(g->controls.root, Qt::Key_F9);
+    ctrl(g, Qt::Key_S);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
+    EXPECT_EQ(fileBytes("Settings/gddb1.gdc"), database);
+    EXPECT_EQ(dialogs.pending(), 1); // no prompt took the answer
     EXPECT_EQ(boardText(g), board);
     EXPECT_EQ(g->clock.seconds(), 1);
     EXPECT_TRUE(dialogs.shown.isEmpty());
