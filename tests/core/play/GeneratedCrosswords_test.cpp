@@ -183,6 +183,13 @@ bool waitFor(Done done)
     return done();
 }
 
+generator::Request withSeed(std::uint64_t seed)
+{
+    generator::Request request;
+    request.seed = seed;
+    return request;
+}
+
 struct Answers {
     std::vector<int> made; // the grades, which the held make takes from the seed
     int failed = 0;
@@ -201,9 +208,7 @@ TEST(CrosswordMaker, SaysItIsSlowThenHandsTheCrosswordBackOnItsThread)
     auto held = std::make_shared<HeldMake>();
     play::CrosswordMaker maker(nullptr, 5, held->make());
     Answers answers(maker);
-    generator::Request request;
-    request.seed = 42;
-    maker.start(request);
+    maker.start(withSeed(42));
     EXPECT_TRUE(maker.making());
     ASSERT_TRUE(waitFor([&] { return answers.slow == 1; }));
     EXPECT_TRUE(answers.made.empty());
@@ -231,18 +236,14 @@ TEST(CrosswordMaker, ANewStartOrACancelForgetsTheAnswerOnItsWay)
     auto held = std::make_shared<HeldMake>();
     play::CrosswordMaker maker(nullptr, 1000, held->make());
     Answers answers(maker);
-    generator::Request request;
-    request.seed = 1;
-    maker.start(request);
-    request.seed = 2;
-    maker.start(request);
+    maker.start(withSeed(1));
+    maker.start(withSeed(2));
     held->letGo();
     ASSERT_TRUE(waitFor([&] { return !answers.made.empty(); }));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(answers.made, std::vector<int>{2});
 
-    request.seed = 3;
-    maker.start(request);
+    maker.start(withSeed(3));
     maker.cancel();
     EXPECT_FALSE(maker.making());
     ASSERT_TRUE(waitFor([&] { return held->calls == 3; }));
