@@ -220,10 +220,10 @@ void GameWindow::onLoad()
 
 void GameWindow::onClose()
 {
+    stopGenerating();
     // No drag or flash outlives the widgets.
     game.release();
     game.endFlash();
-    stopGenerating();
     controls = {};
 }
 
@@ -430,53 +430,6 @@ void GameWindow::hint()
     showChange(change);
 }
 
-void GameWindow::flashTick()
-{
-    const int flashing = game.flashCell();
-    if (flashing < 0 || !controls.cells)
-        return;
-    // Phases of the flash: the flash colour, the cell's own, and so on.
-    if (flashPhase_ >= play::HintFlashMs / FlashPhaseMs) {
-        showChange(game.endFlash());
-        return;
-    }
-    const int cell = boardCell(flashing);
-    if (flashPhase_ % 2 == 0) {
-        controls.cells->setBack(cell, HintFlash);
-        controls.cells->setFore(cell, HintFlash);
-    } else {
-        showBoardCell(flashing);
-    }
-    ++flashPhase_;
-}
-
-void GameWindow::iconTick()
-{
-    chromefiles::iconTick(controls.root, iconFrame);
-}
-
-void GameWindow::clockTick()
-{
-    game.tick();
-}
-
-void GameWindow::checkTick()
-{
-    if (isLoaded() && board.solved())
-        win();
-}
-
-void GameWindow::win()
-{
-    // Stopped first, so no later tick reports the same board again while the
-    // boxes below wait, and the time stays what it was.
-    controls.checkTimer->stop();
-    controls.clockTimer->stop();
-    ui::message(QStringLiteral("you vin"), QString(), ui::Buttons::Ok);
-    records::enterSolve(clock.seconds(), board.playableCells());
-    ui::open(ui::WindowId::Records);
-}
-
 void GameWindow::generateCrossword()
 {
     using extratext::ExtraText;
@@ -558,4 +511,51 @@ void GameWindow::keepGeneratedCrossword()
     game.keptAs(crosswordCount);
     ui::message(extratext::ExtraText(extratext::GeneratedKept) + QString::number(crosswordCount),
                 extratext::ExtraText(extratext::GenerateTitle), ui::Buttons::Ok);
+}
+
+void GameWindow::flashTick()
+{
+    const int flashing = game.flashCell();
+    if (flashing < 0 || !controls.cells)
+        return;
+    // Phases of the flash: the flash colour, the cell's own, and so on.
+    if (flashPhase_ >= play::HintFlashMs / FlashPhaseMs) {
+        showChange(game.endFlash());
+        return;
+    }
+    const int cell = boardCell(flashing);
+    if (flashPhase_ % 2 == 0) {
+        controls.cells->setBack(cell, HintFlash);
+        controls.cells->setFore(cell, HintFlash);
+    } else {
+        showBoardCell(flashing);
+    }
+    ++flashPhase_;
+}
+
+void GameWindow::iconTick()
+{
+    chromefiles::iconTick(controls.root, iconFrame);
+}
+
+void GameWindow::clockTick()
+{
+    game.tick();
+}
+
+void GameWindow::checkTick()
+{
+    if (isLoaded() && board.solved())
+        win();
+}
+
+void GameWindow::win()
+{
+    // Stopped first, so no later tick reports the same board again while the
+    // boxes below wait, and the time stays what it was.
+    controls.checkTimer->stop();
+    controls.clockTimer->stop();
+    ui::message(QStringLiteral("you vin"), QString(), ui::Buttons::Ok);
+    records::enterSolve(clock.seconds(), board.playableCells());
+    ui::open(ui::WindowId::Records);
 }

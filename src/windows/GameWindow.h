@@ -4,15 +4,14 @@
 // and the win that follows. The rules, the extras' among them, are in
 // play::Game; the window shows what each of its operations changed.
 #include "core/crossword/grid.h"
-#include "core/play/Game.h"
 #include "core/play/GeneratedCrosswords.h"
+#include "core/play/Game.h"
 #include "widgets/Chrome.h"
 #include "widgets/Windows.h"
 
 #include <QColor>
 #include <QPoint>
 #include <QString>
-#include <memory>
 
 class QKeyEvent;
 class QLabel;
@@ -127,6 +126,12 @@ protected:
 private:
     void showBoardCell(int i);
     void showBoard();
+    // A crossword on its way is forgotten.
+    void stopGenerating();
+    // The clues, note and date of the crossword laid out shown, the check and
+    // the clock started.
+    void showLaidOut(const play::GameChange& change);
+    std::unique_ptr<play::CrosswordMaker> maker_;
     // Shows what one operation of the game changed.
     void showChange(const play::GameChange& change);
     void showLine(int line, bool finished);
@@ -135,11 +140,4 @@ private:
     void win();
 
     int flashPhase_ = 0;
-
-    // A crossword on its way is forgotten.
-    void stopGenerating();
-    // The clues, note and date of the crossword laid out shown, the check and
-    // the clock started.
-    void showLaidOut(const play::GameChange& change);
-    std::unique_ptr<play::CrosswordMaker> maker_;
 };
