@@ -139,7 +139,7 @@ TEST(GradeText, ComesFromTheCurrentLanguage)
     dir.mkdir("Settings");
     ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
     EXPECT_EQ(play::gradeText(3), QString::fromUtf8("сложность 3"));
-    EXPECT_EQ(play::generatedNote(3), QString::fromUtf8("Новый, сложность 3"));
+    EXPECT_EQ(play::generatedNote(3), QString::fromUtf8("Сгенерирован, сложность 3"));
 }
 
 // A make function that waits until the test lets it go, counting its calls.
