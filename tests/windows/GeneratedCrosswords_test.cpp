@@ -167,6 +167,29 @@ TEST_F(GeneratedGame, ASlowOneShowsGeneratingOnAFreshBoardUntilItArrives)
     EXPECT_TRUE(g.controls.checkTimer->isActive());
 }
 
+TEST_F(GeneratedGame, ASeedThatFindsNoneTakesLongerThanAFrameAndTheNextSeedsGoOn)
+{
+    GameWindow& g = game();
+    // Seed 2: no 5 x 5 of grade 5 in its pictures, nor in seed 3's; seed 4 has one.
+    platform::setRandomSequence({0.0, 2.0 / 4294967296.0});
+    dialogs.type("5x5 5");
+    f9(g);
+    bool generatingShown = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (g.game.generatedGrade() == 0 && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        generatingShown = generatingShown || g.controls.authorNote->text() == "Generating...";
+    }
+    EXPECT_TRUE(generatingShown);
+    ASSERT_EQ(g.game.generatedGrade(), 5);
+    EXPECT_EQ(g.controls.authorNote->text(), "Generated, grade 5");
+    generator::Crossword fourth;
+    ASSERT_EQ(generator::generate(play::generationRequest({5, 5, 5}, 4), &fourth), generator::Failure::None);
+    EXPECT_EQ(cluelines::boardClues(g.board.clues()).rows, fourth.clues.rows);
+    EXPECT_EQ(dialogs.shown.size(), 1);
+}
+
 TEST_F(GeneratedGame, NewGameOrGameNoBeforeTheAnswerArrivesDropsIt)
 {
     GameWindow& g = game();
