@@ -190,6 +190,23 @@ TEST_F(GeneratedGame, ASeedThatFindsNoneTakesLongerThanAFrameAndTheNextSeedsGoOn
     EXPECT_EQ(dialogs.shown.size(), 1);
 }
 
+TEST_F(GeneratedGame, WhenNoSeedGivesOneAMessageSaysSoOnAnEmptyBoard)
+{
+    GameWindow& g = game();
+    dialogs.type("12x12 3");
+    f9(g);
+    g.showGenerating();
+    // What the maker's failed() calls (no size and grade the prompt takes
+    // fails for eight seeds in a row in practice).
+    g.generationFailed();
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.last().text, "No crossword of this size and grade was found. Try another grade.");
+    EXPECT_EQ(dialogs.last().title, Title);
+    EXPECT_EQ(g.controls.authorNote->text(), "");
+    EXPECT_EQ(g.game.crossword(), 0);
+    EXPECT_FALSE(g.controls.checkTimer->isActive());
+}
+
 TEST_F(GeneratedGame, NewGameOrGameNoBeforeTheAnswerArrivesDropsIt)
 {
     GameWindow& g = game();
