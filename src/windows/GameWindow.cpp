@@ -1,5 +1,6 @@
 #include "windows/GameWindow.h"
 
+#include "core/authoring/ClueSheet.h"
 #include "core/crossword/database.h"
 #include "core/play/CrosswordChoice.h"
 #include "core/play/Hints.h"
@@ -219,6 +220,7 @@ void GameWindow::onLoad()
 
 void GameWindow::onClose()
 {
+    stopGenerating();
     // No drag or flash outlives the widgets.
     game.release();
     game.endFlash();
@@ -273,12 +275,17 @@ void GameWindow::showChange(const play::GameChange& change)
 
 void GameWindow::clearBoard()
 {
+    stopGenerating();
     showChange(game.clear());
 }
 
 void GameWindow::layOut(int record)
 {
-    const play::GameChange change = game.layOut(record, database::readRecord(record));
+    showLaidOut(game.layOut(record, database::readRecord(record)));
+}
+
+void GameWindow::showLaidOut(const play::GameChange& change)
+{
     for (int i = 0; i < grid::ClueCells; ++i)
         controls.cells->setText(clueCell(i), valueText(board.clue(i)));
     controls.authorNote->setText(board.note());
@@ -344,6 +351,7 @@ void GameWindow::keyRelease(int key)
     case Qt::Key_F5: openOptions(); break;
     case Qt::Key_F10: ui::open(ui::WindowId::Records); break;
     case Qt::Key_F8: hint(); break;
+    case Qt::Key_F9: generateCrossword(); break;
     default: break;
     }
 }
@@ -357,6 +365,8 @@ void GameWindow::keyPress(const QKeyEvent& event)
         undo();
     else if (event.matches(QKeySequence::Redo))
         redo();
+    else if (event.matches(QKeySequence::Save))
+        keepGeneratedCrossword();
 }
 
 void GameWindow::cellClick(int cell)
@@ -418,6 +428,87 @@ void GameWindow::hint()
         return;
     }
     showChange(change);
+}
+
+void GameWindow::generateCrossword()
+{
+    using extratext::ExtraText;
+    if (!game.on(options::Extra::GeneratedCrosswords) || !controls.cells)
+        return;
+    const QString answer =
+        ui::prompt(ExtraText(extratext::GeneratePrompt), ExtraText(extratext::GenerateTitle), generateAnswer);
+    if (answer.isEmpty() || !controls.cells)
+        return;
+    const std::optional<play::GenerateAsk> ask = play::readGenerateAnswer(answer);
+    if (!ask) {
+        ui::message(ExtraText(extratext::GenerateBadAnswer), ExtraText(extratext::GenerateTitle), ui::Buttons::Ok);
+        return;
+    }
+    generateAnswer = play::generateAnswerText(*ask);
+    if (!maker_) {
+        maker_ = std::make_unique<play::CrosswordMaker>();
+        QObject::connect(maker_.get(), &play::CrosswordMaker::made, maker_.get(),
+                         [this](const generator::Crossword& made) { layOutGenerated(made); });
+        QObject::connect(maker_.get(), &play::CrosswordMaker::failed, maker_.get(), [this] { generationFailed(); });
+        QObject::connect(maker_.get(), &play::CrosswordMaker::slow, maker_.get(), [this] { showGenerating(); });
+    }
+    // The game in play goes at once, as with New Game; its clues go too.
+    controls.checkTimer->stop();
+    controls.clockTimer->stop();
+    showChange(game.freshBoard());
+    for (int i = 0; i < grid::ClueCells; ++i)
+        controls.cells->setText(clueCell(i), QString());
+    controls.authorNote->clear();
+    controls.dateLabel->clear();
+    maker_->start(play::generationRequest(*ask, play::drawGenerationSeed()));
+}
+
+void GameWindow::layOutGenerated(const generator::Crossword& crossword)
+{
+    if (!controls.cells)
+        return;
+    showLaidOut(game.layOutGenerated(play::generatedRecord(crossword, database::todayText()),
+                                     crossword.grading.grade));
+}
+
+void GameWindow::generationFailed()
+{
+    if (!controls.cells)
+        return;
+    controls.authorNote->clear();
+    ui::message(extratext::ExtraText(extratext::GenerateNoneFound), extratext::ExtraText(extratext::GenerateTitle),
+                ui::Buttons::Ok);
+}
+
+void GameWindow::showGenerating()
+{
+    if (controls.authorNote)
+        controls.authorNote->setText(extratext::ExtraText(extratext::Generating));
+}
+
+void GameWindow::stopGenerating()
+{
+    if (maker_)
+        maker_->cancel();
+}
+
+void GameWindow::keepGeneratedCrossword()
+{
+    // Only a generated crossword not kept yet; a shipped one is there already.
+    if (!game.on(options::Extra::GeneratedCrosswords) || !controls.cells || game.generatedGrade() == 0
+        || game.crossword() != 0)
+        return;
+    const database::CrosswordRecord record = authoring::buildRecord(
+        board.clues(), database::todayText(), play::GeneratedRecordNote, play::GeneratedRecordNote);
+    // The record goes in as one whole line or not at all, as the editor's Save.
+    if (!database::appendRecord(record)) {
+        ui::message(Language::LangText(Text::SaveFailed), Language::LangText(Text::SaveFailedTitle), ui::Buttons::Ok);
+        return;
+    }
+    crosswordCount = database::CountCrosswords();
+    game.keptAs(crosswordCount);
+    ui::message(extratext::ExtraText(extratext::GeneratedKept) + QString::number(crosswordCount),
+                extratext::ExtraText(extratext::GenerateTitle), ui::Buttons::Ok);
 }
 
 void GameWindow::flashTick()

@@ -4,6 +4,7 @@
 // and the win that follows. The rules, the extras' among them, are in
 // play::Game; the window shows what each of its operations changed.
 #include "core/crossword/grid.h"
+#include "core/play/GeneratedCrosswords.h"
 #include "core/play/Game.h"
 #include "widgets/Chrome.h"
 #include "widgets/Windows.h"
@@ -97,6 +98,20 @@ public:
     // board too (then outside 0..34).
     static QPoint boardSquareAt(QPoint position);
 
+    // Generated crosswords, with their extra on. F9 asks for a size and a
+    // grade (the last answer offered, kept while the program runs) and has
+    // the crossword made off the window's thread; the game in play is
+    // dropped at once. Ctrl+S keeps the generated crossword in play in the
+    // database, once.
+    void generateCrossword();
+    void keepGeneratedCrossword();
+    // The maker's answers: the crossword laid out, none found, and still
+    // making after a frame ("Generating..." on the note line).
+    void layOutGenerated(const generator::Crossword& crossword);
+    void generationFailed();
+    void showGenerating();
+    QString generateAnswer = play::FirstGenerateAnswer;
+
     // Every board cell empty and open; the clues stay.
     void clearBoard();
     // Lays out a record of the database (lines without clues blocked) and
@@ -111,6 +126,12 @@ protected:
 private:
     void showBoardCell(int i);
     void showBoard();
+    // A crossword on its way is forgotten.
+    void stopGenerating();
+    // The clues, note and date of the crossword laid out shown, the check and
+    // the clock started.
+    void showLaidOut(const play::GameChange& change);
+    std::unique_ptr<play::CrosswordMaker> maker_;
     // Shows what one operation of the game changed.
     void showChange(const play::GameChange& change);
     void showLine(int line, bool finished);

@@ -1,7 +1,10 @@
 // The game's extras as a player meets them on a copy of the shipped data:
-// chosen on the options window's Extras page and played in the game window,
-// and, with no extras file at all, not there.
+// chosen on the options window's Extras page and played in the game window
+// (a generated crossword among them), and, with no extras file at all, not
+// there.
 #include "app/Program.h"
+#include "core/crossword/clue_lines.h"
+#include "core/crossword/codec.h"
 #include "journeys/JourneySupport.h"
 #include "support/HeldMouse.h"
 #include "support/ScriptedDialogs.h"
@@ -11,7 +14,9 @@
 #include "windows/SplashWindow.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace journey;
@@ -50,6 +55,18 @@ protected:
 
     // The start the shipped options give: the splash, then the game.
     GameWindow* startProgram() { return startThroughSplash(); }
+    // The check sees the board solved: "you vin", the name typed, and the
+    // record window open (nullptr when it is not).
+    RecordsWindow* winAs(GameWindow* g, const QString& name)
+    {
+        dialogs.shown.clear();
+        dialogs.clickOk().type(name);
+        g->checkTick();
+        EXPECT_GE(dialogs.shown.size(), 2);
+        EXPECT_EQ(dialogs.shown.value(0).text, "you vin");
+        auto* records = ui::windowAs<RecordsWindow>(ui::WindowId::Records);
+        return records && records->isLoaded() ? records : nullptr;
+    }
     // F3 and the gate's number typed.
     void layOutGate(GameWindow* g)
     {
@@ -171,13 +188,7 @@ TEST_F(ExtrasJourney, EveryGameExtraChosenOnTheExtrasPageAndPlayedToTheRecordTab
     EXPECT_EQ(g->clock.seconds(), before + 30 * filledByHints);
 
     // The check sees a solved board; the time with its penalties goes to the table.
-    dialogs.shown.clear();
-    dialogs.clickOk().type("Helped");
-    g->checkTick();
-    ASSERT_GE(dialogs.shown.size(), 2);
-    EXPECT_EQ(dialogs.shown[0].text, "you vin");
-    auto* records = ui::windowAs<RecordsWindow>(ui::WindowId::Records);
-    ASSERT_TRUE(records && records->isLoaded());
+    ASSERT_TRUE(winAs(g, "Helped"));
     const QString time = QString::number(g->clock.seconds());
     EXPECT_TRUE(fileBytes("Settings/gd.rec").startsWith("\"Helped\","));
     EXPECT_TRUE(fileBytes("Settings/gd.rec").split('\n').first().trimmed().endsWith("," + time.toLatin1()));
@@ -188,7 +199,70 @@ TEST_F(ExtrasJourney, EveryGameExtraChosenOnTheExtrasPageAndPlayedToTheRecordTab
     EXPECT_EQ(boardText(g), "......|......|......|......|");
 }
 
-TEST_F(ExtrasJourney, WithoutAnExtrasFileCtrlZF8AndADragChangeNothing)
+// F9 and a size and grade typed, solved by clicks, the record table, Ctrl+S,
+// and Game No of the new count playing the same crossword.
+TEST_F(ExtrasJourney, AGeneratedCrosswordSolvedToTheRecordTableKeptAndPlayedAgainByNumber)
+{
+    dir.write("Settings/extras.ini", "Generated crosswords =  1\r\n");
+    GameWindow* g = startProgram();
+    ASSERT_TRUE(g && g->isLoaded());
+    const int shipped = database::CountCrosswords();
+    const QByteArray shippedDatabase = fileBytes("Settings/gddb1.gdc");
+
+    dialogs.type("10x10 2");
+    key(g->controls.root, Qt::Key_F9);
+    QElapsedTimer wait;
+    wait.start();
+    while (g->game.generatedGrade() == 0 && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(g->game.generatedGrade(), 2);
+    EXPECT_EQ(g->controls.authorNote->text(), "Generated, grade 2");
+    EXPECT_EQ(g->controls.dateLabel->text(), "03-05-2003");
+    const QString code = g->game.clueCode();
+
+    // The player fills the picture the clues allow, cell by cell.
+    const solver::Result solved = solver::solve(cluelines::boardClues(g->board.clues()));
+    ASSERT_EQ(solved.outcome, solver::Outcome::Unique);
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            if (solved.solution[row * 10 + column] == solver::Black)
+                clickCell(g->controls.cells, GameWindow::boardCell(grid::boardIndex(column, row)));
+        }
+    }
+    for (int s = 0; s < 20; ++s)
+        g->clockTick();
+    RecordsWindow* records = winAs(g, "Gen");
+    ASSERT_TRUE(records);
+    EXPECT_TRUE(fileBytes("Settings/gd.rec").startsWith("\"Gen\","));
+    // 100 cells in 20 seconds.
+    EXPECT_TRUE(fileBytes("Settings/gd.rec").split('\n').first().trimmed().endsWith(",20"));
+    records->close();
+    flushDeletes();
+
+    // Ctrl+S: a new record at the end, the shipped ones as they were.
+    dialogs.shown.clear();
+    QTest::keyClick(g->controls.root, Qt::Key_S, Qt::ControlModifier);
+    const int kept = shipped + 1;
+    EXPECT_EQ(database::CountCrosswords(), kept);
+    EXPECT_TRUE(fileBytes("Settings/gddb1.gdc").startsWith(shippedDatabase));
+    const database::CrosswordRecord record = database::readRecord(kept);
+    EXPECT_EQ(record.note, "Generated");
+    EXPECT_EQ(record.date, "03-05-2003");
+    EXPECT_EQ(record.code, code);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.last().text, "The crossword is kept in the database as number " + QString::number(kept));
+
+    // Game No of the new count lays the same crossword out.
+    key(g->controls.root, Qt::Key_F2);
+    dialogs.type(QString::number(kept));
+    key(g->controls.root, Qt::Key_F3);
+    EXPECT_EQ(g->game.crossword(), kept);
+    EXPECT_EQ(g->game.clueCode(), code);
+    EXPECT_EQ(g->controls.authorNote->text(), "Generated");
+    EXPECT_EQ(cluelines::boardClues(g->board.clues()).rows, cluelines::boardClues(codec::decodeAll(code)).rows);
+}
+
+TEST_F(ExtrasJourney, WithoutAnExtrasFileCtrlZF8F9CtrlSAndADragChangeNothing)
 {
     GameWindow* g = startProgram();
     ASSERT_TRUE(g && g->isLoaded());
@@ -209,7 +283,14 @@ TEST_F(ExtrasJourney, WithoutAnExtrasFileCtrlZF8AndADragChangeNothing)
     ctrl(g, Qt::Key_Y);
     ctrl(g, Qt::Key_Z, Qt::ShiftModifier);
     key(g->controls.root, Qt::Key_F8);
+    const QByteArray database = fileBytes("Settings/gddb1.gdc");
+    dialogs.type("10x10 2");
+    key(g->controls.root, Qt::Key_F9);
+    ctrl(g, Qt::Key_S);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
+    EXPECT_EQ(fileBytes("Settings/gddb1.gdc"), database);
+    EXPECT_EQ(dialogs.pending(), 1); // no prompt took the answer
     EXPECT_EQ(boardText(g), board);
     EXPECT_EQ(g->clock.seconds(), 1);
     EXPECT_TRUE(dialogs.shown.isEmpty());

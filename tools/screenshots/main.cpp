@@ -1,12 +1,13 @@
 // gridelle-screenshots: pictures of the real windows on a copy of the shipped
-// data, as the README shows them: a game in play, the editor's line colours,
-// the editor with its drawing and verdict extras, the options window's skin
-// preview and the record table.
+// data, as the README shows them: a game in play, a generated one, the
+// editor's line colours, the editor with its drawing and verdict extras, the
+// options window's skin preview and the record table.
 //
 //   gridelle-screenshots [--record N] [OUTPUT_FOLDER]
 //
 // Run it under xvfb-run (or on the offscreen platform); it writes game.png,
-// editor.png, editor-extras.png, options-skins.png and records.png.
+// game-generated.png, editor.png, editor-extras.png, options-skins.png and
+// records.png.
 #include "app/Program.h"
 #include "core/settings/Extras.h"
 #include "core/settings/Options.h"
@@ -19,6 +20,7 @@
 #include "windows/GameWindow.h"
 #include "windows/RecordsWindow.h"
 #include "core/platform/DataFiles.h"
+#include "core/platform/Random.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Windows.h"
@@ -111,6 +113,30 @@ bool gameInPlay(GameWindow* g, int record)
                 g->cellClick(cell);
             }
         }
+    return true;
+}
+
+// With generated crosswords on: F9, "15x15 3", and the crossword made half
+// played as gameInPlay plays a record.
+bool generatedInPlay(GameWindow* g, Answers& answers)
+{
+    answers.next = {QStringLiteral("15x15 3")};
+    // A known seed: the same picture every time.
+    platform::setRandomSequence({0.5, 0.25});
+    g->generateCrossword();
+    platform::setRandomSequence({});
+    for (int wait = 0; wait < 500 && g->game.generatedGrade() == 0; ++wait)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (g->game.generatedGrade() == 0)
+        return false;
+    const grid::Values v = g->board.clues();
+    const solver::Result solved = solver::solve(cluesOf(v, g->board.usedColumns(), g->board.usedRows()));
+    if (solved.solution.empty())
+        return false;
+    for (int r = 0; r < g->board.usedRows() / 2; ++r)
+        for (int c = 0; c < g->board.usedColumns(); ++c)
+            if (solved.solution[r * g->board.usedColumns() + c] == solver::Black)
+                g->cellClick(GameWindow::boardCell(grid::boardIndex(c, r)));
     return true;
 }
 
@@ -229,6 +255,19 @@ int main(int argc, char** argv)
         return 1;
     }
     ok = save(g->controls.root, output + "/game.png") && ok;
+
+    // The game picks the extra up when it loads; it goes again afterwards.
+    g->close();
+    options::ExtraSwitches generated{};
+    generated[int(options::Extra::GeneratedCrosswords)] = true;
+    options::writeExtras(generated);
+    ui::open(ui::WindowId::Game);
+    if (!generatedInPlay(g, answers)) {
+        std::fprintf(stderr, "gridelle-screenshots: no generated crossword was laid out\n");
+        return 1;
+    }
+    ok = save(g->controls.root, output + "/game-generated.png") && ok;
+    QFile::remove(platform::resolve(options::ExtrasFile));
 
     ui::switchTo(ui::WindowId::Editor, g);
     auto* ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);

@@ -45,6 +45,7 @@ GameChange Game::freshBoard()
     board_ = {};
     crossword_ = 0;
     clueCode_.clear();
+    generatedGrade_ = 0;
     return wholeBoardChange();
 }
 
@@ -54,7 +55,15 @@ GameChange Game::layOut(int crossword, const database::CrosswordRecord& record)
     crossword_ = crossword;
     clueCode_ = record.code;
     clock_.restart();
+    generatedGrade_ = 0;
     return wholeBoardChange();
+}
+
+GameChange Game::layOutGenerated(const database::CrosswordRecord& record, int grade)
+{
+    GameChange change = layOut(0, record);
+    generatedGrade_ = grade;
+    return change;
 }
 
 GameChange Game::clear()

@@ -70,6 +70,13 @@ public:
     // Every cell empty and open again; the crossword, its clues and the
     // clock stay, the history starts again.
     GameChange clear();
+    // A generated crossword, laid out as layOut does; its number is 0 until
+    // it is kept in the database (keptAs), and its grade stays known.
+    GameChange layOutGenerated(const database::CrosswordRecord& record, int grade);
+    void keptAs(int crossword) { crossword_ = crossword; }
+    // The grade of the generated crossword laid out; 0 for one read from the
+    // database.
+    int generatedGrade() const { return generatedGrade_; }
 
     // A click on board cell `cell` (0..1224): one step of the click cycle.
     // Nothing with drag painting on (its press took the step) or on a
@@ -136,6 +143,7 @@ private:
     DragLine drag_;
     int flashCell_ = -1;
     LineMarks finished_{};
+    int generatedGrade_ = 0;
 };
 
 } // namespace play

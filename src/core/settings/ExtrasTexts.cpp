@@ -40,6 +40,14 @@ const char* const Builtin[Count] = {
     "Not solved yet",
     "The crossword of the kept game is no longer in the database, so the kept game was dropped.",
     "Kept game",
+    "Size (5x5 to 35x35) and grade (1 easy to 5 hard) of the new crossword, for example 15x15 3:",
+    "Generated crossword",
+    "Type a size from 5x5 to 35x35 and a grade from 1 to 5, for example 15x15 3.",
+    "No crossword of this size and grade was found. Try another grade.",
+    "Generating...",
+    "Generated, grade ",
+    "grade ",
+    "The crossword is kept in the database as number ",
 };
 
 const QString LanguageFolder = QStringLiteral("languages");

@@ -47,8 +47,16 @@ enum Number : int {
     NotSolvedYet,
     KeptGameGone,            // the kept game's crossword left the database
     KeptGameTitle,
+    GeneratePrompt,          // F9: a size and a grade
+    GenerateTitle,
+    GenerateBadAnswer,
+    GenerateNoneFound,
+    Generating,              // the note line while a slow one is made
+    GeneratedNote,           // the grade follows
+    GradeLine,               // the grade follows
+    GeneratedKept,           // its number in the database follows
 };
-constexpr int Count = KeptGameTitle;
+constexpr int Count = GeneratedKept;
 
 // The first seven extras' boxes keep their lines; the later ones come after
 // the texts that were there before them.

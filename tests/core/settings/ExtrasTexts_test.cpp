@@ -128,7 +128,8 @@ TEST(ExtrasTexts, ShippedCompanionFiles)
         EXPECT_NE(russianLines[n - 1], englishLines[n - 1]) << n;
     }
     // Texts that something follows end in a blank in both languages.
-    for (int n : {int(extratext::ImportRefused), int(extratext::ImportUnreadable), int(extratext::SolvedIn)})
+    for (int n : {int(extratext::ImportRefused), int(extratext::ImportUnreadable), int(extratext::SolvedIn),
+                  int(extratext::GeneratedNote), int(extratext::GradeLine), int(extratext::GeneratedKept)})
         EXPECT_TRUE(russianLines[n - 1].endsWith(' ')) << n;
 
     // With the shipped languages, choosing Russian makes these texts Russian.
