@@ -12,6 +12,7 @@
 #include "widgets/Caption.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Palette.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Chrome.h"
 #include "windows/ChromeFiles.h"
@@ -32,21 +33,13 @@ constexpr QPoint GridOrigin(6, 30);
 constexpr int IconInterval = 50; // ms
 
 // How the line looks of the clue sheet show.
-const QColor NormalBack(192, 192, 255);
 const QColor FullBack(0, 255, 0);
 const QColor TooLongBack(255, 128, 128);
 
 // The drawing board's cells and the verdict line.
-const QColor EmptyBack(255, 255, 255);
+const QColor EmptyBack = ui::White;
 const QColor FilledBack = ui::Navy;
-const QColor VerdictColour(255, 255, 255);
-
-QFont verdictFont()
-{
-    QFont f = ui::windowFont();
-    f.setPointSizeF(8.25);
-    return f;
-}
+const QColor VerdictColour = ui::White;
 
 QColor backOf(authoring::LineLook look)
 {
@@ -58,7 +51,7 @@ QColor backOf(authoring::LineLook look)
     case authoring::LineLook::Normal:
         break;
     }
-    return NormalBack;
+    return ui::ClueBack;
 }
 
 // The two faces of each button.
@@ -79,11 +72,8 @@ QVector<QRect> clueCellRects()
 {
     QVector<QRect> rects;
     rects.reserve(grid::ClueCells);
-    for (int i = 0; i < grid::ClueCells; ++i) {
-        const grid::SquarePos s = grid::clueSquare(i);
-        rects.append(QRect(GridOrigin.x() + grid::Square * s.j, GridOrigin.y() + grid::Square * s.i,
-                           grid::CellSize, grid::CellSize));
-    }
+    for (int i = 0; i < grid::ClueCells; ++i)
+        rects.append(ui::squareRect(GridOrigin, grid::clueSquare(i)));
     return rects;
 }
 
@@ -99,7 +89,7 @@ QWidget* EditorWindow::create()
     // The cells lie under the buttons; presses off the cells reach the window.
     c.clueCells = new ui::CellArray(c.root);
     c.clueCells->setGeometry(0, 0, Placement.width(), Placement.height());
-    c.clueCells->setCells(clueCellRects(), NormalBack, Qt::black);
+    c.clueCells->setCells(clueCellRects(), ui::ClueBack, Qt::black);
     QFont font = ui::windowFont();
     font.setPixelSize(9);
     font.setStretch(QFont::Condensed); // two digits in a 13-pixel cell
@@ -211,7 +201,7 @@ void EditorWindow::enterCell(int cell)
     const authoring::EntryOutcome outcome = editor_.enter(cell, answer);
     controls.clueCells->setText(cell, outcome.typed);
     controls.clueCells->setTransparent(cell, false);
-    controls.clueCells->setBack(cell, NormalBack);
+    controls.clueCells->setBack(cell, ui::ClueBack);
     if (outcome.verdict != authoring::Entry::Accepted) {
         // The refused text stays in sight until the message is answered.
         const Text::Number why =
@@ -380,7 +370,7 @@ void EditorWindow::applyExtras(const ExtraSwitches& on)
         c.verdictLine = new QLabel(c.root);
         c.verdictLine->setObjectName(QStringLiteral("verdictLine"));
         c.verdictLine->setGeometry(VerdictPlace);
-        c.verdictLine->setFont(verdictFont());
+        c.verdictLine->setFont(ui::labelFont());
         c.verdictLine->setTextFormat(Qt::PlainText);
         c.verdictLine->setWordWrap(true);
         c.verdictLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -494,11 +484,8 @@ EditorWindow::DrawingBoard::DrawingBoard(QWidget* parent, QPoint gridOrigin) : u
     origin_ = gridOrigin - BoardArea.topLeft();
     QVector<QRect> rects;
     rects.reserve(grid::BoardCells);
-    for (int i = 0; i < grid::BoardCells; ++i) {
-        const grid::SquarePos s = grid::boardSquare(i);
-        rects.append(QRect(origin_.x() + grid::Square * s.j, origin_.y() + grid::Square * s.i, grid::CellSize,
-                           grid::CellSize));
-    }
+    for (int i = 0; i < grid::BoardCells; ++i)
+        rects.append(ui::squareRect(origin_, grid::boardSquare(i)));
     setCells(rects, EmptyBack, EmptyBack);
     setGrid(origin_);
     setAccessibleName(QStringLiteral("Drawing"));
