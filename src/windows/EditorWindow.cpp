@@ -487,6 +487,8 @@ EditorWindow::DrawingBoard::DrawingBoard(QWidget* parent, QPoint gridOrigin) : u
     for (int i = 0; i < grid::BoardCells; ++i)
         rects.append(ui::squareRect(origin_, grid::boardSquare(i)));
     setCells(rects, EmptyBack, EmptyBack);
+    for (int i = 0; i < grid::BoardCells; ++i)
+        setSpokenState(i, ui::SpokenState::Empty);
     setGrid(origin_);
     setAccessibleName(QStringLiteral("Drawing"));
 }
@@ -494,6 +496,7 @@ EditorWindow::DrawingBoard::DrawingBoard(QWidget* parent, QPoint gridOrigin) : u
 void EditorWindow::DrawingBoard::showCell(int cell, bool filled)
 {
     setBack(cell, filled ? FilledBack : EmptyBack);
+    setSpokenState(cell, filled ? ui::SpokenState::Filled : ui::SpokenState::Empty);
 }
 
 bool EditorWindow::DrawingBoard::showsFilled(int cell) const
