@@ -45,6 +45,14 @@ public:
     void setCellAlignment(Qt::Alignment alignment);
     QRect cellRect(int i) const { return cells_[i].rect; }
 
+    // The keyboard cursor: a frame round cell i (or none for -1), on the
+    // grid lines and the pixel outside them, so the cell itself stays in
+    // sight. The cell is the focus a screen reader follows.
+    void setCursorCell(int i);
+    int cursorCell() const { return cursor_; }
+    // The pixels the frame round cell i covers.
+    QRect cursorFrame(int i) const { return cells_[i].rect.adjusted(-1, -1, 1, 1); }
+
     // Black grid lines of 45 by 45 squares of 12 pixels over the cells (each
     // cell overlaps the line beside it), with the square (0, 0) at origin:
     // thick at the board's frame and every fifth board line.
@@ -89,6 +97,7 @@ private:
         SpokenState spoken = SpokenState::Untold;
     };
     void paintGrid(QPainter& painter, const QRect& area) const;
+    void paintCursor(QPainter& painter) const;
     void drawCellText(QPainter& painter, const Cell& c) const;
     void releaseCell(QMouseEvent* event); // the click a release makes, if any
 
@@ -99,6 +108,7 @@ private:
     bool grid_ = false;
     QPoint origin_;
     int pressed_ = -1;
+    int cursor_ = -1;
     bool afterDouble_ = false;
     bool pressTaken_ = false; // false: the last press went to the window below
     bool primaryHeld_ = false; // the primary button is down after a press on a cell

@@ -19,6 +19,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
@@ -84,6 +85,7 @@ QWidget* EditorWindow::create()
     Controls& c = controls;
     c.root = ui::makeFramelessWindow(&drag, Placement.x(), Placement.y(), Placement.width(), Placement.height());
     c.root->onKeyRelease = [this](int key) { keyReleased(key); };
+    c.root->onKeyPress = [this](const QKeyEvent& e) { keyPressed(e.key(), e.isAutoRepeat()); };
     ui::keepEmptyCaption(c.root); // a language may leave the caption empty
 
     // The cells lie under the buttons; presses off the cells reach the window.
@@ -190,6 +192,7 @@ void EditorWindow::showChange(const authoring::EditorChange& change)
 
 void EditorWindow::enterCell(int cell)
 {
+    followClick({authoring::CursorPlace::Area::Clue, cell});
     if (!editor_.takesTyping())
         return; // the clues follow the drawn picture
     controls.clueCells->setTransparent(cell, true);
@@ -234,6 +237,72 @@ void EditorWindow::setSaveAllowed(bool allowed)
     const ui::FacePair face = allowed ? SaveFaces.normal : SaveBarredFace;
     controls.saveButton->setFace(chromefiles::face(face));
     controls.saveButton->setEnabled(allowed);
+}
+
+bool EditorWindow::keyboardOn() const
+{
+    return extrasOn[int(options::Extra::KeyboardPlay)];
+}
+
+void EditorWindow::keyPressed(int key, bool autoRepeat)
+{
+    if (!keyboardOn() || !controls.root)
+        return;
+    using authoring::CursorMove;
+    switch (key) {
+    case Qt::Key_Left: moveCursor(CursorMove::Left); break;
+    case Qt::Key_Right: moveCursor(CursorMove::Right); break;
+    case Qt::Key_Up: moveCursor(CursorMove::Up); break;
+    case Qt::Key_Down: moveCursor(CursorMove::Down); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // On the press, as a click's prompt comes before the next key: the
+        // release of the key that answers the prompt opens nothing.
+        if (!autoRepeat && editor_.cursor() && editor_.cursor()->area == authoring::CursorPlace::Area::Clue)
+            enterCell(editor_.cursor()->index);
+        break;
+    case Qt::Key_Space:
+        // One cell drawn as by a click, not one a repeat.
+        if (!autoRepeat && editor_.cursor() && editor_.cursor()->area == authoring::CursorPlace::Area::Board
+            && !editor_.stroking()) {
+            showDrawn(editor_.press(editor_.cursor()->index));
+            editor_.release();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void EditorWindow::moveCursor(authoring::CursorMove move)
+{
+    if (!keyboardOn() || !controls.root)
+        return;
+    editor_.moveCursor(move);
+    showCursor();
+}
+
+void EditorWindow::showCursor()
+{
+    const std::optional<authoring::CursorPlace> place = editor_.cursor();
+    const bool onBoard = place && place->area == authoring::CursorPlace::Area::Board;
+    // The old frame goes first, so that a screen reader hears the new focus last.
+    if (onBoard)
+        controls.clueCells->setCursorCell(-1);
+    else if (controls.drawingBoard)
+        controls.drawingBoard->setCursorCell(-1);
+    if (controls.drawingBoard && onBoard)
+        controls.drawingBoard->setCursorCell(place->index);
+    else if (!onBoard)
+        controls.clueCells->setCursorCell(place ? place->index : -1);
+}
+
+void EditorWindow::followClick(authoring::CursorPlace place)
+{
+    if (!keyboardOn() || !editor_.cursor() || *editor_.cursor() == place)
+        return;
+    editor_.putCursor(place);
+    showCursor();
 }
 
 void EditorWindow::keyReleased(int key)
@@ -365,6 +434,10 @@ void EditorWindow::applyExtras(const ExtraSwitches& on)
         editor_.setDrawing(false);
     }
 
+    if (!keyboardOn())
+        editor_.hideCursor();
+    showCursor(); // drawing turned off takes it off the board
+
     const bool verdict = on[int(options::Extra::SolverVerdict)];
     if (verdict && !c.verdictLine) {
         c.verdictLine = new QLabel(c.root);
@@ -404,6 +477,7 @@ void EditorWindow::applyExtras(const ExtraSwitches& on)
 
 void EditorWindow::pressBoardCell(int cell)
 {
+    followClick({authoring::CursorPlace::Area::Board, cell});
     showDrawn(editor_.press(cell));
 }
 

@@ -80,6 +80,7 @@ public:
     std::optional<CursorPlace> cursor() const { return cursor_; }
     CursorPlace moveCursor(CursorMove move);
     void putCursor(CursorPlace place) { cursor_ = place; }
+    void hideCursor() { cursor_.reset(); }
 
     // The record Save appends.
     database::CrosswordRecord record(const QString& date, const QString& typedNote,
