@@ -179,9 +179,17 @@ void CellArray::setCursorCell(int i)
     QAccessible::updateAccessibility(&focus);
 }
 
-void CellArray::paintCursor(QPainter& painter) const
+void CellArray::setCoveredFrame(const QRect& frame)
 {
-    const QRect outer = cursorFrame(cursor_);
+    if (frame == coveredFrame_)
+        return;
+    update(coveredFrame_);
+    coveredFrame_ = frame;
+    update(coveredFrame_);
+}
+
+void CellArray::paintFrame(QPainter& painter, const QRect& outer)
+{
     const QRect inner = outer.adjusted(2, 2, -2, -2);
     painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), 2)), CursorFrame);
     painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), 2), CursorFrame);
@@ -323,7 +331,9 @@ void CellArray::paintEvent(QPaintEvent* event)
         paintGrid(painter, area);
     // Over the lines, which it stands on.
     if (cursor_ >= 0 && cursorFrame(cursor_).intersects(area))
-        paintCursor(painter);
+        paintFrame(painter, cursorFrame(cursor_));
+    if (coveredFrame_.intersects(area))
+        paintFrame(painter, coveredFrame_);
 }
 
 void CellArray::mousePressEvent(QMouseEvent* event)

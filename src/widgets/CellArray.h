@@ -52,6 +52,9 @@ public:
     int cursorCell() const { return cursor_; }
     // The pixels the frame round cell i covers.
     QRect cursorFrame(int i) const { return cells_[i].rect.adjusted(-1, -1, 1, 1); }
+    // The frame of another array's cursor (in this widget's pixels, as
+    // cursorFrame gives it) where this widget lies over it; empty for none.
+    void setCoveredFrame(const QRect& frame);
 
     // Black grid lines of 45 by 45 squares of 12 pixels over the cells (each
     // cell overlaps the line beside it), with the square (0, 0) at origin:
@@ -97,7 +100,7 @@ private:
         SpokenState spoken = SpokenState::Untold;
     };
     void paintGrid(QPainter& painter, const QRect& area) const;
-    void paintCursor(QPainter& painter) const;
+    static void paintFrame(QPainter& painter, const QRect& outer);
     void drawCellText(QPainter& painter, const Cell& c) const;
     void releaseCell(QMouseEvent* event); // the click a release makes, if any
 
@@ -109,6 +112,7 @@ private:
     QPoint origin_;
     int pressed_ = -1;
     int cursor_ = -1;
+    QRect coveredFrame_;
     bool afterDouble_ = false;
     bool pressTaken_ = false; // false: the last press went to the window below
     bool primaryHeld_ = false; // the primary button is down after a press on a cell

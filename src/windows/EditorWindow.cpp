@@ -295,6 +295,10 @@ void EditorWindow::showCursor()
         controls.drawingBoard->setCursorCell(place->index);
     else if (!onBoard)
         controls.clueCells->setCursorCell(place ? place->index : -1);
+    // A clue next to the board has part of its frame under the drawing board.
+    if (controls.drawingBoard)
+        controls.drawingBoard->setCoveredFrame(
+            place && !onBoard ? controls.clueCells->cursorFrame(place->index).translated(-BoardArea.topLeft()) : QRect());
 }
 
 void EditorWindow::followClick(authoring::CursorPlace place)

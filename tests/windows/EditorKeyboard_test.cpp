@@ -252,6 +252,8 @@ TEST_F(EditorKeyboardTest, WithDrawingTheCursorCrossesTheBoardAndSpaceDrawsTheCe
     for (int k = 0; k < 3; ++k)
         stroke(Qt::Key_Up);
     EXPECT_EQ(ed->cursor(), col(6, 9));
+    // Its frame is whole, also where the drawing board lies over it.
+    expectFrameOnly(plain, shot(), cells()->cellRect(grid::columnClue(6, 9)));
     press(Qt::Key_Return);
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(drawingBoard()->cursorCell(), -1);
