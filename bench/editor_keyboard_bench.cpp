@@ -4,50 +4,29 @@
 // checks where the cursor stands.
 #include "windows/EditorWindow.h"
 #include "widgets/CellArray.h"
+#include "EditorBench.h"
 #include "WindowBench.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct Editor {
-    QTemporaryDir dir;
-    struct Return {
-        QString previous = QDir::currentPath();
-        ~Return() { QDir::setCurrent(previous); }
-    } back;
-    EditorWindow editor;
-    explicit Editor(const char* extras)
-    {
-        QDir::setCurrent(dir.path());
-        QDir().mkdir(QStringLiteral("Settings"));
-        QFile file(QStringLiteral("Settings/extras.ini"));
-        file.open(QIODevice::WriteOnly);
-        file.write(extras);
-        file.close();
-        editor.show();
-        QApplication::processEvents();
-    }
-    void press(Qt::Key k)
-    {
-        QKeyEvent event(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(editor.controls.root, &event);
-    }
-};
+void press(EditorWindow& ed, Qt::Key k)
+{
+    QKeyEvent event(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(ed.controls.root, &event);
+}
 
 // Right and Left in turn between two places; `cells` is the array that
 // shows the cursor there.
 void cursorSteps(benchmark::State& state, const char* extras, int downs, bool onBoard)
 {
-    Editor e(extras);
+    editorbench::Editor e(extras);
     EditorWindow& ed = e.editor;
     for (int k = 0; k <= downs; ++k)
-        e.press(Qt::Key_Down); // the first shows it at column 0's last clue
+        press(ed, Qt::Key_Down); // the first shows it at column 0's last clue
     ui::CellArray* cells = onBoard ? static_cast<ui::CellArray*>(ed.controls.drawingBoard) : ed.controls.clueCells;
     if (!cells || !ed.cursor()) {
         state.SkipWithError("the cursor does not show");
@@ -58,7 +37,7 @@ void cursorSteps(benchmark::State& state, const char* extras, int downs, bool on
     bool right = false;
     for (auto _ : state) {
         right = !right;
-        e.press(right ? Qt::Key_Right : Qt::Key_Left);
+        press(ed, right ? Qt::Key_Right : Qt::Key_Left);
         QApplication::processEvents(); // the repaint of both frames
         if (cells->cursorCell() != (right ? start + (onBoard ? 1 : 10) : start)) {
             state.SkipWithError("the cursor stands wrong");

@@ -7,9 +7,7 @@
 #include "core/settings/Language.h"
 #include "core/settings/TextNumbers.h"
 #include "support/Colours.h"
-#include "support/EditorExtrasSupport.h"
-#include "support/StubWindow.h"
-#include "support/TempDir.h"
+#include "support/EditorWithExtras.h"
 #include "widgets/CellArray.h"
 #include "widgets/Palette.h"
 #include "widgets/PictureButton.h"
@@ -28,40 +26,10 @@ using authoring::CursorPlace;
 
 constexpr CursorPlace col(int column, int place) { return {CursorPlace::Area::Clue, grid::columnClue(column, place)}; }
 constexpr CursorPlace row(int r, int place) { return {CursorPlace::Area::Clue, grid::rowClue(r, place)}; }
-constexpr CursorPlace board(int column, int r) { return {CursorPlace::Area::Board, grid::boardIndex(column, r)}; }
+constexpr CursorPlace boardPlace(int column, int r) { return {CursorPlace::Area::Board, grid::boardIndex(column, r)}; }
 
-class EditorKeyboardTest : public ::testing::Test {
+class EditorKeyboardTest : public EditorWithExtras {
 public:
-    TempDir dir;
-    FileDialogs dialogs;
-    EditorWindow* ed = nullptr;
-
-    void SetUp() override
-    {
-        dir.mkdir("Settings");
-        ui::setEndProgram([] {});
-        ui::registerWindow(ui::WindowId::Editor, [] { return new EditorWindow; });
-        registerStubs({ui::WindowId::Game, ui::WindowId::Options, ui::WindowId::Help});
-    }
-    void TearDown() override
-    {
-        ui::resetWindows();
-        for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Game, ui::WindowId::Options, ui::WindowId::Help})
-            ui::registerWindow(id, nullptr);
-        ui::setEndProgram(nullptr);
-    }
-
-    void openEditor(const QByteArray& extras)
-    {
-        dir.write("Settings/extras.ini", extras);
-        ui::open(ui::WindowId::Editor);
-        ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
-        ASSERT_TRUE(ed && ed->isLoaded());
-    }
-
-    ui::CellArray* cells() const { return ed->controls.clueCells; }
-    EditorWindow::DrawingBoard* drawingBoard() const { return ed->controls.drawingBoard; }
-
     void press(Qt::Key k, bool autoRepeat = false)
     {
         QKeyEvent event(QEvent::KeyPress, k, Qt::NoModifier, QString(), autoRepeat);
@@ -124,7 +92,7 @@ TEST_F(EditorKeyboardTest, WithTheExtraOffArrowsReturnAndSpaceChangeNothing)
         stroke(k);
     EXPECT_FALSE(ed->cursor());
     EXPECT_EQ(cells()->cursorCell(), -1);
-    EXPECT_EQ(drawingBoard()->cursorCell(), -1);
+    EXPECT_EQ(board()->cursorCell(), -1);
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(ed->drawing()[grid::boardIndex(2, 2)]);
     EXPECT_EQ(std::count(ed->drawing().begin(), ed->drawing().end(), true), 1);
@@ -217,21 +185,21 @@ TEST_F(EditorKeyboardTest, WithDrawingTheCursorCrossesTheBoardAndSpaceDrawsTheCe
     const QImage plain = shot();
     stroke(Qt::Key_Down); // shown at column 0's last place
     stroke(Qt::Key_Down);
-    EXPECT_EQ(ed->cursor(), board(0, 0));
+    EXPECT_EQ(ed->cursor(), boardPlace(0, 0));
     EXPECT_EQ(cells()->cursorCell(), -1);
-    EXPECT_EQ(drawingBoard()->cursorCell(), grid::boardIndex(0, 0));
+    EXPECT_EQ(board()->cursorCell(), grid::boardIndex(0, 0));
     for (int k = 0; k < 6; ++k)
         stroke(Qt::Key_Right);
     stroke(Qt::Key_Down);
     stroke(Qt::Key_Down);
-    ASSERT_EQ(ed->cursor(), board(6, 2));
+    ASSERT_EQ(ed->cursor(), boardPlace(6, 2));
     const int cell = grid::boardIndex(6, 2);
-    const QRect inWindow = drawingBoard()->cellRect(cell).translated(EditorWindow::BoardArea.topLeft());
+    const QRect inWindow = board()->cellRect(cell).translated(EditorWindow::BoardArea.topLeft());
     expectFrameOnly(plain, shot(), inWindow);
 
     press(Qt::Key_Space);
     EXPECT_TRUE(ed->drawing()[cell]);
-    EXPECT_TRUE(drawingBoard()->showsFilled(cell));
+    EXPECT_TRUE(board()->showsFilled(cell));
     EXPECT_FALSE(ed->editor().stroking()); // one cell, as a click
     EXPECT_EQ(cells()->text(grid::columnClue(6, 9)), "1");
     EXPECT_EQ(cells()->text(grid::rowClue(2, 9)), "1");
@@ -256,11 +224,11 @@ TEST_F(EditorKeyboardTest, WithDrawingTheCursorCrossesTheBoardAndSpaceDrawsTheCe
     expectFrameOnly(plain, shot(), cells()->cellRect(grid::columnClue(6, 9)));
     press(Qt::Key_Return);
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(drawingBoard()->cursorCell(), -1);
+    EXPECT_EQ(board()->cursorCell(), -1);
     EXPECT_EQ(cells()->cursorCell(), grid::columnClue(6, 9));
     // Drawing turned off while the cursor is on the board takes it away.
     stroke(Qt::Key_Down);
-    EXPECT_EQ(ed->cursor(), board(6, 0));
+    EXPECT_EQ(ed->cursor(), boardPlace(6, 0));
     EditorWindow::ExtraSwitches on = ed->extrasOn;
     on[int(options::Extra::EditorDrawing)] = false;
     ed->applyExtras(on);
@@ -287,7 +255,7 @@ TEST_F(EditorKeyboardTest, TheCursorCellIsTheScreenReadersFocus)
 {
     openEditor(extrasFileWith({"Editor drawing", "Keyboard play"}));
     QAccessibleInterface* clues = QAccessible::queryAccessibleInterface(cells());
-    QAccessibleInterface* drawn = QAccessible::queryAccessibleInterface(drawingBoard());
+    QAccessibleInterface* drawn = QAccessible::queryAccessibleInterface(board());
     EXPECT_EQ(clues->focusChild(), nullptr);
     EXPECT_EQ(drawn->focusChild(), nullptr);
 
@@ -304,7 +272,7 @@ TEST_F(EditorKeyboardTest, TheCursorCellIsTheScreenReadersFocus)
 
     for (int k = 0; k < 4; ++k)
         stroke(Qt::Key_Down);
-    ASSERT_EQ(ed->cursor(), board(6, 2));
+    ASSERT_EQ(ed->cursor(), boardPlace(6, 2));
     EXPECT_EQ(clues->focusChild(), nullptr);
     ASSERT_NE(drawn->focusChild(), nullptr);
     EXPECT_EQ(drawn->focusChild()->text(QAccessible::Name), "row 3, column 7, filled");
