@@ -5,7 +5,7 @@
 // window shows its cells, looks and verdict and asks the author. Its
 // extras, each off until the player turns it on: drawing the picture on the
 // board with the clues following, a line that says what the clues allow,
-// and loading a puzzle file's clues (F8).
+// loading a puzzle file's clues (F8), and a keyboard cursor over the cells.
 #include "core/authoring/Editor.h"
 #include "widgets/CellArray.h"
 #include "widgets/Chrome.h"
