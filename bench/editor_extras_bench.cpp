@@ -8,6 +8,7 @@
 #include "core/crossword/grid.h"
 #include "windows/EditorWindow.h"
 #include "widgets/CellArray.h"
+#include "EditorBench.h"
 #include "WindowBench.h"
 #include "ShippedRecords.h"
 
@@ -22,27 +23,7 @@
 
 namespace {
 
-struct Editor {
-    QTemporaryDir dir;
-    // The working directory comes back before the temporary one goes, so a
-    // later run still finds the shipped database by its relative path.
-    struct Return {
-        QString previous = QDir::currentPath();
-        ~Return() { QDir::setCurrent(previous); }
-    } back;
-    EditorWindow editor;
-    explicit Editor(const char* extras)
-    {
-        QDir::setCurrent(dir.path());
-        QDir().mkdir(QStringLiteral("Settings"));
-        QFile file(QStringLiteral("Settings/extras.ini"));
-        file.open(QIODevice::WriteOnly);
-        file.write(extras);
-        file.close();
-        editor.show();
-        QApplication::processEvents(); // exposed: updates paint from here on
-    }
-};
+using editorbench::Editor;
 
 // Flips board cell (17, 17) of a picture whose row 17 and column 17 hold
 // runs at every other cell, so each flip rewrites ten clues of each line.

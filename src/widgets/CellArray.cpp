@@ -45,6 +45,8 @@ public:
     {
         QAccessible::State s;
         s.disabled = isValid() && !cells_->isCellEnabled(index_);
+        s.focusable = true;
+        s.focused = isValid() && cells_->cursorCell() == index_;
         return s;
     }
     int index() const { return index_; }
@@ -84,6 +86,11 @@ public:
         const int i = cells()->cellAt(cells()->mapFromGlobal(QPoint(x, y)));
         return i < 0 ? nullptr : child(i);
     }
+    QAccessibleInterface* focusChild() const override
+    {
+        const int i = cells()->cursorCell();
+        return i < 0 ? nullptr : child(i);
+    }
 
 private:
     CellArray* cells() const { return static_cast<CellArray*>(widget()); }
@@ -109,6 +116,7 @@ CellArray::CellArray(QWidget* parent) : QWidget(parent)
 void CellArray::setCells(const QVector<QRect>& rects, const QColor& back, const QColor& fore)
 {
     cells_.clear();
+    cursor_ = -1;
     cells_.reserve(rects.size());
     for (const QRect& r : rects)
         cells_.append(Cell{r, {}, back, fore});
@@ -154,6 +162,39 @@ void CellArray::setTransparent(int i, bool transparent)
         return;
     c.transparent = transparent;
     update(c.rect);
+}
+
+void CellArray::setCursorCell(int i)
+{
+    if (i == cursor_ || i >= count())
+        return;
+    if (cursor_ >= 0)
+        update(cursorFrame(cursor_));
+    cursor_ = i < 0 ? -1 : i;
+    if (cursor_ < 0)
+        return;
+    update(cursorFrame(cursor_));
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(cursor_);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void CellArray::setCoveredFrame(const QRect& frame)
+{
+    if (frame == coveredFrame_)
+        return;
+    update(coveredFrame_);
+    coveredFrame_ = frame;
+    update(coveredFrame_);
+}
+
+void CellArray::paintFrame(QPainter& painter, const QRect& outer)
+{
+    const QRect inner = outer.adjusted(2, 2, -2, -2);
+    painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), 2)), CursorFrame);
+    painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), 2), CursorFrame);
+    painter.fillRect(QRect(outer.left(), inner.top(), 2, inner.height()), CursorFrame);
+    painter.fillRect(QRect(inner.right() + 1, inner.top(), 2, inner.height()), CursorFrame);
 }
 
 void CellArray::setCellFont(const QFont& font)
@@ -288,6 +329,11 @@ void CellArray::paintEvent(QPaintEvent* event)
     // the board would show none of them.
     if (grid_)
         paintGrid(painter, area);
+    // Over the lines, which it stands on.
+    if (cursor_ >= 0 && cursorFrame(cursor_).intersects(area))
+        paintFrame(painter, cursorFrame(cursor_));
+    if (coveredFrame_.intersects(area))
+        paintFrame(painter, coveredFrame_);
 }
 
 void CellArray::mousePressEvent(QMouseEvent* event)

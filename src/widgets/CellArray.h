@@ -45,6 +45,17 @@ public:
     void setCellAlignment(Qt::Alignment alignment);
     QRect cellRect(int i) const { return cells_[i].rect; }
 
+    // The keyboard cursor: a frame round cell i (or none for -1), on the
+    // grid lines and the pixel outside them, so the cell itself stays in
+    // sight. The cell is the focus a screen reader follows.
+    void setCursorCell(int i);
+    int cursorCell() const { return cursor_; }
+    // The pixels the frame round cell i covers.
+    QRect cursorFrame(int i) const { return cells_[i].rect.adjusted(-1, -1, 1, 1); }
+    // The frame of another array's cursor (in this widget's pixels, as
+    // cursorFrame gives it) where this widget lies over it; empty for none.
+    void setCoveredFrame(const QRect& frame);
+
     // Black grid lines of 45 by 45 squares of 12 pixels over the cells (each
     // cell overlaps the line beside it), with the square (0, 0) at origin:
     // thick at the board's frame and every fifth board line.
@@ -89,6 +100,7 @@ private:
         SpokenState spoken = SpokenState::Untold;
     };
     void paintGrid(QPainter& painter, const QRect& area) const;
+    static void paintFrame(QPainter& painter, const QRect& outer);
     void drawCellText(QPainter& painter, const Cell& c) const;
     void releaseCell(QMouseEvent* event); // the click a release makes, if any
 
@@ -99,6 +111,8 @@ private:
     bool grid_ = false;
     QPoint origin_;
     int pressed_ = -1;
+    int cursor_ = -1;
+    QRect coveredFrame_;
     bool afterDouble_ = false;
     bool pressTaken_ = false; // false: the last press went to the window below
     bool primaryHeld_ = false; // the primary button is down after a press on a cell

@@ -4,6 +4,7 @@
 #include "widgets/Faces.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,6 +56,19 @@ void ChromeWidget::mouseReleaseEvent(QMouseEvent* event)
     if (!drag_)
         return QWidget::mouseReleaseEvent(event);
     drag_->active = false;
+}
+
+void ChromeWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyPress) {
+        // A key may close the window (and end this widget) before it returns.
+        const QPointer<ChromeWidget> alive(this);
+        const auto pressed = onKeyPress;
+        pressed(*event);
+        if (!alive)
+            return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ChromeWidget::keyReleaseEvent(QKeyEvent* event)

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QTimer;
 
@@ -36,12 +37,16 @@ public:
 
     // Called with the key code when a key is released.
     std::function<void(int key)> onKeyRelease;
+    // Called with each key press, held keys' repeats too; unset, presses go
+    // on as before.
+    std::function<void(const QKeyEvent& event)> onKeyPress;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:

@@ -16,6 +16,7 @@ inline const QColor Navy(0, 0, 128); // the windows' ground and a filled cell
 inline const QColor White(255, 255, 255);
 inline const QColor Red(255, 0, 0);
 inline const QColor ClueBack(192, 192, 255); // a clue cell that tells nothing more
+inline const QColor CursorFrame(255, 160, 0); // the keyboard cursor, a colour no cell takes
 
 // The windows' typeface, at the platform's default size: MS Sans Serif where
 // it is installed, DejaVu Sans otherwise.

@@ -12,12 +12,14 @@
 #include "widgets/Caption.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Palette.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Chrome.h"
 #include "windows/ChromeFiles.h"
 
 #include <QFont>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
@@ -32,21 +34,13 @@ constexpr QPoint GridOrigin(6, 30);
 constexpr int IconInterval = 50; // ms
 
 // How the line looks of the clue sheet show.
-const QColor NormalBack(192, 192, 255);
 const QColor FullBack(0, 255, 0);
 const QColor TooLongBack(255, 128, 128);
 
 // The drawing board's cells and the verdict line.
-const QColor EmptyBack(255, 255, 255);
+const QColor EmptyBack = ui::White;
 const QColor FilledBack = ui::Navy;
-const QColor VerdictColour(255, 255, 255);
-
-QFont verdictFont()
-{
-    QFont f = ui::windowFont();
-    f.setPointSizeF(8.25);
-    return f;
-}
+const QColor VerdictColour = ui::White;
 
 QColor backOf(authoring::LineLook look)
 {
@@ -58,7 +52,7 @@ QColor backOf(authoring::LineLook look)
     case authoring::LineLook::Normal:
         break;
     }
-    return NormalBack;
+    return ui::ClueBack;
 }
 
 // The two faces of each button.
@@ -79,11 +73,8 @@ QVector<QRect> clueCellRects()
 {
     QVector<QRect> rects;
     rects.reserve(grid::ClueCells);
-    for (int i = 0; i < grid::ClueCells; ++i) {
-        const grid::SquarePos s = grid::clueSquare(i);
-        rects.append(QRect(GridOrigin.x() + grid::Square * s.j, GridOrigin.y() + grid::Square * s.i,
-                           grid::CellSize, grid::CellSize));
-    }
+    for (int i = 0; i < grid::ClueCells; ++i)
+        rects.append(ui::squareRect(GridOrigin, grid::clueSquare(i)));
     return rects;
 }
 
@@ -94,12 +85,13 @@ QWidget* EditorWindow::create()
     Controls& c = controls;
     c.root = ui::makeFramelessWindow(&drag, Placement.x(), Placement.y(), Placement.width(), Placement.height());
     c.root->onKeyRelease = [this](int key) { keyReleased(key); };
+    c.root->onKeyPress = [this](const QKeyEvent& e) { keyPressed(e.key(), e.isAutoRepeat()); };
     ui::keepEmptyCaption(c.root); // a language may leave the caption empty
 
     // The cells lie under the buttons; presses off the cells reach the window.
     c.clueCells = new ui::CellArray(c.root);
     c.clueCells->setGeometry(0, 0, Placement.width(), Placement.height());
-    c.clueCells->setCells(clueCellRects(), NormalBack, Qt::black);
+    c.clueCells->setCells(clueCellRects(), ui::ClueBack, Qt::black);
     QFont font = ui::windowFont();
     font.setPixelSize(9);
     font.setStretch(QFont::Condensed); // two digits in a 13-pixel cell
@@ -200,6 +192,7 @@ void EditorWindow::showChange(const authoring::EditorChange& change)
 
 void EditorWindow::enterCell(int cell)
 {
+    followClick({authoring::CursorPlace::Area::Clue, cell});
     if (!editor_.takesTyping())
         return; // the clues follow the drawn picture
     controls.clueCells->setTransparent(cell, true);
@@ -211,7 +204,7 @@ void EditorWindow::enterCell(int cell)
     const authoring::EntryOutcome outcome = editor_.enter(cell, answer);
     controls.clueCells->setText(cell, outcome.typed);
     controls.clueCells->setTransparent(cell, false);
-    controls.clueCells->setBack(cell, NormalBack);
+    controls.clueCells->setBack(cell, ui::ClueBack);
     if (outcome.verdict != authoring::Entry::Accepted) {
         // The refused text stays in sight until the message is answered.
         const Text::Number why =
@@ -244,6 +237,76 @@ void EditorWindow::setSaveAllowed(bool allowed)
     const ui::FacePair face = allowed ? SaveFaces.normal : SaveBarredFace;
     controls.saveButton->setFace(chromefiles::face(face));
     controls.saveButton->setEnabled(allowed);
+}
+
+bool EditorWindow::keyboardOn() const
+{
+    return extrasOn[int(options::Extra::KeyboardPlay)];
+}
+
+void EditorWindow::keyPressed(int key, bool autoRepeat)
+{
+    if (!keyboardOn() || !controls.root)
+        return;
+    using authoring::CursorMove;
+    switch (key) {
+    case Qt::Key_Left: moveCursor(CursorMove::Left); break;
+    case Qt::Key_Right: moveCursor(CursorMove::Right); break;
+    case Qt::Key_Up: moveCursor(CursorMove::Up); break;
+    case Qt::Key_Down: moveCursor(CursorMove::Down); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // On the press, as a click's prompt comes before the next key: the
+        // release of the key that answers the prompt opens nothing.
+        if (!autoRepeat && editor_.cursor() && editor_.cursor()->area == authoring::CursorPlace::Area::Clue)
+            enterCell(editor_.cursor()->index);
+        break;
+    case Qt::Key_Space:
+        // One cell drawn as by a click, not one a repeat.
+        if (!autoRepeat && editor_.cursor() && editor_.cursor()->area == authoring::CursorPlace::Area::Board
+            && !editor_.stroking()) {
+            showDrawn(editor_.press(editor_.cursor()->index));
+            editor_.release();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void EditorWindow::moveCursor(authoring::CursorMove move)
+{
+    if (!keyboardOn() || !controls.root)
+        return;
+    editor_.moveCursor(move);
+    showCursor();
+}
+
+void EditorWindow::showCursor()
+{
+    const std::optional<authoring::CursorPlace> place = editor_.cursor();
+    const bool onBoard = place && place->area == authoring::CursorPlace::Area::Board;
+    // The old frame goes first, so that a screen reader hears the new focus last.
+    if (onBoard)
+        controls.clueCells->setCursorCell(-1);
+    else if (controls.drawingBoard)
+        controls.drawingBoard->setCursorCell(-1);
+    if (controls.drawingBoard && onBoard)
+        controls.drawingBoard->setCursorCell(place->index);
+    else if (!onBoard)
+        controls.clueCells->setCursorCell(place ? place->index : -1);
+    // A clue next to the board has part of its frame under the drawing board.
+    if (controls.drawingBoard)
+        controls.drawingBoard->setCoveredFrame(
+            place && !onBoard ? controls.clueCells->cursorFrame(place->index).translated(-BoardArea.topLeft()) : QRect());
+}
+
+void EditorWindow::followClick(authoring::CursorPlace place)
+{
+    if (!keyboardOn() || !editor_.cursor() || *editor_.cursor() == place)
+        return;
+    editor_.putCursor(place);
+    showCursor();
 }
 
 void EditorWindow::keyReleased(int key)
@@ -375,12 +438,16 @@ void EditorWindow::applyExtras(const ExtraSwitches& on)
         editor_.setDrawing(false);
     }
 
+    if (!keyboardOn())
+        editor_.hideCursor();
+    showCursor(); // drawing turned off takes it off the board
+
     const bool verdict = on[int(options::Extra::SolverVerdict)];
     if (verdict && !c.verdictLine) {
         c.verdictLine = new QLabel(c.root);
         c.verdictLine->setObjectName(QStringLiteral("verdictLine"));
         c.verdictLine->setGeometry(VerdictPlace);
-        c.verdictLine->setFont(verdictFont());
+        c.verdictLine->setFont(ui::labelFont());
         c.verdictLine->setTextFormat(Qt::PlainText);
         c.verdictLine->setWordWrap(true);
         c.verdictLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -414,6 +481,7 @@ void EditorWindow::applyExtras(const ExtraSwitches& on)
 
 void EditorWindow::pressBoardCell(int cell)
 {
+    followClick({authoring::CursorPlace::Area::Board, cell});
     showDrawn(editor_.press(cell));
 }
 
@@ -494,12 +562,11 @@ EditorWindow::DrawingBoard::DrawingBoard(QWidget* parent, QPoint gridOrigin) : u
     origin_ = gridOrigin - BoardArea.topLeft();
     QVector<QRect> rects;
     rects.reserve(grid::BoardCells);
-    for (int i = 0; i < grid::BoardCells; ++i) {
-        const grid::SquarePos s = grid::boardSquare(i);
-        rects.append(QRect(origin_.x() + grid::Square * s.j, origin_.y() + grid::Square * s.i, grid::CellSize,
-                           grid::CellSize));
-    }
+    for (int i = 0; i < grid::BoardCells; ++i)
+        rects.append(ui::squareRect(origin_, grid::boardSquare(i)));
     setCells(rects, EmptyBack, EmptyBack);
+    for (int i = 0; i < grid::BoardCells; ++i)
+        setSpokenState(i, ui::SpokenState::Empty);
     setGrid(origin_);
     setAccessibleName(QStringLiteral("Drawing"));
 }
@@ -507,6 +574,7 @@ EditorWindow::DrawingBoard::DrawingBoard(QWidget* parent, QPoint gridOrigin) : u
 void EditorWindow::DrawingBoard::showCell(int cell, bool filled)
 {
     setBack(cell, filled ? FilledBack : EmptyBack);
+    setSpokenState(cell, filled ? ui::SpokenState::Filled : ui::SpokenState::Empty);
 }
 
 bool EditorWindow::DrawingBoard::showsFilled(int cell) const

@@ -5,7 +5,7 @@
 // window shows its cells, looks and verdict and asks the author. Its
 // extras, each off until the player turns it on: drawing the picture on the
 // board with the clues following, a line that says what the clues allow,
-// and loading a puzzle file's clues (F8).
+// loading a puzzle file's clues (F8), and a keyboard cursor over the cells.
 #include "core/authoring/Editor.h"
 #include "widgets/CellArray.h"
 #include "widgets/Chrome.h"
@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QTimer;
@@ -76,6 +77,7 @@ public:
 
     // Handlers, public so that tests and benchmarks can drive them.
     void enterCell(int cell);
+    void keyPressed(int key, bool autoRepeat);
     void keyReleased(int key);
     void newCrossword();
     void openCrossword();
@@ -113,6 +115,11 @@ public:
     // The verdict line now (the timer's work).
     void checkVerdict();
     authoring::ClueVerdict shownVerdict() const { return editor_.shownVerdict(); }
+    // Keyboard play: arrows move the cursor, Return opens the prompt of the
+    // clue cell under it, Space draws the board cell under it.
+    bool keyboardOn() const;
+    void moveCursor(authoring::CursorMove move);
+    std::optional<authoring::CursorPlace> cursor() const { return editor_.cursor(); }
 
 protected:
     QWidget* create() override;
@@ -128,6 +135,10 @@ private:
     // Drawn cells, their clues and the looks; the save face only when its
     // state changes.
     void showDrawn(const authoring::EditorChange& change);
+    // The cursor's frame on the clue cells or the board, as the editor has it.
+    void showCursor();
+    // A click on a place takes a shown cursor there.
+    void followClick(authoring::CursorPlace place);
 
     authoring::Editor editor_;
     QStringList extraTexts_;

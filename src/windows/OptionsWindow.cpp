@@ -9,6 +9,7 @@
 #include "core/settings/TextNumbers.h"
 #include "widgets/Chrome.h"
 #include "widgets/Faces.h"
+#include "widgets/Palette.h"
 #include "widgets/PictureButton.h"
 #include "widgets/TitledWindow.h"
 #include "windows/ChromeFiles.h"
@@ -22,7 +23,6 @@ namespace Face = Skins::Face;
 
 namespace {
 
-const QColor Red(255, 0, 0);
 
 // The extras page button has no skin index: its built-in faces always.
 constexpr ui::FacePair ExtrasPageFace{0, 132}, ExtrasPagePressedFace{0, 133};
@@ -57,7 +57,7 @@ QWidget* redLine(QWidget* parent, QRect rect)
     auto* line = new QWidget(parent);
     line->setGeometry(rect);
     QPalette p = line->palette();
-    p.setColor(QPalette::Window, Red);
+    p.setColor(QPalette::Window, ui::Red);
     line->setPalette(p);
     line->setAutoFillBackground(true);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);

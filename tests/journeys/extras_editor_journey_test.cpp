@@ -1,7 +1,8 @@
 // The editor's extras from the player's side, on the shipped data: with every
 // extra chosen, a picture is drawn, judged, saved, a puzzle file imported
 // and saved; with no extras file the same keys and gestures do what they
-// always did.
+// always did; with keyboard play a crossword's clues are typed with the keys
+// alone and saved.
 #include "app/Program.h"
 #include "journeys/JourneySupport.h"
 #include "support/EditorExtrasSupport.h"
@@ -10,6 +11,7 @@
 #include "windows/SplashWindow.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
@@ -119,6 +121,13 @@ protected:
     }
 };
 
+// The square a clue cell stands on, counted as the text is read.
+int readingOrder(int clueCell)
+{
+    const grid::SquarePos s = grid::clueSquare(clueCell);
+    return s.i * (grid::Size + grid::Places) + s.j;
+}
+
 TEST_F(EditorExtrasJourney, WithEveryExtraOnAPictureIsDrawnJudgedSavedAndAPuzzleFileImported)
 {
     dir.write("Settings/extras.ini", allExtrasOn());
@@ -205,3 +214,56 @@ TEST_F(EditorExtrasJourney, WithoutAnExtrasFileF8AClickAndADragOnTheBoardChangeN
 }
 
 } // namespace
+
+TEST_F(EditorExtrasJourney, AnAuthorTypesAWholeCrosswordsCluesFromTheKeyboardAndSavesIt)
+{
+    dir.write("Settings/extras.ini", extrasFileWith({"Keyboard play"}));
+    EditorWindow* ed = startInEditor();
+    ASSERT_TRUE(ed);
+    const int shipped = ed->crosswordCount;
+    QWidget* window = ed->controls.root;
+
+    // The clue cells to type, in the order they are read.
+    const grid::Values clues = Boat.clues();
+    std::vector<int> toType;
+    for (int i = 0; i < grid::ClueCells; ++i)
+        if (clues[i])
+            toType.push_back(i);
+    std::sort(toType.begin(), toType.end(), [](int a, int b) { return readingOrder(a) < readingOrder(b); });
+    ASSERT_EQ(toType.size(), 13u); // a clue for each of 8 columns and 5 rows
+
+    int arrows = 0;
+    key(window, Qt::Key_Right); // shows the cursor
+    ++arrows;
+    for (const int cell : toType) {
+        // Down a column's places where the next clue is below, else along.
+        while (ed->cursor() && ed->cursor()->index != cell && arrows < 5000) {
+            const grid::SquarePos at = grid::clueSquare(ed->cursor()->index), to = grid::clueSquare(cell);
+            key(window, at.j == to.j && at.i < to.i ? Qt::Key_Down
+                        : readingOrder(ed->cursor()->index) < readingOrder(cell) ? Qt::Key_Right
+                                                                                 : Qt::Key_Left);
+            ++arrows;
+        }
+        ASSERT_EQ(ed->controls.clueCells->cursorCell(), cell);
+        dialogs.type(QString::number(clues[cell]));
+        key(window, Qt::Key_Return);
+        ASSERT_EQ(ed->controls.clueCells->text(cell), QString::number(clues[cell])) << cell;
+    }
+    EXPECT_LT(arrows, 900);
+    // Every prompt was the clue entry's, and nothing refused.
+    ASSERT_EQ(dialogs.shown.size(), int(toType.size()));
+    for (const Shown& s : dialogs.shown)
+        EXPECT_EQ(s.kind, Shown::Prompt);
+    for (int i = 0; i < grid::ClueCells; ++i)
+        ASSERT_EQ(ed->clues().values()[i], clues[i]) << i;
+    EXPECT_TRUE(ed->controls.saveButton->isEnabled());
+
+    // F7: the question and the author's note, and the crossword is in.
+    dialogs.clickOk().type("Kay");
+    key(window, Qt::Key_F7);
+    ASSERT_EQ(ed->crosswordCount, shipped + 1);
+    EXPECT_EQ(database::readRecord(shipped + 1).code, Boat.code());
+    EXPECT_EQ(database::readRecord(shipped + 1).note, "Kay");
+    EXPECT_EQ(database::readRecord(shipped + 1).date, "03-05-2003");
+    EXPECT_EQ(lineCount(fileBytes("Settings/gddb1.gdc")), shipped + 1);
+}

@@ -23,6 +23,14 @@ inline QByteArray extrasFileWith(std::initializer_list<const char*> on)
             chosen = chosen || QByteArray(o) == name;
         text += QByteArray(name) + " =  " + (chosen ? '1' : '0') + "\r\n";
     }
+    // A later extra chosen gets a line of its own after these.
+    for (const char* o : on) {
+        bool listed = false;
+        for (const char* name : names)
+            listed = listed || QByteArray(o) == name;
+        if (!listed)
+            text += QByteArray(o) + " =  1\r\n";
+    }
     return text;
 }
 

@@ -4,6 +4,7 @@
 // column and state, a clue cell by its value, and each window is a window.
 #include "app/Program.h"
 #include "core/crossword/grid.h"
+#include "support/EditorExtrasSupport.h"
 #include "support/GameFixtures.h"
 #include "support/OptionsFiles.h"
 #include "support/ScriptedDialogs.h"
@@ -11,6 +12,7 @@
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Windows.h"
+#include "windows/EditorWindow.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -226,4 +228,32 @@ TEST(Accessibility, ABoardCellIsToldByTheStateItsOwnerGives)
     // The state is only told: nothing is drawn or changed for it.
     EXPECT_EQ(cells->back(0), QColor(Qt::white));
     EXPECT_TRUE(cells->isCellEnabled(0));
+}
+
+// The editor's drawing board tells each cell as drawn, whichever way it was drawn.
+TEST_F(AccessibilityOfWindows, DrawingBoardCellsAreToldEmptyOrFilled)
+{
+    dir.write("Settings/extras.ini", extrasFileWith({"Editor drawing"}));
+    ui::open(ui::WindowId::Editor);
+    auto* ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
+    ASSERT_NE(ed->controls.drawingBoard, nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(ed->controls.drawingBoard);
+    ASSERT_EQ(table->childCount(), grid::BoardCells);
+    for (int i = 0; i < grid::BoardCells; ++i)
+        ASSERT_EQ(table->child(i)->text(QAccessible::Name),
+                  QString("row %1, column %2, empty").arg(grid::boardRow(i) + 1).arg(grid::boardColumn(i) + 1))
+            << i;
+    const int cell = grid::boardIndex(6, 2);
+    ed->pressBoardCell(cell);
+    ed->endStroke();
+    EXPECT_EQ(table->child(cell)->text(QAccessible::Name), "row 3, column 7, filled");
+    EXPECT_EQ(table->child(cell + 1)->text(QAccessible::Name), "row 3, column 8, empty");
+    ed->drawCell(cell + 1, true);
+    EXPECT_EQ(table->child(cell + 1)->text(QAccessible::Name), "row 3, column 8, filled");
+    ed->drawCell(cell, false);
+    EXPECT_EQ(table->child(cell)->text(QAccessible::Name), "row 3, column 7, empty");
+    // New empties the picture, and the board says so.
+    ed->newCrossword();
+    EXPECT_EQ(table->child(cell + 1)->text(QAccessible::Name), "row 3, column 8, empty");
+    ed->close();
 }

@@ -7,6 +7,7 @@
 #include "core/settings/Language.h"
 #include "support/DrawnSquares.h"
 #include "support/EditorExtrasSupport.h"
+#include "support/EditorWithExtras.h"
 #include "support/StubWindow.h"
 #include "support/TempDir.h"
 #include "widgets/CellArray.h"
@@ -32,39 +33,8 @@ const QColor Navy(0, 0, 128);
 const QColor ClueBack(192, 192, 255);
 const QColor Green(0, 255, 0);
 
-class EditorExtrasTest : public ::testing::Test {
+class EditorExtrasTest : public EditorWithExtras {
 public:
-    TempDir dir;
-    FileDialogs dialogs;
-    EditorWindow* ed = nullptr;
-
-    void SetUp() override
-    {
-        dir.mkdir("Settings");
-        ui::setEndProgram([] {});
-        ui::registerWindow(ui::WindowId::Editor, [] { return new EditorWindow; });
-        registerStubs({ui::WindowId::Game, ui::WindowId::Options, ui::WindowId::Help});
-    }
-
-    void TearDown() override
-    {
-        ui::resetWindows();
-        for (ui::WindowId id : {ui::WindowId::Editor, ui::WindowId::Game, ui::WindowId::Options, ui::WindowId::Help})
-            ui::registerWindow(id, nullptr);
-        ui::setEndProgram(nullptr);
-    }
-
-    void openEditor(const QByteArray& extras)
-    {
-        dir.write("Settings/extras.ini", extras);
-        ed = ui::windowAs<EditorWindow>(ui::WindowId::Editor);
-        ui::open(ui::WindowId::Editor);
-        ASSERT_TRUE(ed && ed->isLoaded());
-    }
-
-    ui::CellArray* cells() const { return ed->controls.clueCells; }
-    EditorWindow::DrawingBoard* board() const { return ed->controls.drawingBoard; }
-
     // The middle of board square (column, row) in the drawing board's pixels;
     // squares off the board lie beyond its cells, 12 pixels a square.
     QPoint at(Square s) const

@@ -65,6 +65,8 @@ EditorChange Editor::setDrawing(bool on)
         change.allClues = drawingFromClues();
     else
         drawing_.fill(false); // the clues stay as drawn; only the picture goes
+    if (!on && cursor_ && cursor_->area == CursorPlace::Area::Board)
+        cursor_.reset();
     stroke_.release();
     return change;
 }
@@ -156,8 +158,15 @@ bool Editor::settleVerdict(ClueVerdict verdict)
     return true;
 }
 
+CursorPlace Editor::moveCursor(CursorMove move)
+{
+    cursor_ = cursor_ ? cursorStep(*cursor_, move, drawingOn_) : FirstCursorPlace;
+    return *cursor_;
+}
+
 void Editor::close()
 {
+    cursor_.reset();
     clues_.clear();
     drawingOn_ = false;
     drawing_.fill(false);

@@ -6,12 +6,14 @@
 // and asks the author, nothing more.
 #include "core/authoring/ClueSheet.h"
 #include "core/authoring/ClueVerdict.h"
+#include "core/authoring/EditorCursor.h"
 #include "core/authoring/PictureClues.h"
 #include "core/authoring/PuzzleImport.h"
 #include "core/play/DragLine.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace authoring {
@@ -72,6 +74,14 @@ public:
     // The line went (the extra turned off): no answer is owed any more.
     void verdictLineGone() { awaitingVerdict_ = false; }
 
+    // The keyboard cursor (the keyboard play extra), hidden until the first
+    // arrow shows it at FirstCursorPlace; the next arrows step it. A click
+    // puts it on the cell clicked. It leaves the board when drawing turns off.
+    std::optional<CursorPlace> cursor() const { return cursor_; }
+    CursorPlace moveCursor(CursorMove move);
+    void putCursor(CursorPlace place) { cursor_ = place; }
+    void hideCursor() { cursor_.reset(); }
+
     // The record Save appends.
     database::CrosswordRecord record(const QString& date, const QString& typedNote,
                                      const QString& anonymousNote) const
@@ -92,6 +102,7 @@ private:
     play::DragLine stroke_;
     ClueVerdict shownVerdict_ = ClueVerdict::NoClues;
     bool awaitingVerdict_ = false; // an answer is owed for the clues shown
+    std::optional<CursorPlace> cursor_;
 };
 
 } // namespace authoring
