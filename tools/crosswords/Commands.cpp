@@ -198,6 +198,12 @@ QString noteText(QString note)
     return note.simplified();
 }
 
+// A puzzle's own refusal; a file of one names it as the whole file's.
+QString refusalText(const importers::Puzzle& puzzle)
+{
+    return puzzle.where.isEmpty() ? QStringLiteral("puzzle 1: ") + puzzle.refusal : puzzle.refusal;
+}
+
 const QRegularExpression& gameIdArgument()
 {
     static const QRegularExpression shape(QStringLiteral("^\\d+[xX]\\d+:"));
@@ -284,6 +290,11 @@ int import(Database db, const QStringList& args)
         }
         for (importers::Puzzle& puzzle : puzzles) {
             const QString label = puzzle.where.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, puzzle.where);
+            if (!puzzle.refusal.isEmpty()) {
+                err(QStringLiteral("%1: refused: %2\n").arg(label, refusalText(puzzle)));
+                status = std::max<int>(status, Problems);
+                continue;
+            }
             verdict::Naming naming;
             if (importers::trimEmptyBorder(&puzzle.clues, &naming))
                 err(QStringLiteral("%1: empty lines at the edge dropped; the board is now %2x%3, columns %4 to %5 "
@@ -517,6 +528,11 @@ int checkPuzzles(const QString& file, const QByteArray& bytes)
     int status = Ok;
     for (importers::Puzzle& puzzle : puzzles) {
         const QString label = puzzle.where.isEmpty() ? file : QStringLiteral("%1 (%2)").arg(file, puzzle.where);
+        if (!puzzle.refusal.isEmpty()) {
+            err(QStringLiteral("%1: refused: %2\n").arg(label, refusalText(puzzle)));
+            status = Problems;
+            continue;
+        }
         const int width = puzzle.clues.width, height = puzzle.clues.height;
         verdict::Naming naming;
         importers::trimEmptyBorder(&puzzle.clues, &naming);

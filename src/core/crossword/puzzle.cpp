@@ -20,6 +20,14 @@ QString decodeText(const QByteArray& bytes)
     return platform::decode(view.toByteArray());
 }
 
+bool everyPuzzleReads(const QList<Puzzle>& puzzles, QString* reason)
+{
+    for (int i = 0; i < puzzles.size(); ++i)
+        if (!puzzles[i].refusal.isEmpty())
+            return text::fail(reason, QStringLiteral("puzzle %1: %2").arg(i + 1).arg(puzzles[i].refusal));
+    return true;
+}
+
 bool trimEmptyBorder(solver::Clues* clues, verdict::Naming* naming)
 {
     auto trim = [](std::vector<solver::Line>& lines, int* dropped) {

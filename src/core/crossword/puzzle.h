@@ -5,6 +5,7 @@
 #include "core/crossword/verdict.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace importers {
@@ -20,11 +21,16 @@ struct Puzzle {
     QString copyright;
     solver::Picture goal; // the picture the file gives as its solution; empty when none
     QString where;        // "puzzle 2", "line 3" when the file holds several
+    QString refusal;      // why this puzzle of a set cannot be read; empty when it can
 };
 
 // Puzzle files are UTF-8, with or without a byte-order mark, or code page
 // 1251 when their bytes are not UTF-8.
 QString decodeText(const QByteArray& bytes);
+
+// The first puzzle of the list that cannot be read: false with its refusal
+// as the reason ("puzzle 2: ..."); true when every puzzle reads.
+bool everyPuzzleReads(const QList<Puzzle>& puzzles, QString* reason);
 
 // Outer lines without blocks are dropped (the board shrinks to the picture);
 // true when some were. *naming learns how many lines went before the kept ones.

@@ -89,16 +89,31 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
     auto where = [&](const QString& text) {
         return found.isEmpty() && !inPuzzle ? text : QStringLiteral("puzzle %1: %2").arg(found.size() + 1).arg(text);
     };
+    // A puzzle of a set that cannot be read is kept with the reason, and the
+    // rest of it passed over: each puzzle is judged alone.
+    auto refuse = [&](const QString& text) {
+        if (p.refusal.isEmpty())
+            p.refusal = text;
+    };
+    auto refused = [&](const QString& text) {
+        refuse(text);
+        found << p;
+        return true;
+    };
     auto finish = [&]() -> bool {
+        if (!p.refusal.isEmpty()) {
+            found << p;
+            return true;
+        }
         // Counts all in one colour are a black-and-white puzzle, whatever that
         // colour is called (some editors write every count "black" under a
         // default of "white").
         if (inks.size() > 1)
-            return fail(reason, where(colourPuzzle));
+            return refused(colourPuzzle);
         const QString ink = inks.isEmpty() ? defaultColour.toLower() : *inks.begin();
         const QString blackChar = colourChars.value(ink, colourChars.value(QStringLiteral("black"), QStringLiteral("X")));
         if (!columnsSeen || !rowsSeen)
-            return fail(reason, where(QStringLiteral("it has no %1 clues").arg(columnsSeen ? QStringLiteral("row") : QStringLiteral("column"))));
+            return refused(QStringLiteral("it has no %1 clues").arg(columnsSeen ? QStringLiteral("row") : QStringLiteral("column")));
         p.clues.width = int(p.clues.columns.size());
         p.clues.height = int(p.clues.rows.size());
         if (!goalRows.isEmpty()) {
@@ -110,7 +125,7 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
                 p.goal = goal;
                 const QString disagreement = goalDisagreement(p, {}, {});
                 if (!disagreement.isEmpty())
-                    return fail(reason, where(disagreement));
+                    return refused(disagreement);
             }
         }
         found << p;
@@ -151,11 +166,13 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
             goalRows.clear();
             defaultColour = QStringLiteral("black");
             const QString type = attributes.value(QLatin1String("type")).toString();
-            if (!type.isEmpty() && type != QLatin1String("grid"))
-                return fail(reason, where(QStringLiteral("a puzzle of type \"%1\" is not a grid").arg(type)));
+            if (!type.isEmpty() && type != QLatin1String("grid")) {
+                refuse(QStringLiteral("a puzzle of type \"%1\" is not a grid").arg(type));
+                continue;
+            }
             if (attributes.hasAttribute(QLatin1String("defaultcolor")))
                 defaultColour = attributes.value(QLatin1String("defaultcolor")).toString();
-        } else if (!inPuzzle) {
+        } else if (!inPuzzle || !p.refusal.isEmpty()) {
             continue;
         } else if ((name == QLatin1String("title") || name == QLatin1String("author") || name == QLatin1String("copyright"))
                    && !section) {
@@ -206,26 +223,35 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
                 rowsSeen = true;
                 section = &p.clues.rows;
             } else {
-                return fail(reason, where(QStringLiteral("line %1: unexpected clues of type \"%2\"").arg(reader.lineNumber()).arg(type)));
+                refuse(QStringLiteral("line %1: unexpected clues of type \"%2\"").arg(reader.lineNumber()).arg(type));
+                continue;
             }
         } else if (name == QLatin1String("line")) {
-            if (!section)
-                return fail(reason, where(QStringLiteral("line %1: a clue line outside the clues").arg(reader.lineNumber())));
+            if (!section) {
+                refuse(QStringLiteral("line %1: a clue line outside the clues").arg(reader.lineNumber()));
+                continue;
+            }
             section->emplace_back();
             current = &section->back();
         } else if (name == QLatin1String("count")) {
-            if (!current)
-                return fail(reason, where(QStringLiteral("line %1: a count outside a clue line").arg(reader.lineNumber())));
+            if (!current) {
+                refuse(QStringLiteral("line %1: a count outside a clue line").arg(reader.lineNumber()));
+                continue;
+            }
             const QString colour = attributes.value(QLatin1String("color")).toString();
             inks.insert((colour.isEmpty() ? defaultColour : colour).toLower());
-            if (inks.size() > 1)
-                return fail(reason, where(colourPuzzle));
+            if (inks.size() > 1) {
+                refuse(colourPuzzle);
+                continue;
+            }
             const QString text = reader.readElementText().trimmed();
             --depth;
             bool ok = false;
             const int value = text.toInt(&ok);
-            if (!ok || value < 1)
-                return fail(reason, where(QStringLiteral("line %1: \"%2\" is not a block length").arg(reader.lineNumber()).arg(text)));
+            if (!ok || value < 1) {
+                refuse(QStringLiteral("line %1: \"%2\" is not a block length").arg(reader.lineNumber()).arg(text));
+                continue;
+            }
             current->push_back(value);
         }
     }
@@ -243,7 +269,7 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
 bool parseXml(const QByteArray& xml, Puzzle* puzzle, QString* reason)
 {
     QList<Puzzle> puzzles;
-    if (!parseXmlAll(xml, &puzzles, reason))
+    if (!parseXmlAll(xml, &puzzles, reason) || !everyPuzzleReads(puzzles, reason))
         return false;
     if (puzzles.size() > 1)
         return fail(reason, QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));

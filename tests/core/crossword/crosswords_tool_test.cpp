@@ -194,6 +194,24 @@ TEST(CrosswordsTool, ImportNotesRulesAndDuplicates)
                                                   "<clues type=\"rows\"><line><count>1</count></line><line><count>1</count></line></clues>"
                                                   "</puzzle></puzzleset>"}},
          {{{"--db", "../x.gdc", "import", "--all", "../set.pbn"}, 1, "../set.pbn (puzzle 1): record 1", "../set.pbn (puzzle 2): refused: it has more than one solution"}}},
+        {"a collection is judged puzzle by puzzle",
+         {{"mixed.pbn", "<puzzleset>"
+                        "<puzzle><clues type=\"columns\"><line><count>1</count></line></clues><clues type=\"rows\"><line><count>1</count></line></clues></puzzle>\n"
+                        "<puzzle><clues type=\"columns\"><line><count color=\"red\">1</count></line></clues>"
+                        "<clues type=\"rows\"><line><count>1</count></line></clues></puzzle>\n"
+                        "<puzzle type=\"triddler\"><clues type=\"columns\"><line><count>1</count></line></clues></puzzle>\n"
+                        "<puzzle><clues type=\"columns\"><line><count>1</count></line></clues><clues type=\"rows\"><line><count>1</count></line></clues>"
+                        "<solution><image>|.|</image></solution></puzzle>\n"
+                        "<puzzle><clues type=\"columns\"><line><count>2</count></line></clues><clues type=\"rows\"><line><count>1</count></line>"
+                        "<line><count>1</count></line></clues></puzzle>"
+                        "</puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "--all", "../mixed.pbn"}, 1, "../mixed.pbn (puzzle 1): record 1\n../mixed.pbn (puzzle 5): record 2\n",
+            "../mixed.pbn (puzzle 2): refused: it is a colour puzzle; only black and white ones fit\n"
+            "../mixed.pbn (puzzle 3): refused: a puzzle of type \"triddler\" is not a grid\n"
+            "../mixed.pbn (puzzle 4): refused: the clues of column 1 are 1 but the goal gives 0\n"},
+          {{"check", "../mixed.pbn"}, 1, "../mixed.pbn (puzzle 1): 1x1, line logic settles it\n../mixed.pbn (puzzle 5): 1x2, line logic settles it\n",
+           "../mixed.pbn (puzzle 3): refused: a puzzle of type \"triddler\" is not a grid"},
+          {{"--db", "../x.gdc", "verify"}, 0, "2 records, all sound", ""}}},
         {"edge lines are named as the file has them", {},
          {{{"--db", "../x.gdc", "import", "4x3:0/2/1.1/0/0/2/2"}, 1, "", "refused: column 3 needs 3 cells but the board has 2"},
           {{"--db", "../x.gdc", "import", "4x3:0/1/1/0/0/2/0"}, 0, "record 1",
