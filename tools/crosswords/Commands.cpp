@@ -198,6 +198,15 @@ QString noteText(QString note)
     return note.simplified();
 }
 
+// The verdict's reasons, each clue line's with the file's line of it.
+QString reasonsText(const importers::Puzzle& puzzle, const verdict::Verdict& v)
+{
+    QStringList reasons;
+    for (const QString& reason : v.reasons)
+        reasons << importers::withFileLine(puzzle, reason);
+    return reasons.join(QStringLiteral("; "));
+}
+
 // A puzzle's own refusal; a file of one names it as the whole file's.
 QString refusalText(const importers::Puzzle& puzzle)
 {
@@ -309,7 +318,7 @@ int import(Database db, const QStringList& args)
                     hint = QStringLiteral(" (--several accepts it)");
                 else if (v.kind == verdict::Kind::NeedsGuessing)
                     hint = QStringLiteral(" (--guessing accepts it)");
-                err(QStringLiteral("%1: refused: %2%3\n").arg(label, v.reasons.join(QStringLiteral("; ")), hint));
+                err(QStringLiteral("%1: refused: %2%3\n").arg(label, reasonsText(puzzle, v), hint));
                 status = std::max<int>(status, Problems);
                 continue;
             }
@@ -538,7 +547,7 @@ int checkPuzzles(const QString& file, const QByteArray& bytes)
         importers::trimEmptyBorder(&puzzle.clues, &naming);
         const verdict::Verdict v = verdict::judge(puzzle.clues, {}, naming);
         out(QStringLiteral("%1: %2x%3, %4\n").arg(label).arg(width).arg(height)
-                .arg(v.reasons.isEmpty() ? QStringLiteral("line logic settles it") : v.reasons.join(QStringLiteral("; "))));
+                .arg(v.reasons.isEmpty() ? QStringLiteral("line logic settles it") : reasonsText(puzzle, v)));
         if (v.kind == verdict::Kind::Sound)
             continue;
         status = Problems;

@@ -118,6 +118,8 @@ bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
         if (!disagreement.isEmpty())
             return fail(reason, disagreement);
     }
+    p.columnLines = columnLines;
+    p.rowLines = rowLines;
     *puzzle = p;
     return true;
 }

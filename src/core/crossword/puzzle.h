@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 namespace importers {
 
 // Limits of the board and its clue cells.
@@ -22,11 +24,18 @@ struct Puzzle {
     solver::Picture goal; // the picture the file gives as its solution; empty when none
     QString where;        // "puzzle 2", "line 3" when the file holds several
     QString refusal;      // why this puzzle of a set cannot be read; empty when it can
+    // The file's line of each column's and row's clues, as the file numbers
+    // them (before any edge is trimmed); empty when the file has no lines.
+    std::vector<int> columnLines, rowLines;
 };
 
 // Puzzle files are UTF-8, with or without a byte-order mark, or code page
 // 1251 when their bytes are not UTF-8.
 QString decodeText(const QByteArray& bytes);
+
+// A reason that names a clue line ("column 3 needs ...") with the file's
+// line of that clue line put first ("line 9: column 3 needs ...").
+QString withFileLine(const Puzzle& puzzle, const QString& reason);
 
 // The first puzzle of the list that cannot be read: false with its refusal
 // as the reason ("puzzle 2: ..."); true when every puzzle reads.

@@ -232,6 +232,7 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
                 continue;
             }
             section->emplace_back();
+            (section == &p.clues.columns ? p.columnLines : p.rowLines).push_back(int(reader.lineNumber()));
             current = &section->back();
         } else if (name == QLatin1String("count")) {
             if (!current) {

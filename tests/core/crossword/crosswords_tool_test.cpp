@@ -246,6 +246,15 @@ TEST(CrosswordsTool, RefusalsSayWhatTheFileIsNot)
          {{{"--db", "../x.gdc", "import", "../a.png"}, 1, "", "refused: it is a binary file, not a puzzle text"}}},
         {"another program's format", {{"a.mk", "5 5\n1\n3\n5\n1 1\n3\n#\n1\n4\n3 1\n4\n1\n"}},
          {{{"--db", "../x.gdc", "import", "../a.mk"}, 1, "", "refused: it is not a .non text, an XML puzzle or a game ID (line 1: \"5 5\")"}}},
+        {"a clue line that cannot fit is named by the file's line", {{"a.non", "width 3\nheight 1\nrows\n1\ncolumns\n0\n1\n2\n"},
+                                                                    {"a.xml", "<puzzleset><puzzle>\n<clues type=\"columns\">\n<line><count>1</count></line>\n"
+                                                                              "<line><count>2</count></line>\n</clues>\n<clues type=\"rows\">\n"
+                                                                              "<line><count>1</count><count>1</count><count>1</count></line>\n"
+                                                                              "</clues></puzzle></puzzleset>\n"}},
+         {{{"--db", "../x.gdc", "import", "../a.non"}, 1, "", "../a.non: refused: line 8: column 3 needs 2 cells but the board has 1; the column clues add up to 3"},
+          {{"check", "../a.non"}, 1, "../a.non: 3x1, line 8: column 3 needs 2 cells but the board has 1", ""},
+          {{"--db", "../x.gdc", "import", "../a.xml"}, 1, "",
+           "../a.xml: refused: line 4: column 2 needs 2 cells but the board has 1; line 7: row 1 needs 5 cells but the board has 2"}}},
         {"nested too deep", {{"deep.xml", "<puzzleset><puzzle><title>" + QByteArray("<i>").repeated(70000) + QByteArray("</i>").repeated(70000)
                                               + "</title></puzzle></puzzleset>"}},
          {{{"--db", "../x.gdc", "import", "../deep.xml"}, 1, "", "../deep.xml: refused: line 1: nested deeper than 64 elements"},
