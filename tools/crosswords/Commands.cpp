@@ -304,6 +304,8 @@ int import(Database db, const QStringList& args)
                 status = std::max<int>(status, Problems);
                 continue;
             }
+            for (const QString& warning : puzzle.warnings)
+                err(QStringLiteral("%1: %2\n").arg(label, warning));
             verdict::Naming naming;
             if (importers::trimEmptyBorder(&puzzle.clues, &naming))
                 err(QStringLiteral("%1: empty lines at the edge dropped; the board is now %2x%3, columns %4 to %5 "
@@ -542,6 +544,8 @@ int checkPuzzles(const QString& file, const QByteArray& bytes)
             status = Problems;
             continue;
         }
+        for (const QString& warning : puzzle.warnings)
+            err(QStringLiteral("%1: %2\n").arg(label, warning));
         const int width = puzzle.clues.width, height = puzzle.clues.height;
         verdict::Naming naming;
         importers::trimEmptyBorder(&puzzle.clues, &naming);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Puzzle {
     solver::Picture goal; // the picture the file gives as its solution; empty when none
     QString where;        // "puzzle 2", "line 3" when the file holds several
     QString refusal;      // why this puzzle of a set cannot be read; empty when it can
+    QStringList warnings; // what of the file was read otherwise than it stands (a dropped character)
     // The file's line of each column's and row's clues, as the file numbers
     // them (before any edge is trimmed); empty when the file has no lines.
     std::vector<int> columnLines, rowLines;

@@ -232,6 +232,15 @@ TEST(CrosswordsTool, ImportNotesRulesAndDuplicates)
          {{"two.xml", "<puzzleset><puzzle defaultcolor=\"white\"><clues type=\"columns\"><line><count color=\"black\">1</count></line></clues>"
                       "<clues type=\"rows\"><line><count color=\"red\">1</count></line></clues></puzzle></puzzleset>"}},
          {{{"--db", "../x.gdc", "import", "../two.xml"}, 1, "", "../two.xml: refused: puzzle 1: it is a colour puzzle; only black and white ones fit"}}},
+        {"character references in XML give their characters", {{"e.xml", "<?xml version=\"1.0\"?>\n<puzzleset><puzzle><author>Ren&eacute;e"
+                                                                  " &#233;&#xE9; &copy; &amp; Z&zzz;</author><clues type=\"columns\"><line><count>1</count>"
+                                                                  "</line></clues><clues type=\"rows\"><line><count>1</count></line></clues></puzzle></puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "../e.xml"}, 0, "../e.xml: record 1",
+           "../e.xml: line 2: \"&zzz;\" names no character this reader knows; it is dropped\n"
+           "../e.xml: the note \"Renée éé © & Z\" holds characters the database cannot; they become '?'"}},
+         {{"x.gdc", ",\"Ren?e ?? \xA9 & Z\",\""}}},
+        {"escapes of a .non string give their characters", {{"e.non", "by \"Ann \\\"Q\\\" Lee \\\\ x\"\nwidth 1\nheight 1\nrows\n1\ncolumns\n1\n"}},
+         {{{"--db", "../x.gdc", "import", "../e.non"}, 0, "../e.non: record 1", ""}}, {{"x.gdc", ",\"Ann 'Q' Lee \\ x\",\""}}},
         {"a FILE that is missing and no ID", {}, {{{"--db", "../x.gdc", "import", "nothing.non"}, 3, "", "nothing.non: no such file"}}},
     };
     for (const Case& c : cases)
