@@ -496,6 +496,9 @@ bool looksDrawn(const QString& text)
                                             QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
     if (text.trimmed().startsWith('<'))
         return false; // an XML puzzle, whose solution image may hold such rows
+    static const QRegularExpression sizeFirst(QStringLiteral("^\\s*\\d+\\s+\\d+\\s*(\\n|$)"));
+    if (sizeFirst.match(text).hasMatch())
+        return false; // a puzzle format that starts with its size and may have a "#" line
     return row.match(text).hasMatch() || heading.match(text).hasMatch();
 }
 

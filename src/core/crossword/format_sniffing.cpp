@@ -46,14 +46,64 @@ const QRegularExpression& gameIdStart()
 }
 
 
+// What a binary file is, by its first bytes; empty when unknown.
+QString binaryKind(const QByteArray& bytes)
+{
+    const std::pair<const char*, const char*> signatures[] = {
+        {"\x89PNG", "a PNG picture"}, {"BM", "a BMP picture"}, {"GIF8", "a GIF picture"}, {"\xFF\xD8\xFF", "a JPEG picture"},
+        {"%PDF", "a PDF document"}, {"PK\x03\x04", "a ZIP archive"}, {"\x1F\x8B", "a gzip archive"},
+    };
+    for (const auto& [start, kind] : signatures)
+        if (bytes.startsWith(start))
+            return QString::fromLatin1(kind);
+    return {};
+}
+
+// A puzzle or picture format this tool does not read, named by the look of
+// its text; empty when it looks like none of them. `first` is the first
+// line that is not blank.
+QString foreignFormat(const QStringList& lines, int first)
+{
+    const QString head = lines[first].trimmed();
+    static const QRegularExpression tomlLine(QStringLiteral("^(\\[[^\\]]+\\]|[A-Za-z_][\\w.-]*\\s*=.*)$"));
+    static const QRegularExpression sizeLine(QStringLiteral("^\\d+\\s+\\d+$"));
+    if (head.startsWith('{') || head.startsWith('['))
+        return head.startsWith('[') && tomlLine.match(head).hasMatch() ? QStringLiteral("a TOML file") : QStringLiteral("a JSON file");
+    if (head.startsWith(QLatin1String("/* XPM */")))
+        return QStringLiteral("an XPM picture");
+    if (head == QLatin1String("P1") || head == QLatin1String("P2") || head.startsWith(QLatin1String("P1 "))
+        || head.startsWith(QLatin1String("P2 ")))
+        return QStringLiteral("a PBM or PGM picture");
+    if (head.startsWith(':'))
+        return QStringLiteral("the .g text format");
+    if (head.startsWith('$'))
+        return QStringLiteral("the text format of the nonogram tournaments");
+    int toml = 0, written = 0;
+    for (const QString& line : lines) {
+        const QString l = line.trimmed();
+        if (l.isEmpty() || l.startsWith('#'))
+            continue;
+        ++written;
+        toml += tomlLine.match(l).hasMatch();
+    }
+    if (toml > 0 && toml * 2 >= written)
+        return QStringLiteral("a TOML file");
+    if (sizeLine.match(head).hasMatch())
+        return lines.contains(QStringLiteral("#")) ? QStringLiteral("the .mk format") : QStringLiteral("the .nin format");
+    return {};
+}
+
 } // namespace
 
 bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
 {
     if (bytes.trimmed().isEmpty() || bytes.trimmed() == "\xEF\xBB\xBF")
         return fail(reason, QStringLiteral("the file is empty"));
-    if (isBinary(bytes))
-        return fail(reason, QStringLiteral("it is a binary file, not a puzzle text"));
+    if (isBinary(bytes)) {
+        const QString kind = binaryKind(bytes);
+        return fail(reason, kind.isEmpty() ? QStringLiteral("it is a binary file, not a puzzle text")
+                                           : QStringLiteral("it is a binary file, not a puzzle text (%1, which this tool does not read)").arg(kind));
+    }
     if (isXml(bytes))
         return parseXmlAll(bytes, puzzles, reason);
     const QString text = decodeText(bytes);
@@ -91,9 +141,15 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
         const QString key = line.trimmed().section(QRegularExpression(QStringLiteral("\\s")), 0, 0).toLower();
         headed = headed || NonHeadings.contains(key);
     }
-    if (!headed)
-        return fail(reason, QStringLiteral("it is not a .non text, an XML puzzle or a game ID (line %1: \"%2\")")
-                                .arg(first + 1).arg(lines[first].trimmed().left(40)));
+    // Another format is named rather than read as a .non text with faults
+    // that are not the file's.
+    const QString foreign = foreignFormat(lines, first);
+    if (!headed || !foreign.isEmpty()) {
+        const QString refusal = QStringLiteral("it is not a .non text, an XML puzzle or a game ID (line %1: \"%2\")")
+                                    .arg(first + 1).arg(lines[first].trimmed().left(40));
+        return fail(reason, foreign.isEmpty() ? refusal
+                                              : refusal + QStringLiteral("; it looks like %1, which this tool does not read").arg(foreign));
+    }
     Puzzle p;
     if (!parseNon(text, &p, reason))
         return false;
