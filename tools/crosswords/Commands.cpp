@@ -219,6 +219,28 @@ const QRegularExpression& gameIdArgument()
     return shape;
 }
 
+const QString SeedRefusal = QStringLiteral("a seed ID (WIDTHxHEIGHT#seed) carries no clues, only the seed a generator "
+                                           "drew the puzzle from; give its game ID (WIDTHxHEIGHT:clues)");
+
+// The bytes of a puzzle named on the command line: a game ID typed in
+// place of a file that holds one, or the file. False with the message given
+// and *status raised.
+bool readPuzzleArgument(const QString& input, QByteArray* bytes, int* status)
+{
+    static const QRegularExpression seed(QStringLiteral("^\\d+[xX]\\d+#"));
+    const bool typed = input != QLatin1String("-") && !QFileInfo::exists(input);
+    if (typed && gameIdArgument().match(input).hasMatch()) {
+        *bytes = input.toUtf8();
+        return true;
+    }
+    if (typed && seed.match(input).hasMatch()) {
+        err(QStringLiteral("%1: refused: %2\n").arg(input, SeedRefusal));
+        *status = std::max<int>(*status, Problems);
+        return false;
+    }
+    return readInput(input, bytes, status);
+}
+
 } // namespace
 
 int verify(Database db, const QStringList& args)
@@ -280,10 +302,7 @@ int import(Database db, const QStringList& args)
     for (const QString& input : inputs) {
         QByteArray bytes;
         QString name = input == QLatin1String("-") ? QStringLiteral("standard input") : input;
-        // A game ID may be typed in place of a file that holds one.
-        if (input != QLatin1String("-") && !QFileInfo::exists(input) && gameIdArgument().match(input).hasMatch())
-            bytes = input.toUtf8();
-        else if (!readInput(input, &bytes, &status))
+        if (!readPuzzleArgument(input, &bytes, &status))
             continue;
         QList<importers::Puzzle> puzzles;
         QString reason;
@@ -633,7 +652,7 @@ int check(const QStringList& args)
         return usage(QStringLiteral("check: name at least one drawing or puzzle file"));
     for (const QString& file : files) {
         QByteArray bytes;
-        if (!readInput(file, &bytes, &status))
+        if (!readPuzzleArgument(file, &bytes, &status))
             continue;
         const QString name = file == QLatin1String("-") ? QStringLiteral("standard input") : file;
         const QString text = importers::decodeText(bytes);

@@ -14,7 +14,7 @@ Commands:
   export N            record N as a .non text, an XML puzzle or a game ID
   show N              the solution of record N, '#' black and '.' white
   build DIR -o FILE   a new database from the drawn pictures DIR/*.txt
-  check FILE...       whether line logic settles each drawing or puzzle
+  check FILE|ID...    whether line logic settles each drawing or puzzle
   help [COMMAND]      this text, or the help of one command
 
 Options:
@@ -65,8 +65,11 @@ const char* const Export = R"(Usage: gridelle-crosswords [--db FILE] export N [-
 
 Writes record N as a puzzle for other programs: a .non text (the default), an
 XML puzzle, or a game ID (WxH:columns/rows, blocks joined by '.', lines by
-'/'). The note becomes the author, so importing the export gives the same
-record. Standard output unless -o FILE; "-o -" is standard output too.
+'/'). In a .non text and an XML puzzle the note becomes the author, so
+importing the export gives the same clues and note (a note's e-mail or web
+address excepted: an import keeps the author's name alone). A game ID carries
+no note: it imports with "Anonim", or the --note TEXT given. Standard output
+unless -o FILE; "-o -" is standard output too.
 
 Options:
   --format FORMAT  non, xml or id
@@ -86,11 +89,11 @@ and '.' (white). The date defaults to today. The file is replaced whole, or
 left as it was when the write fails.
 )";
 
-const char* const Check = R"(Usage: gridelle-crosswords check [--suggest] FILE...
+const char* const Check = R"(Usage: gridelle-crosswords check [--suggest] FILE|ID...
 
-Tells for each drawing (see build) or puzzle file (see import) whether line
-logic settles it, and shows the cells it leaves open as '?'. "-" reads
-standard input.
+Tells for each drawing (see build), puzzle file or game ID (see import)
+whether line logic settles it, and shows the cells it leaves open as '?'.
+"-" reads standard input.
 
 Options:
   --suggest   for a drawing, list single cells whose change would help

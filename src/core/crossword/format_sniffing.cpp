@@ -136,6 +136,10 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
         *puzzles = found;
         return true;
     }
+    static const QRegularExpression seedId(QStringLiteral("^\\d+[xX]\\d+#"));
+    if (seedId.match(lines[first].trimmed()).hasMatch())
+        return fail(reason, QStringLiteral("line %1: a seed ID (WIDTHxHEIGHT#seed) carries no clues, only the seed a "
+                                           "generator drew the puzzle from; give its game ID (WIDTHxHEIGHT:clues)").arg(first + 1));
     bool headed = false;
     for (const QString& line : lines) {
         const QString key = line.trimmed().section(QRegularExpression(QStringLiteral("\\s")), 0, 0).toLower();

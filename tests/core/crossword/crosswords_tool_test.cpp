@@ -323,6 +323,11 @@ TEST(CrosswordsTool, ExportEveryFormatAndBack)
           {{"--db", "../x.gdc", "export", "1", "-o", "../other.name"}, 2, "", "../other.name is the database being read"},
           {{"--db", "../x.gdc", "verify"}, 0, "1 record, all sound", ""}},
          {{"x.gdc", cat}}, {{"link.non", "x.gdc"}}, {{"other.name", "x.gdc"}}},
+        {"a game ID carries no note, as the help says", {{"x.gdc", cat}},
+         {{{"help", "export"}, 0, "A game ID carries\nno note: it imports with \"Anonim\"", ""},
+          {{"--db", "../x.gdc", "export", "1", "--format", "id", "-o", "../one.id"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "--duplicate", "../one.id"}, 0, "record 2", ""},
+          {{"--db", "../x.gdc", "export", "2"}, 0, "by \"Anonim\"\n", ""}}},
         {"a bad format", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "png"}, 2, "", "\"png\" is not a format"}}},
         {"a bad number", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "one"}, 2, "", "\"one\" is not a record number"}}},
     };
@@ -340,6 +345,12 @@ TEST(CrosswordsTool, CheckReadsDrawingsAndPuzzles)
         {"build never empties a database", {{"x.gdc", "\"12-21-2026\",\"old\",\"x\"\r\n"}, {"pictures/readme.md", "no pictures here"}},
          {{{"build", "../pictures", "-o", "../x.gdc"}, 1, "", "../pictures holds no pictures; ../x.gdc is left as it was", {}, true}},
          {{"x.gdc", "\"12-21-2026\",\"old\",\"x\"\r\n"}}},
+        {"a game ID on the command line", {}, {{{"check", HouseId}, 0, "5x5:1/4/3.1/4/1/1/3/5/1.1/3: 5x5, line logic settles it\n", ""}}},
+        {"a seed ID carries no clues", {{"seed.txt", "10x10#8812345\n"}},
+         {{{"check", "10x10#8812345"}, 1, "", "10x10#8812345: refused: a seed ID (WIDTHxHEIGHT#seed) carries no clues, only the seed a generator "
+                                             "drew the puzzle from; give its game ID (WIDTHxHEIGHT:clues)", {}, true},
+          {{"--db", "../x.gdc", "import", "10x10#8812345"}, 1, "", "a seed ID (WIDTHxHEIGHT#seed) carries no clues"},
+          {{"check", "../seed.txt"}, 1, "", "../seed.txt: refused: line 1: a seed ID (WIDTHxHEIGHT#seed) carries no clues"}}},
         {"a drawing that needs guessing", {{"hard.txt", "title: Hard\nnote: x\n#.#.\n.#.#\n.#..\n#...\n"}},
          {{{"check", "../hard.txt"}, 1, "line logic alone leaves 16 cells open\n????\n", ""}}},
     };
