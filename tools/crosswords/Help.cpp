@@ -10,7 +10,7 @@ Checks, imports, exports and builds crossword databases of Gridelle.
 
 Commands:
   verify              check every record of the database
-  import FILE|ID...   append puzzles (.non, XML, .pbn, game IDs) as records
+  import FILE|ID...   append puzzles (.non, XML, .pbn, JSON, game IDs) as records
   export N            record N as a .non text, an XML puzzle or a game ID
   show N              the solution of record N, '#' black and '.' white
   build DIR -o FILE   a new database from the drawn pictures DIR/*.txt
@@ -45,9 +45,10 @@ number of records and of problems.
 const char* const Import = R"(Usage: gridelle-crosswords [--db FILE] import [OPTIONS] FILE|ID...
 
 Appends each puzzle to the database as a record dated today. A FILE is a .non
-text, an XML puzzle (.xml, .pbn) or a text of game IDs (WxH:columns/rows, one
-a line); "-" reads standard input, and a game ID may stand on the command line
-itself. Text is UTF-8 (with or without a byte-order mark), else code page 1251.
+text, an XML puzzle (.xml, .pbn), simple JSON ({"columns": [[1], [2, 1]],
+"rows": [...]}, or an array of such) or a text of game IDs (WxH:columns/rows,
+one a line); "-" reads standard input, and a game ID may stand on the command
+line itself. Text is UTF-8 (with or without a byte-order mark), else code page 1251.
 Empty lines at the board's edge are dropped. A puzzle is refused, with the
 reason, when verify would report it, or when its clues are in the database.
 

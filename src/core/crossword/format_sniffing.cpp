@@ -1,6 +1,7 @@
 #include "core/crossword/format_sniffing.h"
 
 #include "core/crossword/game_id_reader.h"
+#include "core/crossword/json_reader.h"
 #include "core/crossword/non_reader.h"
 #include "core/crossword/puzzle_text.h"
 #include "core/crossword/xml_reader.h"
@@ -67,8 +68,6 @@ QString foreignFormat(const QStringList& lines, int first)
     const QString head = lines[first].trimmed();
     static const QRegularExpression tomlLine(QStringLiteral("^(\\[[^\\]]+\\]|[A-Za-z_][\\w.-]*\\s*=.*)$"));
     static const QRegularExpression sizeLine(QStringLiteral("^\\d+\\s+\\d+$"));
-    if (head.startsWith('{') || head.startsWith('['))
-        return head.startsWith('[') && tomlLine.match(head).hasMatch() ? QStringLiteral("a TOML file") : QStringLiteral("a JSON file");
     if (head.startsWith(QLatin1String("/* XPM */")))
         return QStringLiteral("an XPM picture");
     if (head == QLatin1String("P1") || head == QLatin1String("P2") || head.startsWith(QLatin1String("P1 "))
@@ -114,6 +113,10 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
             first = n;
     if (first < 0)
         return fail(reason, QStringLiteral("the file is empty")); // blanks of the code page only
+    const QString head = lines[first].trimmed();
+    if (head.startsWith('{') || (head.startsWith('[') && !head.endsWith(']')) || head.startsWith(QLatin1String("[{"))
+        || head.startsWith(QLatin1String("[["))) // a TOML table heading is "[name]"
+        return parseJsonAll(text.toUtf8(), puzzles, reason);
     if (gameIdStart().match(lines[first].trimmed()).hasMatch()) {
         // Game IDs, one a line; a file of one names no line.
         const bool single = std::count_if(lines.begin(), lines.end(), [](const QString& l) { return !l.trimmed().isEmpty(); }) == 1;

@@ -5,6 +5,7 @@
 #include "core/crossword/database_verify.h"
 #include "core/crossword/format_sniffing.h"
 #include "core/crossword/game_id_reader.h"
+#include "core/crossword/json_reader.h"
 #include "core/crossword/non_reader.h"
 #include "core/crossword/puzzle.h"
 #include "core/crossword/puzzle_writers.h"
