@@ -167,12 +167,7 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
 bool parseAny(const QByteArray& bytes, Puzzle* puzzle, QString* reason)
 {
     QList<Puzzle> puzzles;
-    if (!parseAll(bytes, &puzzles, reason) || !everyPuzzleReads(puzzles, reason))
-        return false;
-    if (puzzles.size() > 1)
-        return fail(reason, QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
-    *puzzle = puzzles.first();
-    return true;
+    return parseAll(bytes, &puzzles, reason) && onePuzzle(puzzles, puzzle, reason);
 }
 
 } // namespace importers

@@ -35,11 +35,14 @@ QString withFileLine(const Puzzle& puzzle, const QString& reason)
     return QStringLiteral("line %1: %2").arg(lines[index]).arg(reason);
 }
 
-bool everyPuzzleReads(const QList<Puzzle>& puzzles, QString* reason)
+bool onePuzzle(const QList<Puzzle>& puzzles, Puzzle* puzzle, QString* reason)
 {
     for (int i = 0; i < puzzles.size(); ++i)
         if (!puzzles[i].refusal.isEmpty())
             return text::fail(reason, QStringLiteral("puzzle %1: %2").arg(i + 1).arg(puzzles[i].refusal));
+    if (puzzles.size() > 1)
+        return text::fail(reason, QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
+    *puzzle = puzzles.first();
     return true;
 }
 

@@ -39,9 +39,9 @@ QString decodeText(const QByteArray& bytes);
 // line of that clue line put first ("line 9: column 3 needs ...").
 QString withFileLine(const Puzzle& puzzle, const QString& reason);
 
-// The first puzzle of the list that cannot be read: false with its refusal
-// as the reason ("puzzle 2: ..."); true when every puzzle reads.
-bool everyPuzzleReads(const QList<Puzzle>& puzzles, QString* reason);
+// The one puzzle of a file's list: false with the reason when a puzzle of
+// it cannot be read ("puzzle 2: ..."), or when it holds several.
+bool onePuzzle(const QList<Puzzle>& puzzles, Puzzle* puzzle, QString* reason);
 
 // Outer lines without blocks are dropped (the board shrinks to the picture);
 // true when some were. *naming learns how many lines went before the kept ones.

@@ -334,11 +334,6 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
 bool parseXml(const QByteArray& xml, Puzzle* puzzle, QString* reason)
 {
     QList<Puzzle> puzzles;
-    if (!parseXmlAll(xml, &puzzles, reason) || !everyPuzzleReads(puzzles, reason))
-        return false;
-    if (puzzles.size() > 1)
-        return fail(reason, QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
-    *puzzle = puzzles.first();
-    return true;
+    return parseXmlAll(xml, &puzzles, reason) && onePuzzle(puzzles, puzzle, reason);
 }
 } // namespace importers
