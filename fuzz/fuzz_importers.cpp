@@ -1,5 +1,5 @@
-// The puzzle importers over fuzzed files: the text format, XML, JSON, game IDs and
-// drawn pictures. Whatever they accept is a well-formed board, and a puzzle
+// The puzzle importers over fuzzed files: the text format, XML, JSON, the
+// tournaments' text, game IDs and drawn pictures. Whatever they accept is a well-formed board, and a puzzle
 // written back in the text format reads again as the same clues.
 #include "FuzzSupport.h"
 
@@ -93,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     judge(importers::parseAll(bytes, &puzzles, &reason), setHolds);
     judge(importers::parseJsonAll(bytes, &puzzles, &reason), setHolds);
+    judge(importers::parseTournamentAll(text, &puzzles, &reason), setHolds);
     importers::Drawing drawing;
     judge(importers::parseDrawing(text, &drawing, &reason), [&] { checkDrawing(drawing); });
     return 0;

@@ -4,6 +4,7 @@
 #include "core/crossword/json_reader.h"
 #include "core/crossword/non_reader.h"
 #include "core/crossword/puzzle_text.h"
+#include "core/crossword/tournament_reader.h"
 #include "core/crossword/xml_reader.h"
 
 #include <QRegularExpression>
@@ -75,8 +76,6 @@ QString foreignFormat(const QStringList& lines, int first)
         return QStringLiteral("a PBM or PGM picture");
     if (head.startsWith(':'))
         return QStringLiteral("the .g text format");
-    if (head.startsWith('$'))
-        return QStringLiteral("the text format of the nonogram tournaments");
     int toml = 0, written = 0;
     for (const QString& line : lines) {
         const QString l = line.trimmed();
@@ -117,6 +116,9 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
     if (head.startsWith('{') || (head.startsWith('[') && !head.endsWith(']')) || head.startsWith(QLatin1String("[{"))
         || head.startsWith(QLatin1String("[["))) // a TOML table heading is "[name]"
         return parseJsonAll(text.toUtf8(), puzzles, reason);
+    static const QRegularExpression tournamentStart(QStringLiteral("^\\$\\d+$"));
+    if (tournamentStart.match(head).hasMatch())
+        return parseTournamentAll(text, puzzles, reason);
     if (gameIdStart().match(lines[first].trimmed()).hasMatch()) {
         // Game IDs, one a line; a file of one names no line.
         const bool single = std::count_if(lines.begin(), lines.end(), [](const QString& l) { return !l.trimmed().isEmpty(); }) == 1;

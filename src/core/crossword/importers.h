@@ -11,4 +11,5 @@
 #include "core/crossword/puzzle_writers.h"
 #include "core/crossword/record_clues.h"
 #include "core/crossword/shipped_database.h"
+#include "core/crossword/tournament_reader.h"
 #include "core/crossword/xml_reader.h"

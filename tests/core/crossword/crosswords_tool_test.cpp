@@ -290,6 +290,13 @@ TEST(CrosswordsTool, RefusalsSayWhatTheFileIsNot)
           {{"--db", "../x.gdc", "import", "--all", "../set.json"}, 1, "../set.json (puzzle 1): record 2",
            "../set.json (puzzle 2): refused: row 1: \"x\" is not a block length\n../set.json (puzzle 3): refused: it is not a puzzle object"},
           {{"check", "../bad.json"}, 1, "", "../bad.json: refused: line 2: malformed JSON"}}},
+        {"the tournaments' text format", {{"set.txt", "$1\n2\n2\n2\n2\n\n$2\n1\t1\n1\n1\t1\n1\t1\n1\n1\t1\n$3\n1\nx\n$4\n1\n1\n1\n"}, {"one.txt", "$7\n1\n1\n"}},
+         {{{"--db", "../x.gdc", "import", "../set.txt"}, 1, "", "../set.txt: refused: it holds 4 puzzles; --all imports each", {}, true},
+          {{"--db", "../x.gdc", "import", "--all", "../set.txt"}, 1, "../set.txt (puzzle $1): record 1\n../set.txt (puzzle $2): record 2\n",
+           "../set.txt (puzzle $3): refused: line 16: \"x\" is not a block length\n"
+           "../set.txt (puzzle $4): refused: line 17: 3 lines of clues, not as many columns as rows\n"},
+          {{"check", "../set.txt"}, 1, "../set.txt (puzzle $1): 2x2, line logic settles it\n../set.txt (puzzle $2): 3x3, line logic settles it\n", ""},
+          {{"check", "../one.txt"}, 0, "../one.txt: 1x1, line logic settles it", ""}}},
         {"upper-case X", {{"a.txt", "5X5:1/4/3.1/4/1/1/3/5/1.1/3\n"}},
          {{{"--db", "../x.gdc", "import", "../a.txt"}, 1, "", "the size \"5X5\" needs a lower-case x: 5x5"}}},
         {"a word among the column lines", {{"a.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\none\n"}},
