@@ -48,7 +48,9 @@ Appends each puzzle to the database as a record dated today. A FILE is a .non
 text, an XML puzzle (.xml, .pbn), simple JSON ({"columns": [[1], [2, 1]],
 "rows": [...]}, or an array of such), the text of the nonogram tournaments
 ("$N", then the column lines and the row lines, blocks separated by tabs) or
-a text of game IDs (WxH:columns/rows, one a line); "-" reads standard input, and a game ID may stand on the command
+a text of game IDs (WxH:columns/rows, one a line), or a solution picture as
+PBM or PGM (dark pixels are filled; it must have one solution unless
+--several); "-" reads standard input, and a game ID may stand on the command
 line itself. Text is UTF-8 (with or without a byte-order mark), else code page 1251.
 Empty lines at the board's edge are dropped. A puzzle is refused, with the
 reason, when verify would report it, or when its clues are in the database.

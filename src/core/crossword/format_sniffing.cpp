@@ -3,6 +3,7 @@
 #include "core/crossword/game_id_reader.h"
 #include "core/crossword/json_reader.h"
 #include "core/crossword/non_reader.h"
+#include "core/crossword/picture_reader.h"
 #include "core/crossword/puzzle_text.h"
 #include "core/crossword/tournament_reader.h"
 #include "core/crossword/xml_reader.h"
@@ -71,9 +72,6 @@ QString foreignFormat(const QStringList& lines, int first)
     static const QRegularExpression sizeLine(QStringLiteral("^\\d+\\s+\\d+$"));
     if (head.startsWith(QLatin1String("/* XPM */")))
         return QStringLiteral("an XPM picture");
-    if (head == QLatin1String("P1") || head == QLatin1String("P2") || head.startsWith(QLatin1String("P1 "))
-        || head.startsWith(QLatin1String("P2 ")))
-        return QStringLiteral("a PBM or PGM picture");
     if (head.startsWith(':'))
         return QStringLiteral("the .g text format");
     int toml = 0, written = 0;
@@ -97,6 +95,13 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
 {
     if (bytes.trimmed().isEmpty() || bytes.trimmed() == "\xEF\xBB\xBF")
         return fail(reason, QStringLiteral("the file is empty"));
+    if (isPortableMap(bytes)) {
+        Puzzle p;
+        if (!parsePortableMap(bytes, &p, reason))
+            return false;
+        *puzzles = {p};
+        return true;
+    }
     if (isBinary(bytes)) {
         const QString kind = binaryKind(bytes);
         return fail(reason, kind.isEmpty() ? QStringLiteral("it is a binary file, not a puzzle text")
