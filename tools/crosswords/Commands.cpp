@@ -395,7 +395,8 @@ int exportRecord(Database db, const QStringList& args)
     QCommandLineParser parser;
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"), QStringLiteral("non"));
     const QCommandLineOption target(QStringLiteral("o"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({format, target});
+    const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("K"), QStringLiteral("1"));
+    parser.addOptions({format, target, scaleOption});
     int status = Ok;
     if (!parseCommand(parser, QStringLiteral("export"), args, &db, &status))
         return status;
@@ -403,8 +404,14 @@ int exportRecord(Database db, const QStringList& args)
     if (!oneNumber(parser, QStringLiteral("export"), &number, &status))
         return status;
     const QString kind = parser.value(format);
-    if (kind != QLatin1String("non") && kind != QLatin1String("xml") && kind != QLatin1String("id"))
-        return usage(QStringLiteral("export: \"%1\" is not a format; use non, xml or id").arg(kind));
+    if (kind != QLatin1String("non") && kind != QLatin1String("xml") && kind != QLatin1String("id") && kind != QLatin1String("png"))
+        return usage(QStringLiteral("export: \"%1\" is not a format; use non, xml, id or png").arg(kind));
+    bool scaleRead = false;
+    const int scale = parser.value(scaleOption).toInt(&scaleRead);
+    if (!scaleRead || scale < 1 || scale > 64)
+        return usage(QStringLiteral("export: the scale \"%1\" is not a whole number from 1 to 64").arg(parser.value(scaleOption)));
+    if (parser.isSet(scaleOption) && kind != QLatin1String("png"))
+        return usage(QStringLiteral("export: --scale is for --format png"));
     int n = 0;
     if (!recordNumber(number, db, &n, &status))
         return status;
@@ -414,18 +421,30 @@ int exportRecord(Database db, const QStringList& args)
         return status;
     puzzle.title = QStringLiteral("Crossword %1").arg(n);
     puzzle.author = record.note;
-    QString text;
-    if (kind == QLatin1String("xml"))
-        text = importers::toXml(puzzle);
-    else if (kind == QLatin1String("id"))
-        text = importers::toGameId(puzzle.clues) + '\n';
-    else
-        text = importers::toNon(puzzle);
+    QByteArray bytes;
+    if (kind == QLatin1String("png")) {
+        // The solved picture: only a record with one solution has one.
+        const solver::Result result = solver::solve(puzzle.clues);
+        if (result.outcome != solver::Outcome::Unique) {
+            err(QStringLiteral("record %1: %2; there is no one picture to write\n").arg(n).arg(
+                result.outcome == solver::Outcome::Several ? QStringLiteral("it has more than one solution")
+                : result.outcome == solver::Outcome::TimedOut ? QStringLiteral("no solution found in time")
+                                                              : QStringLiteral("no picture fits its clues")));
+            return Problems;
+        }
+        bytes = importers::toPng(puzzle.clues.width, result.solution, scale);
+    } else if (kind == QLatin1String("xml")) {
+        bytes = importers::toXml(puzzle).toUtf8();
+    } else if (kind == QLatin1String("id")) {
+        bytes = (importers::toGameId(puzzle.clues) + '\n').toUtf8();
+    } else {
+        bytes = importers::toNon(puzzle).toUtf8();
+    }
     const QString output = parser.value(target);
     // Writing over the database being read would replace every record by one.
     if (output != QLatin1String("-") && platform::sameFile(output, db.path))
         return usage(QStringLiteral("export: %1 is the database being read; it is left as it was").arg(output));
-    return writeResult(output, text.toUtf8());
+    return writeResult(output, bytes);
 }
 
 int show(Database db, const QStringList& args)

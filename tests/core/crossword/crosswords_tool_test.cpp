@@ -359,7 +359,13 @@ TEST(CrosswordsTool, ExportEveryFormatAndBack)
           {{"--db", "../x.gdc", "export", "1", "--format", "id", "-o", "../one.id"}, 0, "", "", {}, true},
           {{"--db", "../x.gdc", "import", "--duplicate", "../one.id"}, 0, "record 2", ""},
           {{"--db", "../x.gdc", "export", "2"}, 0, "by \"Anonim\"\n", ""}}},
-        {"a bad format", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "png"}, 2, "", "\"png\" is not a format"}}},
+        {"the solved picture as PNG", {{"x.gdc", cat + record({2, 2, {{1}, {1}}, {{1}, {1}}})}},
+         {{{"--db", "../x.gdc", "export", "1", "--format", "png", "--scale", "4", "-o", "../house.png"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "export", "2", "--format", "png"}, 1, "", "record 2: it has more than one solution; there is no one picture to write", {}, true},
+          {{"--db", "../x.gdc", "export", "1", "--format", "png", "--scale", "0"}, 2, "", "the scale \"0\" is not a whole number from 1 to 64"},
+          {{"--db", "../x.gdc", "export", "1", "--scale", "2"}, 2, "", "--scale is for --format png"}},
+         {{"house.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x14\0\0\0\x14\x08\0", 26)}}},
+        {"a bad format", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "gif"}, 2, "", "\"gif\" is not a format; use non, xml, id or png"}}},
         {"a bad number", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "one"}, 2, "", "\"one\" is not a record number"}}},
     };
     for (const Case& c : cases)
