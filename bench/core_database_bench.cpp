@@ -5,6 +5,7 @@
 // a bare append of the same line.
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
+#include "core/crossword/recordfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,6 +236,23 @@ void BM_SaveRecordAtAMillion(benchmark::State& state)
     QDir::setCurrent(previous);
 }
 
+// An import of 1,000 puzzles at 100,000 records: one append of all their
+// lines, numbered under the lock.
+void BM_ImportThousandRecords(benchmark::State& state)
+{
+    database();
+    const QList<database::CrosswordRecord> records(1000, savedRecord());
+    for (auto _ : state) {
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+        int first = 0;
+        if (!recordfile::appendRecords(database().path, records, &first))
+            state.SkipWithError("import failed");
+    }
+    setBytes(state);
+}
+
 // What a save cannot beat: the line appended in place, no copy (and no
 // promise about a kill).
 void BM_AppendInPlaceOnly(benchmark::State& state)
@@ -261,6 +279,7 @@ BENCHMARK(BM_ReadRecord)->Arg(1)->Arg(Records / 2)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveRecordBackToBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveRecordAtAMillion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ImportThousandRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_AppendInPlaceOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
