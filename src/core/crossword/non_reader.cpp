@@ -106,15 +106,17 @@ bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
         }
         // Any other line (catalogue, license ...) is not needed.
     }
-    if (!hadRows || !hadColumns)
+    // A goal picture alone, with its width and height, gives the clues.
+    const bool goalOnly = !hadRows && !hadColumns && !goal.isEmpty() && width > 0 && height > 0;
+    if (!goalOnly && (!hadRows || !hadColumns))
         return fail(reason, QStringLiteral("it has no %1 section").arg(hadRows ? QStringLiteral("columns") : QStringLiteral("rows")));
     if (width < 0)
         width = int(p.clues.columns.size());
     if (height < 0)
         height = int(p.clues.rows.size());
-    if (int(p.clues.columns.size()) != width)
+    if (!goalOnly && int(p.clues.columns.size()) != width)
         return fail(reason, QStringLiteral("width is %1 but %2 column lines follow").arg(width).arg(p.clues.columns.size()));
-    if (int(p.clues.rows.size()) != height)
+    if (!goalOnly && int(p.clues.rows.size()) != height)
         return fail(reason, QStringLiteral("height is %1 but %2 row lines follow").arg(height).arg(p.clues.rows.size()));
     p.clues.width = width;
     p.clues.height = height;
@@ -127,9 +129,13 @@ bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
                 return fail(reason, QStringLiteral("line %1: '%2' in the goal is neither 0 nor 1").arg(goalLine).arg(c));
             p.goal.push_back(c == '1' ? solver::Black : solver::White);
         }
-        const QString disagreement = goalDisagreement(p, columnLines, rowLines);
-        if (!disagreement.isEmpty())
-            return fail(reason, disagreement);
+        if (goalOnly) {
+            p.clues = solver::cluesOf(width, height, p.goal);
+        } else {
+            const QString disagreement = goalDisagreement(p, columnLines, rowLines);
+            if (!disagreement.isEmpty())
+                return fail(reason, disagreement);
+        }
     }
     p.columnLines = columnLines;
     p.rowLines = rowLines;

@@ -175,6 +175,21 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
             return refused(colourPuzzle);
         const QString ink = inks.isEmpty() ? defaultColour.toLower() : *inks.begin();
         const QString blackChar = colourChars.value(ink, colourChars.value(QStringLiteral("black"), QStringLiteral("X")));
+        if (!columnsSeen && !rowsSeen && !goalRows.isEmpty()) {
+            // A solution image alone gives the clues: rows of one width.
+            const int wide = int(goalRows.first().size());
+            solver::Picture goal;
+            for (const QString& row : goalRows) {
+                if (row.size() != wide)
+                    return refused(QStringLiteral("the solution's rows are not all %1 cells wide").arg(wide));
+                for (QChar c : row)
+                    goal.push_back(QString(c) == blackChar ? solver::Black : solver::White);
+            }
+            p.goal = goal;
+            p.clues = solver::cluesOf(wide, int(goalRows.size()), goal);
+            found << p;
+            return true;
+        }
         if (!columnsSeen || !rowsSeen)
             return refused(QStringLiteral("it has no %1 clues").arg(columnsSeen ? QStringLiteral("row") : QStringLiteral("column")));
         p.clues.width = int(p.clues.columns.size());
