@@ -174,10 +174,47 @@ QString noteText(QString note)
     return note.simplified();
 }
 
+// The verdict's reasons, each clue line's with the file's line of it.
+QString reasonsText(const importers::Puzzle& puzzle, const verdict::Verdict& v)
+{
+    QStringList reasons;
+    for (const QString& reason : v.reasons)
+        reasons << importers::withFileLine(puzzle, reason);
+    return reasons.join(QStringLiteral("; "));
+}
+
+// A puzzle's own refusal; a file of one names it as the whole file's.
+QString refusalText(const importers::Puzzle& puzzle)
+{
+    return puzzle.where.isEmpty() ? QStringLiteral("puzzle 1: ") + puzzle.refusal : puzzle.refusal;
+}
+
 const QRegularExpression& gameIdArgument()
 {
     static const QRegularExpression shape(QStringLiteral("^\\d+[xX]\\d+:"));
     return shape;
+}
+
+const QString SeedRefusal = QStringLiteral("a seed ID (WIDTHxHEIGHT#seed) carries no clues, only the seed a generator "
+                                           "drew the puzzle from; give its game ID (WIDTHxHEIGHT:clues)");
+
+// The bytes of a puzzle named on the command line: a game ID typed in
+// place of a file that holds one, or the file. False with the message given
+// and *status raised.
+bool readPuzzleArgument(const QString& input, QByteArray* bytes, int* status)
+{
+    static const QRegularExpression seed(QStringLiteral("^\\d+[xX]\\d+#"));
+    const bool typed = input != QLatin1String("-") && !QFileInfo::exists(input);
+    if (typed && gameIdArgument().match(input).hasMatch()) {
+        *bytes = input.toUtf8();
+        return true;
+    }
+    if (typed && seed.match(input).hasMatch()) {
+        err(QStringLiteral("%1: refused: %2\n").arg(input, SeedRefusal));
+        *status = std::max<int>(*status, Problems);
+        return false;
+    }
+    return readInput(input, bytes, status);
 }
 
 } // namespace
@@ -242,10 +279,7 @@ int import(Database db, const QStringList& args)
     for (const QString& input : inputs) {
         QByteArray bytes;
         QString name = input == QLatin1String("-") ? QStringLiteral("standard input") : input;
-        // A game ID may be typed in place of a file that holds one.
-        if (input != QLatin1String("-") && !QFileInfo::exists(input) && gameIdArgument().match(input).hasMatch())
-            bytes = input.toUtf8();
-        else if (!readInput(input, &bytes, &status))
+        if (!readPuzzleArgument(input, &bytes, &status))
             continue;
         QList<importers::Puzzle> puzzles;
         QString reason;
@@ -261,6 +295,13 @@ int import(Database db, const QStringList& args)
         }
         for (importers::Puzzle& puzzle : puzzles) {
             const QString label = puzzle.where.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, puzzle.where);
+            if (!puzzle.refusal.isEmpty()) {
+                err(QStringLiteral("%1: refused: %2\n").arg(label, refusalText(puzzle)));
+                status = std::max<int>(status, Problems);
+                continue;
+            }
+            for (const QString& warning : puzzle.warnings)
+                err(QStringLiteral("%1: %2\n").arg(label, warning));
             verdict::Naming naming;
             if (importers::trimEmptyBorder(&puzzle.clues, &naming))
                 err(QStringLiteral("%1: empty lines at the edge dropped; the board is now %2x%3, columns %4 to %5 "
@@ -275,7 +316,7 @@ int import(Database db, const QStringList& args)
                     hint = QStringLiteral(" (--several accepts it)");
                 else if (v.kind == verdict::Kind::NeedsGuessing)
                     hint = QStringLiteral(" (--guessing accepts it)");
-                err(QStringLiteral("%1: refused: %2%3\n").arg(label, v.reasons.join(QStringLiteral("; ")), hint));
+                err(QStringLiteral("%1: refused: %2%3\n").arg(label, reasonsText(puzzle, v), hint));
                 status = std::max<int>(status, Problems);
                 continue;
             }
@@ -331,7 +372,8 @@ int exportRecord(Database db, const QStringList& args)
     QCommandLineParser parser;
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"), QStringLiteral("non"));
     const QCommandLineOption target(QStringLiteral("o"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({format, target});
+    const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("K"), QStringLiteral("1"));
+    parser.addOptions({format, target, scaleOption});
     int status = Ok;
     if (!parseCommand(parser, QStringLiteral("export"), args, &db, &status))
         return status;
@@ -339,8 +381,14 @@ int exportRecord(Database db, const QStringList& args)
     if (!oneNumber(parser, QStringLiteral("export"), &number, &status))
         return status;
     const QString kind = parser.value(format);
-    if (kind != QLatin1String("non") && kind != QLatin1String("xml") && kind != QLatin1String("id"))
-        return usage(QStringLiteral("export: \"%1\" is not a format; use non, xml or id").arg(kind));
+    if (kind != QLatin1String("non") && kind != QLatin1String("xml") && kind != QLatin1String("id") && kind != QLatin1String("png"))
+        return usage(QStringLiteral("export: \"%1\" is not a format; use non, xml, id or png").arg(kind));
+    bool scaleRead = false;
+    const int scale = parser.value(scaleOption).toInt(&scaleRead);
+    if (!scaleRead || scale < 1 || scale > 64)
+        return usage(QStringLiteral("export: the scale \"%1\" is not a whole number from 1 to 64").arg(parser.value(scaleOption)));
+    if (parser.isSet(scaleOption) && kind != QLatin1String("png"))
+        return usage(QStringLiteral("export: --scale is for --format png"));
     int n = 0;
     if (!recordNumber(number, db, &n, &status))
         return status;
@@ -350,18 +398,30 @@ int exportRecord(Database db, const QStringList& args)
         return status;
     puzzle.title = QStringLiteral("Crossword %1").arg(n);
     puzzle.author = record.note;
-    QString text;
-    if (kind == QLatin1String("xml"))
-        text = importers::toXml(puzzle);
-    else if (kind == QLatin1String("id"))
-        text = importers::toGameId(puzzle.clues) + '\n';
-    else
-        text = importers::toNon(puzzle);
+    QByteArray bytes;
+    if (kind == QLatin1String("png")) {
+        // The solved picture: only a record with one solution has one.
+        const solver::Result result = solver::solve(puzzle.clues);
+        if (result.outcome != solver::Outcome::Unique) {
+            err(QStringLiteral("record %1: %2; there is no one picture to write\n").arg(n).arg(
+                result.outcome == solver::Outcome::Several ? QStringLiteral("it has more than one solution")
+                : result.outcome == solver::Outcome::TimedOut ? QStringLiteral("no solution found in time")
+                                                              : QStringLiteral("no picture fits its clues")));
+            return Problems;
+        }
+        bytes = importers::toPng(puzzle.clues.width, result.solution, scale);
+    } else if (kind == QLatin1String("xml")) {
+        bytes = importers::toXml(puzzle).toUtf8();
+    } else if (kind == QLatin1String("id")) {
+        bytes = (importers::toGameId(puzzle.clues) + '\n').toUtf8();
+    } else {
+        bytes = importers::toNon(puzzle).toUtf8();
+    }
     const QString output = parser.value(target);
     // Writing over the database being read would replace every record by one.
     if (output != QLatin1String("-") && platform::sameFile(output, db.path))
         return usage(QStringLiteral("export: %1 is the database being read; it is left as it was").arg(output));
-    return writeResult(output, text.toUtf8());
+    return writeResult(output, bytes);
 }
 
 int show(Database db, const QStringList& args)
@@ -459,6 +519,9 @@ bool looksDrawn(const QString& text)
                                             QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
     if (text.trimmed().startsWith('<'))
         return false; // an XML puzzle, whose solution image may hold such rows
+    static const QRegularExpression sizeFirst(QStringLiteral("^\\s*\\d+\\s+\\d+\\s*(\\n|$)"));
+    if (sizeFirst.match(text).hasMatch())
+        return false; // a puzzle format that starts with its size and may have a "#" line
     return row.match(text).hasMatch() || heading.match(text).hasMatch();
 }
 
@@ -502,12 +565,19 @@ int checkPuzzles(const QString& file, const QByteArray& bytes)
     int status = Ok;
     for (importers::Puzzle& puzzle : puzzles) {
         const QString label = puzzle.where.isEmpty() ? file : QStringLiteral("%1 (%2)").arg(file, puzzle.where);
+        if (!puzzle.refusal.isEmpty()) {
+            err(QStringLiteral("%1: refused: %2\n").arg(label, refusalText(puzzle)));
+            status = Problems;
+            continue;
+        }
+        for (const QString& warning : puzzle.warnings)
+            err(QStringLiteral("%1: %2\n").arg(label, warning));
         const int width = puzzle.clues.width, height = puzzle.clues.height;
         verdict::Naming naming;
         importers::trimEmptyBorder(&puzzle.clues, &naming);
         const verdict::Verdict v = verdict::judge(puzzle.clues, {}, naming);
         out(QStringLiteral("%1: %2x%3, %4\n").arg(label).arg(width).arg(height)
-                .arg(v.reasons.isEmpty() ? QStringLiteral("line logic settles it") : v.reasons.join(QStringLiteral("; "))));
+                .arg(v.reasons.isEmpty() ? QStringLiteral("line logic settles it") : reasonsText(puzzle, v)));
         if (v.kind == verdict::Kind::Sound)
             continue;
         status = Problems;
@@ -586,7 +656,7 @@ int check(const QStringList& args)
         return usage(QStringLiteral("check: name at least one drawing or puzzle file"));
     for (const QString& file : files) {
         QByteArray bytes;
-        if (!readInput(file, &bytes, &status))
+        if (!readPuzzleArgument(file, &bytes, &status))
             continue;
         const QString name = file == QLatin1String("-") ? QStringLiteral("standard input") : file;
         const QString text = importers::decodeText(bytes);

@@ -20,6 +20,19 @@ const QStringList NonKeys = {
     QStringLiteral("colour"),
 };
 
+// A quoted string's escapes: \" and \\ stand for " and \.
+QString unescaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '\\' && i + 1 < text.size() && (text.at(i + 1) == '"' || text.at(i + 1) == '\\'))
+            ++i;
+        out += text.at(i);
+    }
+    return out;
+}
+
 } // namespace
 
 bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
@@ -76,11 +89,11 @@ bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
             section = &p.clues.columns;
             sectionLines = &columnLines;
         } else if (key == QLatin1String("title")) {
-            p.title = unquote(value);
+            p.title = unescaped(unquote(value));
         } else if (key == QLatin1String("by")) {
-            p.author = unquote(value);
+            p.author = unescaped(unquote(value));
         } else if (key == QLatin1String("copyright")) {
-            p.copyright = unquote(value);
+            p.copyright = unescaped(unquote(value));
         } else if (key == QLatin1String("goal")) {
             goal = unquote(value);
             goalLine = n + 1;
@@ -93,15 +106,17 @@ bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
         }
         // Any other line (catalogue, license ...) is not needed.
     }
-    if (!hadRows || !hadColumns)
+    // A goal picture alone, with its width and height, gives the clues.
+    const bool goalOnly = !hadRows && !hadColumns && !goal.isEmpty() && width > 0 && height > 0;
+    if (!goalOnly && (!hadRows || !hadColumns))
         return fail(reason, QStringLiteral("it has no %1 section").arg(hadRows ? QStringLiteral("columns") : QStringLiteral("rows")));
     if (width < 0)
         width = int(p.clues.columns.size());
     if (height < 0)
         height = int(p.clues.rows.size());
-    if (int(p.clues.columns.size()) != width)
+    if (!goalOnly && int(p.clues.columns.size()) != width)
         return fail(reason, QStringLiteral("width is %1 but %2 column lines follow").arg(width).arg(p.clues.columns.size()));
-    if (int(p.clues.rows.size()) != height)
+    if (!goalOnly && int(p.clues.rows.size()) != height)
         return fail(reason, QStringLiteral("height is %1 but %2 row lines follow").arg(height).arg(p.clues.rows.size()));
     p.clues.width = width;
     p.clues.height = height;
@@ -114,10 +129,16 @@ bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
                 return fail(reason, QStringLiteral("line %1: '%2' in the goal is neither 0 nor 1").arg(goalLine).arg(c));
             p.goal.push_back(c == '1' ? solver::Black : solver::White);
         }
-        const QString disagreement = goalDisagreement(p, columnLines, rowLines);
-        if (!disagreement.isEmpty())
-            return fail(reason, disagreement);
+        if (goalOnly) {
+            p.clues = solver::cluesOf(width, height, p.goal);
+        } else {
+            const QString disagreement = goalDisagreement(p, columnLines, rowLines);
+            if (!disagreement.isEmpty())
+                return fail(reason, disagreement);
+        }
     }
+    p.columnLines = columnLines;
+    p.rowLines = rowLines;
     *puzzle = p;
     return true;
 }

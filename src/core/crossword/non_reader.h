@@ -9,7 +9,8 @@ namespace importers {
 // "width", "height", then "rows" and "columns" sections of one line of
 // comma-separated blocks per line ("0" for an empty line). A "goal" line of
 // 0 and 1 must give the clues; the reason names the first line of the file
-// that disagrees.
+// that disagrees. A goal with the width and the height but no sections
+// gives the clues itself.
 bool parseNon(const QString& text, Puzzle* puzzle, QString* reason);
 
 } // namespace importers

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QXmlStreamWriter>
 
+#include <array>
 #include <tuple>
 
 namespace importers {
@@ -13,7 +14,9 @@ using namespace text;
 
 QString toNon(const Puzzle& puzzle)
 {
-    auto quote = [](QString s) { return '"' + s.replace('"', '\'') + '"'; };
+    // A double quote becomes a single one, as in the database; a backslash
+    // is escaped, as parseNon reads it.
+    auto quote = [](QString s) { return '"' + s.replace('\\', QLatin1String("\\\\")).replace('"', '\'') + '"'; };
     QString out;
     if (!puzzle.title.isEmpty())
         out += QStringLiteral("title ") + quote(puzzle.title) + '\n';
@@ -92,4 +95,58 @@ QString pictureText(int width, const solver::Picture& cells)
     }
     return out;
 }
+namespace {
+
+quint32 crc32(const QByteArray& bytes)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (char b : bytes)
+        c = table[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+QByteArray bigEndian(quint32 v)
+{
+    const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray chunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    return bigEndian(quint32(data.size())) + typed + bigEndian(crc32(typed));
+}
+
+} // namespace
+
+QByteArray toPng(int width, const solver::Picture& cells, int scale)
+{
+    const int height = width > 0 ? int(cells.size()) / width : 0;
+    const int pixelsWide = width * scale, pixelsHigh = height * scale;
+    QByteArray rows;
+    rows.reserve(qsizetype(pixelsHigh) * (pixelsWide + 1));
+    for (int y = 0; y < pixelsHigh; ++y) {
+        rows += char(0); // no filter
+        for (int x = 0; x < pixelsWide; ++x)
+            rows += cells[std::size_t(y / scale) * width + x / scale] == solver::Black ? char(0) : char(0xFF);
+    }
+    QByteArray header = bigEndian(quint32(pixelsWide)) + bigEndian(quint32(pixelsHigh));
+    header += char(8); // bits a sample
+    header += char(0); // grey levels
+    header += QByteArray(3, '\0'); // deflate, adaptive filters, not interlaced
+    // qCompress gives a zlib stream after its own four-byte length.
+    const QByteArray image = qCompress(rows, 9).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", image) + chunk("IEND", {});
+}
+
 } // namespace importers

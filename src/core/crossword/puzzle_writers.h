@@ -2,6 +2,7 @@
 // Puzzles written out in the formats the readers take.
 #include "core/crossword/puzzle.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace importers {
@@ -14,5 +15,8 @@ QString toXml(const Puzzle& puzzle);
 QString toGameId(const solver::Clues& clues);
 // A picture as text: '#' black, '.' white, '?' unknown.
 QString pictureText(int width, const solver::Picture& cells);
+// A picture as a PNG image in grey levels: black cells black, the others
+// white, each cell `scale` pixels square.
+QByteArray toPng(int width, const solver::Picture& cells, int scale = 1);
 
 } // namespace importers

@@ -576,3 +576,50 @@ TEST(Records, VerifyPathInOnePassInOrder)
     EXPECT_FALSE(importers::verifyPath(dir.path() + "/missing.gdc", [](const QString&) {}));
     EXPECT_FALSE(importers::verifyPath(dir.path(), [](const QString&) {}));
 }
+
+// The solved picture as a PNG: each chunk's check holds, the header gives
+// the scaled size, and the image's rows are the cells, `scale` pixels each.
+TEST(Importers, PngIsThePictureScaled)
+{
+    const solver::Picture cells{solver::Black, solver::White, solver::White, solver::Black, solver::Black, solver::White};
+    for (int scale : {1, 3}) {
+        const QByteArray png = importers::toPng(3, cells, scale);
+        ASSERT_TRUE(png.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)));
+        auto number = [&](qsizetype at) {
+            return quint32(quint8(png[at])) << 24 | quint32(quint8(png[at + 1])) << 16 | quint32(quint8(png[at + 2])) << 8 | quint8(png[at + 3]);
+        };
+        QByteArray image;
+        QStringList types;
+        for (qsizetype at = 8; at + 12 <= png.size();) {
+            const quint32 size = number(at);
+            const QByteArray type = png.mid(at + 4, 4), data = png.mid(at + 8, size);
+            types << QString::fromLatin1(type);
+            // CRC-32 of the type and the data, bit by bit.
+            quint32 crc = 0xFFFFFFFFu;
+            for (char b : type + data) {
+                crc ^= quint8(b);
+                for (int k = 0; k < 8; ++k)
+                    crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+            }
+            EXPECT_EQ(crc ^ 0xFFFFFFFFu, number(at + 8 + size)) << type.toStdString();
+            if (type == "IHDR") {
+                EXPECT_EQ(number(at + 8), quint32(3 * scale));
+                EXPECT_EQ(number(at + 12), quint32(2 * scale));
+                EXPECT_EQ(data.mid(8), QByteArray("\x08\0\0\0\0", 5)); // 8-bit grey, not interlaced
+            }
+            if (type == "IDAT")
+                image += data;
+            at += 12 + size;
+        }
+        EXPECT_EQ(types, (QStringList{"IHDR", "IDAT", "IEND"}));
+        const int wide = 3 * scale;
+        const QByteArray rows = qUncompress(QByteArray("\0\0\0\0", 4) + image); // zlib stream, size unknown
+        ASSERT_EQ(rows.size(), (wide + 1) * 2 * scale);
+        for (int y = 0; y < 2 * scale; ++y) {
+            EXPECT_EQ(rows[y * (wide + 1)], '\0') << "row " << y << " is filtered";
+            for (int x = 0; x < wide; ++x)
+                EXPECT_EQ(quint8(rows[y * (wide + 1) + 1 + x]), cells[(y / scale) * 3 + x / scale] == solver::Black ? 0 : 255)
+                    << x << "," << y;
+        }
+    }
+}
