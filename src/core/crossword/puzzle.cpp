@@ -7,6 +7,13 @@
 
 namespace importers {
 
+bool text::fail(QString* reason, const QString& text)
+{
+    if (reason)
+        *reason = text;
+    return false;
+}
+
 QString decodeText(const QByteArray& bytes)
 {
     QByteArrayView view(bytes);

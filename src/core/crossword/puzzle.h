@@ -56,4 +56,9 @@ bool accept(const solver::Clues& clues, const verdict::Allowance& rules, QString
 // title, no e-mail or web address); empty when the file names none.
 QString noteOf(const Puzzle& puzzle);
 
+namespace text {
+// Sets *reason (when asked for) and gives false, for `return fail(...)`.
+bool fail(QString* reason, const QString& text);
+} // namespace text
+
 } // namespace importers

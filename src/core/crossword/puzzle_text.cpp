@@ -2,13 +2,6 @@
 
 namespace importers::text {
 
-bool fail(QString* reason, const QString& text)
-{
-    if (reason)
-        *reason = text;
-    return false;
-}
-
 QString lineName(bool column, int index)
 {
     return verdict::lineName(column, index);

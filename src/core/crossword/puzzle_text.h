@@ -12,8 +12,6 @@
 
 namespace importers::text {
 
-// Sets *reason (when asked for) and gives false, for `return fail(...)`.
-bool fail(QString* reason, const QString& text);
 QString lineName(bool column, int index);
 // The text without surrounding blanks and one pair of double quotes.
 QString unquote(QString text);
