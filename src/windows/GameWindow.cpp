@@ -2,6 +2,9 @@
 
 #include "core/crossword/database.h"
 #include "core/play/CrosswordChoice.h"
+#include "core/play/GameKeeping.h"
+#include "core/play/RecordTable.h"
+#include "core/play/SolvedCrosswords.h"
 #include "core/play/Hints.h"
 #include "core/platform/Random.h"
 #include "core/settings/Extras.h"
@@ -191,6 +194,7 @@ QWidget* GameWindow::create()
 
     c.root->onKeyRelease = [this](int key) { keyRelease(key); };
     c.root->installEventFilter(new KeyPresses(c.root, [this](const QKeyEvent& e) { keyPress(e); }));
+    createPlace();
     return c.root;
 }
 
@@ -199,6 +203,7 @@ void GameWindow::onLoad()
     Controls& c = controls;
     chromefiles::showBackground(c.root, WindowFiles::GameBackgroundFile);
     chromefiles::applyIconOption(c.iconTimer, c.root);
+    returnKeptGame();
     if (options::readOption(options::Key::Tips) == 1)
         TipOfTheDay::showTip();
     const bool tips = options::readOption(options::Key::ToolTips) == 1;
@@ -222,6 +227,7 @@ void GameWindow::onClose()
     // No drag or flash outlives the widgets.
     game.release();
     game.endFlash();
+    closePlace();
     controls = {};
 }
 
@@ -286,6 +292,7 @@ void GameWindow::layOut(int record)
     showChange(change);
     controls.checkTimer->start();
     controls.clockTimer->start();
+    placeLaidOut();
 }
 
 void GameWindow::newGame()
@@ -296,7 +303,7 @@ void GameWindow::newGame()
         return;
     }
     clearBoard();
-    layOut(play::drawCrossword(crosswordCount));
+    layOut(drawNewGame());
 }
 
 void GameWindow::chooseCrossword()
@@ -331,6 +338,7 @@ void GameWindow::openHelp()
 
 void GameWindow::exitProgram()
 {
+    keepGame();
     ui::endProgram();
 }
 
@@ -463,6 +471,116 @@ void GameWindow::win()
     controls.checkTimer->stop();
     controls.clockTimer->stop();
     ui::message(QStringLiteral("you vin"), QString(), ui::Buttons::Ok);
+    placeWon();
     records::enterSolve(clock.seconds(), board.playableCells());
     ui::open(ui::WindowId::Records);
+}
+
+// ---- The player's place -----------------------------------------------------
+
+void GameWindow::createPlace()
+{
+    const options::ExtraSwitches on = options::readExtras();
+    if (on[int(options::Extra::SolvedCrosswords)]) {
+        auto* l = new PlainLabel(controls.root);
+        l->setObjectName(QStringLiteral("solvedLine"));
+        l->setGeometry(SolvedLinePlace);
+        l->setFont(labelFont());
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setPalette(controls.dateLabel->palette());
+        placeControls.solvedLine = l;
+    }
+    if (on[int(options::Extra::KeepGame)]) {
+        auto* t = new QTimer(controls.root);
+        t->setObjectName(QStringLiteral("keepTimer"));
+        t->setInterval(KeepIntervalMs);
+        QObject::connect(t, &QTimer::timeout, controls.root, [this] { keepGame(); });
+        t->start();
+        placeControls.keepTimer = t;
+    }
+}
+
+void GameWindow::closePlace()
+{
+    keepGame();
+    placeControls = {};
+}
+
+void GameWindow::keepGame()
+{
+    if (!game.on(options::Extra::KeepGame) || !play::worthKeeping(game))
+        return;
+    play::KeptGame kept = play::keptGame(game);
+    if (lastKept_ && *lastKept_ == kept)
+        return;
+    if (play::writeKeptGame(kept))
+        lastKept_ = std::move(kept);
+}
+
+void GameWindow::returnKeptGame()
+{
+    const options::ExtraSwitches on = options::readExtras();
+    if (!on[int(options::Extra::KeepGame)])
+        return;
+    play::KeptGameReturn back = play::returnKeptGame(on);
+    if (back.kind == play::KeptGameReturn::Kind::Gone) {
+        play::dropKeptGame();
+        lastKept_.reset();
+        ui::message(play::keptGameGoneText(), play::keptGameTitle(), ui::Buttons::Ok);
+        return;
+    }
+    if (back.kind != play::KeptGameReturn::Kind::Back)
+        return;
+    game = std::move(*back.game);
+    lastKept_ = play::keptGame(game);
+    for (int i = 0; i < grid::ClueCells; ++i)
+        controls.cells->setText(clueCell(i), valueText(board.clue(i)));
+    controls.authorNote->setText(board.note());
+    controls.dateLabel->setText(board.date());
+    showBoard();
+    if (game.on(options::Extra::FinishedLines))
+        for (int line = 0; line < grid::Lines; ++line)
+            showLine(line, game.lineFinished(line));
+    controls.checkTimer->start();
+    controls.clockTimer->start();
+    showSolvedLine();
+}
+
+void GameWindow::showSolvedLine()
+{
+    if (!placeControls.solvedLine)
+        return;
+    if (game.crossword() < 1) {
+        placeControls.solvedLine->clear();
+        return;
+    }
+    const play::SolvedList solved = play::readSolved();
+    placeControls.solvedLine->setText(play::solvedLine(solved.find(game.clueCode())));
+}
+
+void GameWindow::placeLaidOut()
+{
+    showSolvedLine();
+    keepGame();
+}
+
+void GameWindow::placeWon()
+{
+    if (game.on(options::Extra::SolvedCrosswords)) {
+        const int seconds = clock.seconds();
+        play::rememberWin(game.clueCode(), seconds, play::score(seconds, board.playableCells()));
+        showSolvedLine();
+    }
+    if (game.on(options::Extra::KeepGame)) {
+        play::dropKeptGame();
+        lastKept_.reset();
+    }
+}
+
+int GameWindow::drawNewGame() const
+{
+    if (!game.on(options::Extra::SolvedCrosswords))
+        return play::drawCrossword(crosswordCount);
+    return play::drawUnsolvedCrossword(crosswordCount, play::crosswordCodes(crosswordCount), play::readSolved());
 }

@@ -5,12 +5,15 @@
 // play::Game; the window shows what each of its operations changed.
 #include "core/crossword/grid.h"
 #include "core/play/Game.h"
+#include "core/play/KeptGame.h"
 #include "widgets/Chrome.h"
 #include "widgets/Windows.h"
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -93,6 +96,20 @@ public:
     // One phase of the hinted cell's flash (the flash timer's tick).
     void flashTick();
 
+    // The player's place, each part behind its extra: the kept game, the
+    // solved line under the date. Controls made only with their extra on.
+    struct PlaceControls {
+        QLabel* solvedLine = nullptr;
+        QTimer* keepTimer = nullptr;
+    };
+    PlaceControls placeControls;
+    static constexpr int KeepIntervalMs = 10000;
+    static constexpr QRect SolvedLinePlace{6, 111, 118, 19};
+    // Keeping on: writes "Settings\game.sav" when the game is worth keeping
+    // and changed since it was last written or read. The window closing,
+    // Quit, the program's end and the keep timer call it.
+    void keepGame();
+
     // The board square (column, row) under a point of the window, off the
     // board too (then outside 0..34).
     static QPoint boardSquareAt(QPoint position);
@@ -117,6 +134,20 @@ private:
     // Both timers stop, "you vin", the solve goes to the record table and
     // the record window opens over the game.
     void win();
+
+    void createPlace();
+    // At loading, before the tip: the kept game laid out again, or dropped
+    // with a message when its crossword is gone.
+    void returnKeptGame();
+    void showSolvedLine();
+    // A crossword laid out: the solved line, and the kept game replaced.
+    void placeLaidOut();
+    // A win: into the solved list; the kept game removed.
+    void placeWon();
+    // The crossword drawn by New Game: among the unsolved with that extra on.
+    int drawNewGame() const;
+    void closePlace();
+    std::optional<play::KeptGame> lastKept_;
 
     int flashPhase_ = 0;
 };
