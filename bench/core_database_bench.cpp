@@ -1,13 +1,14 @@
 // Counting the crossword database and reading its last record, each beside
 // the shell tool that does the same job on the same file (wc -l, tail -n 1),
-// so the ratio shows in one run. Then the editor's Save at 100,000 records
-// (a copy of the file with the new record, renamed over it), beside a bare
-// append of the same line.
+// so the ratio shows in one run. Then the editor's Save at 100,000 and at
+// 1,000,000 records (the line to a journal, then to the file's end), beside
+// a bare append of the same line.
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -204,6 +205,58 @@ void BM_SaveRecordBackToBack(benchmark::State& state)
     saveRecords(state, false);
 }
 
+// The editor's Save on a database of 1,000,000 records (some 720 MB), made
+// once on first use by repeating a thousand lines: a save must cost the
+// same whatever the database's size.
+struct LargeDatabase {
+    static constexpr int Records = 1000000;
+    QTemporaryDir dir;
+    QString path;
+    LargeDatabase()
+    {
+        QDir(dir.path()).mkdir(QStringLiteral("Settings"));
+        path = dir.path() + QStringLiteral("/Settings/gddb1.gdc");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            std::abort();
+        QByteArray block;
+        unsigned seed = 54321;
+        for (int i = 1; i <= 1000; ++i) {
+            std::array<double, codec::ClueCount> values{};
+            for (double& v : values) {
+                seed = seed * 1103515245u + 12345u;
+                v = (seed >> 16) % 36;
+            }
+            block += database::recordText({QStringLiteral("11-27-2002"), QStringLiteral("Crossword %1, by the bench").arg(i),
+                                           codec::CluesToCode(values)}).toLatin1();
+        }
+        for (int k = 0; k < Records / 1000; ++k)
+            if (file.write(block) != block.size())
+                std::abort();
+        file.close();
+    }
+};
+
+void BM_SaveRecordAtAMillion(benchmark::State& state)
+{
+    static LargeDatabase large;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(large.dir.path());
+    const database::CrosswordRecord record = savedRecord();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int fd = ::open(large.path.toLocal8Bit().constData(), O_RDONLY);
+        if (fd < 0 || ::fdatasync(fd) != 0)
+            std::abort();
+        ::close(fd);
+        state.ResumeTiming();
+        if (!database::appendRecord(record))
+            state.SkipWithError("save failed");
+    }
+    state.counters["MB"] = double(QFileInfo(large.path).size()) / (1 << 20);
+    QDir::setCurrent(previous);
+}
+
 // What a save cannot beat: the line appended in place, no copy (and no
 // promise about a kill).
 void BM_AppendInPlaceOnly(benchmark::State& state)
@@ -229,6 +282,7 @@ BENCHMARK(BM_ReadRecord)->Arg(1)->Arg(Records / 2)->Unit(benchmark::kMillisecond
 // Last: they add records.
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveRecordBackToBack)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveRecordAtAMillion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_AppendInPlaceOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -131,7 +131,7 @@ std::vector<grid::Values> shippedCrosswords()
 // diagonals, a lattice, slanting stripes, a chequer of 5 by 5 squares.
 std::vector<grid::Values> drawn35By35()
 {
-    extras::Drawing cross{}, lattice{}, stripes{}, chequer{};
+    authoring::Drawing cross{}, lattice{}, stripes{}, chequer{};
     for (int r = 0; r < grid::Size; ++r) {
         for (int c = 0; c < grid::Size; ++c) {
             const int cell = grid::boardIndex(c, r);
@@ -142,8 +142,8 @@ std::vector<grid::Values> drawn35By35()
         }
     }
     std::vector<grid::Values> all;
-    for (const extras::Drawing* d : {&cross, &lattice, &stripes, &chequer}) {
-        const extras::PictureClues clues = extras::cluesFromPicture(*d);
+    for (const authoring::Drawing* d : {&cross, &lattice, &stripes, &chequer}) {
+        const authoring::PictureClues clues = authoring::cluesFromPicture(*d);
         if (clues.overfullLines.empty())
             all.push_back(clues.values);
     }
@@ -160,15 +160,15 @@ void verdicts(benchmark::State& state, const std::vector<grid::Values>& crosswor
         byLineLogic = 0;
         for (std::size_t i = 0; i < crosswords.size(); ++i) {
             const auto start = Clock::now();
-            const extras::Verdict v = extras::verdictFor(crosswords[i], 0);
+            const authoring::ClueVerdict v = authoring::verdictFor(crosswords[i], 0);
             ms[i] = std::max(ms[i], std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-            const bool answered = v == extras::Verdict::LineLogic
-                || (!lineLogicOnly && (v == extras::Verdict::NeedsGuessing || v == extras::Verdict::Several));
+            const bool answered = v == authoring::ClueVerdict::LineLogic
+                || (!lineLogicOnly && (v == authoring::ClueVerdict::NeedsGuessing || v == authoring::ClueVerdict::Several));
             if (!answered) {
                 state.SkipWithError("a crossword got no verdict of its pictures");
                 return;
             }
-            byLineLogic += v == extras::Verdict::LineLogic;
+            byLineLogic += v == authoring::ClueVerdict::LineLogic;
         }
     }
     std::vector<double> sorted = ms;
@@ -211,11 +211,11 @@ void VerdictCheckAnswersAtOnce(benchmark::State& state)
         state.SkipWithError("the shipped database was not found");
         return;
     }
-    extras::VerdictCheck check;
+    authoring::ClueVerdictCheck check;
     int later = 0;
     for (auto _ : state)
         for (const grid::Values& values : crosswords)
-            later += check.check(values) == extras::Verdict::Checking;
+            later += check.check(values) == authoring::ClueVerdict::Checking;
     state.counters["crosswords"] = double(crosswords.size());
     state.counters["answered_later"] = later;
 }

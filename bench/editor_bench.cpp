@@ -86,7 +86,7 @@ void report(benchmark::State& state, int wrong)
 void BM_CheckValuesOnly(benchmark::State& state)
 {
     Editor e(false);
-    authoring::Values values = e.editor.clues().values();
+    authoring::TypedNumbers values = e.editor.clues().typedNumbers();
     int wrong = 0;
     for (auto _ : state) {
         values[FlippedCell] = values[FlippedCell] == 35 ? 7 : 35;

@@ -6,7 +6,6 @@
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
 #include "core/crossword/grid.h"
-#include "windows/EditorExtras.h"
 #include "windows/EditorWindow.h"
 #include "widgets/CellArray.h"
 #include "WindowBench.h"
@@ -25,6 +24,12 @@ namespace {
 
 struct Editor {
     QTemporaryDir dir;
+    // The working directory comes back before the temporary one goes, so a
+    // later run still finds the shipped database by its relative path.
+    struct Return {
+        QString previous = QDir::currentPath();
+        ~Return() { QDir::setCurrent(previous); }
+    } back;
     EditorWindow editor;
     explicit Editor(const char* extras)
     {
@@ -103,7 +108,7 @@ void VerdictLineForTheLargestShippedCrossword(benchmark::State& state)
     for (auto _ : state) {
         ed.checkVerdict();
         // Shipped crosswords are settled by line logic, within the frame.
-        if (ed.shownVerdict() != extras::Verdict::LineLogic || ed.controls.verdictLine->text() != expected) {
+        if (ed.shownVerdict() != authoring::ClueVerdict::LineLogic || ed.controls.verdictLine->text() != expected) {
             state.SkipWithError("the verdict line does not say one picture by line logic");
             return;
         }

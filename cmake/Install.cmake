@@ -44,8 +44,8 @@ foreach(size ${GRIDELLE_ICON_SIZES})
           RENAME ${GRIDELLE_APP_ID}.png)
 endforeach()
 
-# Man pages and the changelog go in compressed, as Debian wants them; -n keeps
-# the output the same on every build.
+# Man pages and the changelog (one for both packages: debian/changelog) go in
+# compressed, as Debian wants them; -n keeps the output the same on every build.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(GRIDELLE_COMPRESSED)
 foreach(page gridelle.6 gridelle-crosswords.6)
@@ -59,12 +59,12 @@ foreach(page gridelle.6 gridelle-crosswords.6)
 endforeach()
 set(changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(OUTPUT ${changelog}
-  COMMAND ${GZIP_PROGRAM} -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog > ${changelog}
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog VERBATIM)
+  COMMAND ${GZIP_PROGRAM} -9nc ${PROJECT_SOURCE_DIR}/debian/changelog > ${changelog}
+  DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog VERBATIM)
 list(APPEND GRIDELLE_COMPRESSED ${changelog})
 add_custom_target(gridelle-compressed-docs ALL DEPENDS ${GRIDELLE_COMPRESSED})
 install(FILES ${changelog} DESTINATION ${GRIDELLE_DOC_REL})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${GRIDELLE_DOC_REL})
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${GRIDELLE_DOC_REL})
 
 if(GRIDELLE_TESTS)
   add_test(NAME install.check
@@ -73,11 +73,24 @@ if(GRIDELLE_TESTS)
                    ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBEXECDIR} ${CMAKE_INSTALL_DATADIR}
                    ${CMAKE_INSTALL_DATAROOTDIR} ${CMAKE_INSTALL_MANDIR} ${PROJECT_VERSION})
   set_tests_properties(install.check PROPERTIES TIMEOUT 120)
+  add_test(NAME install.scripts
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tests/install/check-scripts.sh ${PROJECT_SOURCE_DIR})
   find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
   if(DPKG_SHLIBDEPS_PROGRAM)
     add_test(NAME install.deb
              COMMAND sh ${PROJECT_SOURCE_DIR}/tests/install/check-deb.sh
                      ${PROJECT_BINARY_DIR} ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR})
     set_tests_properties(install.deb PROPERTIES TIMEOUT 180)
+  endif()
+  # The Debian source package, where debhelper is installed (apt-get install debhelper).
+  find_program(DPKG_BUILDPACKAGE_PROGRAM dpkg-buildpackage)
+  find_program(DH_PROGRAM dh)
+  if(DPKG_BUILDPACKAGE_PROGRAM AND DH_PROGRAM AND DPKG_SHLIBDEPS_PROGRAM)
+    add_test(NAME install.source_package
+             COMMAND sh ${PROJECT_SOURCE_DIR}/tests/install/check-source-package.sh
+                     ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
+    set_tests_properties(install.source_package PROPERTIES TIMEOUT 1800)
+  else()
+    message(STATUS "debhelper is not installed: the Debian source package is not checked")
   endif()
 endif()

@@ -43,7 +43,21 @@ run_one() {
   mkdir -p "$corpus" "$artifacts"
   local seeds=()
   [ -d "$root/fuzz/corpus/$name" ] && seeds=("$root/fuzz/corpus/$name")
-  local options=(-max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=4096
+  local length=8192
+  if [ "$name" = importers ]; then
+    # The XML reader must meet nesting deep enough to break a reader that
+    # recurses: a 70,000-level title, made here rather than kept in the tree.
+    length=1100000
+    local deep="$build/seeds/importers"
+    mkdir -p "$deep"
+    { printf '<puzzleset><puzzle><title>'
+      printf '<b>%.0s' $(seq 70000); printf 'x'; printf '</b>%.0s' $(seq 70000)
+      printf '</title><clues type="columns"><line><count>1</count></line></clues>'
+      printf '<clues type="rows"><line><count>1</count></line></clues></puzzle></puzzleset>\n'
+    } >"$deep/deep-title.xml"
+    seeds+=("$deep")
+  fi
+  local options=(-max_total_time="$seconds" -max_len="$length" -timeout=10 -rss_limit_mb=4096
     -print_final_stats=1 -dict="$root/fuzz/gridelle.dict" -artifact_prefix="$artifacts")
   if [ "$workers" -le 1 ]; then
     "$build/fuzz/fuzz_$name" "${options[@]}" "$corpus" "${seeds[@]}" >"$build/fuzz-$name.log" 2>&1

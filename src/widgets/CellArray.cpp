@@ -1,14 +1,101 @@
 #include "widgets/CellArray.h"
 
 #include "core/crossword/grid.h"
-#include "widgets/Accessible.h"
+#include "widgets/Palette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QStaticText>
 
 namespace ui {
+
+namespace {
+
+// One cell of a cell array; it has no object of its own.
+class CellInterface : public QAccessibleInterface {
+public:
+    CellInterface(CellArray* cells, int index) : cells_(cells), index_(index) {}
+
+    bool isValid() const override { return cells_ && index_ < cells_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return cells_ ? cells_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(cells_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? cells_->spokenName(index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = cells_->cellRect(index_);
+        return QRect(cells_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.disabled = isValid() && !cells_->isCellEnabled(index_);
+        return s;
+    }
+    int index() const { return index_; }
+
+private:
+    QPointer<CellArray> cells_;
+    int index_;
+};
+
+class CellArrayInterface : public QAccessibleWidget {
+public:
+    explicit CellArrayInterface(CellArray* cells) : QAccessibleWidget(cells, QAccessible::Table) {}
+    ~CellArrayInterface() override
+    {
+        for (QAccessible::Id id : std::as_const(children_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return cells()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= cells()->count())
+            return nullptr;
+        // Made when first asked for: a board has 1925 cells.
+        auto it = children_.constFind(index);
+        if (it == children_.constEnd())
+            it = children_.insert(index, QAccessible::registerAccessibleInterface(new CellInterface(cells(), index)));
+        return QAccessible::accessibleInterface(*it);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* cell = dynamic_cast<const CellInterface*>(child);
+        return cell && cell->parent() == this ? cell->index() : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const int i = cells()->cellAt(cells()->mapFromGlobal(QPoint(x, y)));
+        return i < 0 ? nullptr : child(i);
+    }
+
+private:
+    CellArray* cells() const { return static_cast<CellArray*>(widget()); }
+    mutable QHash<int, QAccessible::Id> children_;
+};
+
+QAccessibleInterface* makeInterface(QObject* object)
+{
+    return new CellArrayInterface(static_cast<CellArray*>(object));
+}
+
+} // namespace
 
 CellArray::CellArray(QWidget* parent) : QWidget(parent)
 {
@@ -16,7 +103,7 @@ CellArray::CellArray(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     font_ = font();
     font_.setPixelSize(9);
-    installAccessibility();
+    registerAccessible(staticMetaObject.className(), makeInterface);
 }
 
 void CellArray::setCells(const QVector<QRect>& rects, const QColor& back, const QColor& fore)
@@ -87,6 +174,21 @@ void CellArray::setGrid(QPoint origin)
     grid_ = true;
     origin_ = origin;
     update();
+}
+
+QString CellArray::spokenName(int i) const
+{
+    const Cell& c = cells_[i];
+    if (grid_) {
+        // The board's squares follow the clue places, down and across.
+        const QPoint square = c.rect.topLeft() - origin_;
+        const int column = square.x() / grid::Square - grid::Places;
+        const int row = square.y() / grid::Square - grid::Places;
+        if (column >= 0 && row >= 0 && column < grid::Size && row < grid::Size
+            && c.rect == squareRect(origin_, grid::boardSquare(grid::boardIndex(column, row))))
+            return boardCellName(row + 1, column + 1, c.spoken);
+    }
+    return c.text;
 }
 
 int CellArray::cellAt(QPoint p) const

@@ -2,7 +2,11 @@
 // A control array of text cells painted by one widget (the board cells and
 // the clue cells): each cell has a text, back and fore colour, enabled and
 // opaque or transparent. Presses between cells reach the window below. For a
-// screen reader it is a table of cells named by their texts.
+// screen reader it is a table: a cell on the board (once the grid is set) is
+// named by its row, column and the state its owner gives it, any other cell
+// by its text.
+#include "widgets/Accessible.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -34,6 +38,9 @@ public:
     void setCellEnabled(int i, bool enabled);
     bool isTransparent(int i) const { return cells_[i].transparent; }
     void setTransparent(int i, bool transparent);
+    // What a screen reader is told of a board cell's state; nothing is drawn.
+    SpokenState spokenState(int i) const { return cells_[i].spoken; }
+    void setSpokenState(int i, SpokenState state) { cells_[i].spoken = state; }
     void setCellFont(const QFont& font);
     void setCellAlignment(Qt::Alignment alignment);
     QRect cellRect(int i) const { return cells_[i].rect; }
@@ -48,6 +55,10 @@ public:
 
     // The cell under a point, or -1.
     int cellAt(QPoint p) const;
+
+    // What a screen reader calls the cell: "row 3, column 7, filled" on the
+    // board, its text elsewhere.
+    QString spokenName(int i) const;
 
 signals:
     void cellClicked(int index);
@@ -75,6 +86,7 @@ private:
         QColor fore;
         bool enabled = true;
         bool transparent = false;
+        SpokenState spoken = SpokenState::Untold;
     };
     void paintGrid(QPainter& painter, const QRect& area) const;
     void drawCellText(QPainter& painter, const Cell& c) const;

@@ -95,13 +95,6 @@ void applyIconOption(QTimer* timer, QWidget* window, int animatedIconOption)
     }
 }
 
-QFont windowFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    return font;
-}
-
 QLabel* makeSelectPrompt(QWidget* parent, const QRect& geometry, Qt::Alignment alignment)
 {
     auto* prompt = new QLabel(parent);
@@ -112,7 +105,7 @@ QLabel* makeSelectPrompt(QWidget* parent, const QRect& geometry, Qt::Alignment a
     font.setPointSize(18);
     prompt->setFont(font);
     QPalette colours = prompt->palette();
-    colours.setColor(QPalette::Window, QColor(255, 0, 0));
+    colours.setColor(QPalette::Window, Red);
     colours.setColor(QPalette::WindowText, QColor(128, 0, 128));
     prompt->setPalette(colours);
     prompt->setAutoFillBackground(true);

@@ -2,6 +2,8 @@
 // What the borderless windows share: the navy ground with the background
 // picture, dragging by the background, keys on release, the animated icon.
 // The pictures are handed in: this layer reads no data file.
+#include "widgets/Palette.h"
+
 #include <QFont>
 #include <QPixmap>
 #include <QWidget>
@@ -11,8 +13,6 @@ class QLabel;
 class QTimer;
 
 namespace ui {
-
-inline const QColor Navy(0, 0, 128);
 
 // A drag by the background: while active, the point the press grabbed (in
 // the window's own coordinates) stays under the pointer.
@@ -61,10 +61,6 @@ void showIconFrame(QWidget* window, int& iconFrame, const QIcon& frame);
 // it, 0 or absent stops it (and shows the program's icon), any other value
 // leaves it as it is.
 void applyIconOption(QTimer* timer, QWidget* window, int animatedIconOption);
-
-// The windows' typeface, at the platform's default size: MS Sans Serif where
-// it is installed, DejaVu Sans otherwise.
-QFont windowFont();
 
 // The help and options windows' prompt to pick a page: 18-point purple on
 // red, wrapped, over the page area it stands for.

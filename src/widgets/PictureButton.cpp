@@ -2,17 +2,40 @@
 
 #include "widgets/Accessible.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
+
+namespace {
+
+class ButtonInterface : public QAccessibleWidget {
+public:
+    explicit ButtonInterface(PictureButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            emit static_cast<PictureButton*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* makeInterface(QObject* object)
+{
+    return new ButtonInterface(static_cast<PictureButton*>(object));
+}
+
+} // namespace
 
 PictureButton::PictureButton(QWidget* parent, int x, int y, int width, int height)
     : QWidget(parent)
 {
     setGeometry(x, y, width, height);
     setFocusPolicy(Qt::NoFocus);
-    installAccessibility();
+    registerAccessible(staticMetaObject.className(), makeInterface);
 }
 
 void PictureButton::setFaces(FacePair normal, FacePair pressed, FaceLoader loader)

@@ -66,18 +66,31 @@ bool showBackground(ui::ChromeWidget* window, const QString& file)
 
 QIcon IconFrames::frame(int number)
 {
-    const QString path = platform::resolve(WindowFiles::iconFrameFile(number));
-    struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        frames_.remove(number);
-        return {};
-    }
-    const Identity identity{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec, quint64(st.st_ino)};
     Entry& e = frames_[number];
-    if (e.path != path || !(e.identity == identity)) {
-        const QImage image = readImage(path);
-        e = {path, identity, image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image))};
+    if (e.spelling.isEmpty())
+        e.spelling = QFile::encodeName(QString(WindowFiles::iconFrameFile(number)).replace('\\', '/'));
+    // The frame as the program spells it, relative to the working directory:
+    // one stat per tick. Only where that spelling is missing does the walk
+    // that matches each folder without regard to letter case run.
+    QString path;
+    struct stat st {};
+    if (::stat(e.spelling.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        path = platform::resolve(WindowFiles::iconFrameFile(number));
+        if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            e.identity = {};
+            e.icon = {};
+            return {};
+        }
+    }
+    const Identity identity{qint64(st.st_size),
+                            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec,
+                            quint64(st.st_ino),
+                            quint64(st.st_dev)};
+    if (!(e.identity == identity)) {
+        const QImage image = readImage(path.isEmpty() ? QFile::decodeName(e.spelling) : path);
+        e.identity = identity;
+        e.icon = image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
     }
     return e.icon;
 }

@@ -34,26 +34,28 @@ QPixmap face(Skins::FacePair pair);
 bool showBackground(ui::ChromeWidget* window, const QString& file);
 
 // Decoded icon frames, each kept while its file is unchanged: a tick looks
-// at the file's size and modification time and decodes it again only when
-// they changed, so a replaced frame still shows at once.
+// at the file's size, times and inode and decodes it again only when they
+// changed, so a replaced frame still shows at once.
 class IconFrames {
 public:
     // The frame's icon; null when the file is missing or not a picture.
     QIcon frame(int number);
 
 private:
-    // What tells one version of a file from the next: its size and its
-    // modification and change times to the nanosecond (a rewrite within the
-    // same millisecond still counts).
+    // What tells one file, or one version of it, from the next: its size,
+    // its modification and change times to the nanosecond (a rewrite within
+    // the same millisecond still counts) and the file itself (device and
+    // inode), which also tells apart the frames of two working directories.
     struct Identity {
         qint64 size = -1;
         qint64 modifiedNs = 0;
         qint64 changedNs = 0;
         quint64 inode = 0;
+        quint64 device = 0;
         friend bool operator==(const Identity&, const Identity&) = default;
     };
     struct Entry {
-        QString path;
+        QByteArray spelling; // "icons/7", relative to the working directory
         Identity identity;
         QIcon icon;
     };

@@ -1,9 +1,9 @@
 #include "windows/EditorWindow.h"
 
-#include "core/crossword/codec.h"
 #include "core/crossword/database.h"
 #include "core/play/CrosswordChoice.h"
 #include "core/settings/Extras.h"
+#include "core/settings/ExtrasTexts.h"
 #include "core/settings/Language.h"
 #include "core/settings/Options.h"
 #include "core/settings/Skins.h"
@@ -17,7 +17,11 @@
 #include "windows/ChromeFiles.h"
 
 #include <QFont>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
+#include <cmath>
+#include <type_traits>
 
 using Language::LangText;
 
@@ -31,6 +35,18 @@ constexpr int IconInterval = 50; // ms
 const QColor NormalBack(192, 192, 255);
 const QColor FullBack(0, 255, 0);
 const QColor TooLongBack(255, 128, 128);
+
+// The drawing board's cells and the verdict line.
+const QColor EmptyBack(255, 255, 255);
+const QColor FilledBack = ui::Navy;
+const QColor VerdictColour(255, 255, 255);
+
+QFont verdictFont()
+{
+    QFont f = ui::windowFont();
+    f.setPointSizeF(8.25);
+    return f;
+}
 
 QColor backOf(authoring::LineLook look)
 {
@@ -138,10 +154,7 @@ void EditorWindow::onLoad()
 void EditorWindow::onClose()
 {
     controls = {};
-    clues_.clear();
-    drawing_.fill(false);
-    stroke_.release();
-    awaitingVerdict_ = false;
+    editor_.close();
 }
 
 void EditorWindow::iconTick()
@@ -154,19 +167,40 @@ void EditorWindow::setClue(int cell, const QString& text)
 {
     if (!controls.clueCells)
         return; // the clues live only while the window is loaded
-    clues_.setText(cell, text);
+    editor_.setText(cell, text);
     controls.clueCells->setText(cell, text);
 }
 
 void EditorWindow::showClueTexts()
 {
     for (int i = 0; i < grid::ClueCells; ++i)
-        controls.clueCells->setText(i, clues_.text(i));
+        controls.clueCells->setText(i, editor_.clues().text(i));
+}
+
+void EditorWindow::showChange(const authoring::EditorChange& change)
+{
+    if (controls.drawingBoard) {
+        if (change.wholeDrawing)
+            for (int i = 0; i < grid::BoardCells; ++i)
+                controls.drawingBoard->showCell(i, editor_.drawing()[i]);
+        else
+            for (const int cell : change.drawnCells)
+                controls.drawingBoard->showCell(cell, editor_.drawing()[cell]);
+    }
+    if (change.allClues) {
+        showClueTexts();
+        return;
+    }
+    for (const int line : change.cluedLines)
+        for (int k = 0; k < grid::Places; ++k) {
+            const int cell = grid::Places * line + k;
+            controls.clueCells->setText(cell, editor_.clues().text(cell));
+        }
 }
 
 void EditorWindow::enterCell(int cell)
 {
-    if (drawingOn())
+    if (!editor_.takesTyping())
         return; // the clues follow the drawn picture
     controls.clueCells->setTransparent(cell, true);
     const QString number = QString::number(cell);
@@ -174,7 +208,7 @@ void EditorWindow::enterCell(int cell)
                                       LangText(Text::ClueEntryTitle) + number, QStringLiteral(" "));
     if (!controls.clueCells)
         return;
-    const authoring::EntryOutcome outcome = clues_.enter(cell, answer);
+    const authoring::EntryOutcome outcome = editor_.enter(cell, answer);
     controls.clueCells->setText(cell, outcome.typed);
     controls.clueCells->setTransparent(cell, false);
     controls.clueCells->setBack(cell, NormalBack);
@@ -185,14 +219,14 @@ void EditorWindow::enterCell(int cell)
         ui::message(LangText(why), LangText(Text::Error), ui::Buttons::Ok);
         if (!controls.clueCells)
             return;
-        controls.clueCells->setText(cell, clues_.text(cell));
+        controls.clueCells->setText(cell, editor_.clues().text(cell));
     }
     checkWholeGrid();
 }
 
 authoring::GridCheck EditorWindow::showLineLooks()
 {
-    const authoring::GridCheck result = clues_.check();
+    const authoring::GridCheck result = editor_.check();
     for (int i = 0; i < grid::ClueCells; ++i)
         controls.clueCells->setBack(i, backOf(result.lines[grid::clueLine(i)]));
     return result;
@@ -249,15 +283,8 @@ void EditorWindow::newCrossword()
 {
     if (!controls.clueCells)
         return;
-    clues_.clear();
-    for (int i = 0; i < grid::ClueCells; ++i) {
-        controls.clueCells->setText(i, QString());
-        controls.clueCells->setBack(i, NormalBack);
-    }
-    setSaveAllowed(true);
-    if (drawingOn())
-        drawingFromClues();
-    cluesChanged();
+    showChange(editor_.newCrossword());
+    checkWholeGrid(); // every line normal, saving allowed
 }
 
 void EditorWindow::openCrossword()
@@ -270,10 +297,7 @@ void EditorWindow::openCrossword()
         ui::message(play::badCrosswordNumberText(crosswordCount), play::openingErrorTitle(), ui::Buttons::Ok);
         return;
     }
-    clues_.setValues(codec::decodeAll(database::readRecord(choice.record).code));
-    if (drawingOn())
-        drawingFromClues();
-    showClueTexts();
+    showChange(editor_.open(database::readRecord(choice.record).code));
     checkWholeGrid();
 }
 
@@ -288,7 +312,7 @@ void EditorWindow::saveCrossword()
     if (!controls.clueCells)
         return;
     const database::CrosswordRecord record =
-        authoring::buildRecord(clues_.values(), database::todayText(), note, LangText(Text::AnonymousAuthor));
+        editor_.record(database::todayText(), note, LangText(Text::AnonymousAuthor));
     // The record goes in as one whole line or not at all.
     if (database::appendRecord(record))
         crosswordCount += 1;
@@ -315,3 +339,228 @@ void EditorWindow::exitProgram()
 {
     ui::endProgram();
 }
+
+// ---- The extras ------------------------------------------------------------------
+
+QString EditorWindow::extraText(int number) const
+{
+    return extraTexts_.value(number - 1);
+}
+
+static_assert(std::is_same_v<EditorWindow::ExtraSwitches, options::ExtraSwitches>);
+
+void EditorWindow::applyExtras(const ExtraSwitches& on)
+{
+    extrasOn = on;
+    Controls& c = controls;
+    if (!c.root)
+        return;
+    if (on != options::ExtraSwitches{})
+        extraTexts_ = extratext::extraTexts();
+
+    const bool drawing = on[int(options::Extra::EditorDrawing)];
+    if (drawing && !c.drawingBoard) {
+        c.drawingBoard = new DrawingBoard(c.root, GridOrigin);
+        c.drawingBoard->onPress = [this](int cell) { pressBoardCell(cell); };
+        c.drawingBoard->onMove = [this](int column, int row) { strokeTo(column, row); };
+        c.drawingBoard->onRelease = [this] { endStroke(); };
+        c.drawingBoard->show();
+        const authoring::EditorChange change = editor_.setDrawing(true);
+        showChange(change);
+        if (change.allClues)
+            checkWholeGrid();
+    } else if (!drawing && c.drawingBoard) {
+        delete c.drawingBoard;
+        c.drawingBoard = nullptr;
+        editor_.setDrawing(false);
+    }
+
+    const bool verdict = on[int(options::Extra::SolverVerdict)];
+    if (verdict && !c.verdictLine) {
+        c.verdictLine = new QLabel(c.root);
+        c.verdictLine->setObjectName(QStringLiteral("verdictLine"));
+        c.verdictLine->setGeometry(VerdictPlace);
+        c.verdictLine->setFont(verdictFont());
+        c.verdictLine->setTextFormat(Qt::PlainText);
+        c.verdictLine->setWordWrap(true);
+        c.verdictLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Presses on it still drag the window, as on the free area before.
+        c.verdictLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette p = c.verdictLine->palette();
+        p.setColor(QPalette::WindowText, VerdictColour);
+        c.verdictLine->setPalette(p);
+        c.verdictLine->show();
+        c.verdictCheck = new authoring::ClueVerdictCheck(c.root, verdictFrameMs);
+        QObject::connect(c.verdictCheck, &authoring::ClueVerdictCheck::settled, c.root,
+                         [this](authoring::ClueVerdict v) {
+                             if (editor_.settleVerdict(v))
+                                 showVerdict(v);
+                         });
+        c.verdictTimer = new QTimer(c.root);
+        c.verdictTimer->setSingleShot(true);
+        c.verdictTimer->setInterval(0);
+        QObject::connect(c.verdictTimer, &QTimer::timeout, c.root, [this] { checkVerdict(); });
+        checkVerdict();
+    } else if (!verdict && c.verdictLine) {
+        delete c.verdictLine;
+        delete c.verdictCheck;
+        delete c.verdictTimer;
+        c.verdictLine = nullptr;
+        c.verdictCheck = nullptr;
+        c.verdictTimer = nullptr;
+        editor_.verdictLineGone();
+    }
+}
+
+void EditorWindow::pressBoardCell(int cell)
+{
+    showDrawn(editor_.press(cell));
+}
+
+void EditorWindow::strokeTo(int column, int row)
+{
+    showDrawn(editor_.strokeTo(column, row));
+}
+
+void EditorWindow::endStroke()
+{
+    editor_.release();
+}
+
+void EditorWindow::drawCell(int cell, bool filled)
+{
+    showDrawn(editor_.draw(cell, filled));
+}
+
+void EditorWindow::showDrawn(const authoring::EditorChange& change)
+{
+    if (change.drawnCells.empty() || !controls.saveButton)
+        return;
+    showChange(change);
+    // The face is loaded when the state changes: a drag sets it cell by cell.
+    const bool allowed = showLineLooks().allowed();
+    if (allowed != controls.saveButton->isEnabled())
+        setSaveAllowed(allowed);
+    cluesChanged();
+}
+
+void EditorWindow::importPuzzle()
+{
+    const QString path = ui::openFile(extraText(extratext::ImportDialogTitle), extraText(extratext::ImportFilter));
+    if (path.isEmpty() || !controls.clueCells)
+        return;
+    const QString title = extraText(extratext::ImportMessageTitle);
+    authoring::EditorChange change;
+    const authoring::PuzzleImport result = editor_.importPuzzle(path, &change);
+    switch (result.outcome) {
+    case authoring::PuzzleImport::Outcome::Unreadable:
+        ui::message(extraText(extratext::ImportUnreadable) + result.fileName, title, ui::Buttons::Ok);
+        return;
+    case authoring::PuzzleImport::Outcome::Refused:
+        ui::message(extraText(extratext::ImportRefused) + result.reason, title, ui::Buttons::Ok);
+        return;
+    case authoring::PuzzleImport::Outcome::Loaded:
+        break;
+    }
+    showChange(change);
+    checkWholeGrid();
+}
+
+void EditorWindow::cluesChanged()
+{
+    if (controls.verdictTimer)
+        controls.verdictTimer->start();
+}
+
+void EditorWindow::checkVerdict()
+{
+    if (!controls.verdictCheck)
+        return;
+    authoring::ClueVerdictCheck* check = controls.verdictCheck;
+    showVerdict(editor_.requestVerdict([check](const grid::Values& values) { return check->check(values); }));
+}
+
+void EditorWindow::showVerdict(authoring::ClueVerdict verdict)
+{
+    if (controls.verdictLine)
+        controls.verdictLine->setText(extraText(authoring::verdictText(verdict)));
+}
+
+// ---- The drawing board -------------------------------------------------------------
+
+EditorWindow::DrawingBoard::DrawingBoard(QWidget* parent, QPoint gridOrigin) : ui::CellArray(parent)
+{
+    setGeometry(BoardArea);
+    origin_ = gridOrigin - BoardArea.topLeft();
+    QVector<QRect> rects;
+    rects.reserve(grid::BoardCells);
+    for (int i = 0; i < grid::BoardCells; ++i) {
+        const grid::SquarePos s = grid::boardSquare(i);
+        rects.append(QRect(origin_.x() + grid::Square * s.j, origin_.y() + grid::Square * s.i, grid::CellSize,
+                           grid::CellSize));
+    }
+    setCells(rects, EmptyBack, EmptyBack);
+    setGrid(origin_);
+    setAccessibleName(QStringLiteral("Drawing"));
+}
+
+void EditorWindow::DrawingBoard::showCell(int cell, bool filled)
+{
+    setBack(cell, filled ? FilledBack : EmptyBack);
+}
+
+bool EditorWindow::DrawingBoard::showsFilled(int cell) const
+{
+    return back(cell) == FilledBack;
+}
+
+QPoint EditorWindow::DrawingBoard::squareAt(QPoint p) const
+{
+    auto square = [](int pixels) { return int(std::floor(pixels / double(grid::Square))) - grid::Places; };
+    return {square(p.x() - origin_.x()), square(p.y() - origin_.y())};
+}
+
+void EditorWindow::DrawingBoard::press(QMouseEvent* event)
+{
+    const int cell = cellAt(event->position().toPoint());
+    if (cell < 0) {
+        event->ignore(); // the lines at the board's edge are the window's background
+        return;
+    }
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    stroke_ = true;
+    if (onPress)
+        onPress(cell);
+}
+
+void EditorWindow::DrawingBoard::mousePressEvent(QMouseEvent* event)
+{
+    press(event);
+}
+
+void EditorWindow::DrawingBoard::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click flips the cell back, as a second click would.
+    press(event);
+}
+
+void EditorWindow::DrawingBoard::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!stroke_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint s = squareAt(event->position().toPoint());
+    if (onMove)
+        onMove(s.x(), s.y());
+}
+
+void EditorWindow::DrawingBoard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !stroke_)
+        return;
+    stroke_ = false;
+    if (onRelease)
+        onRelease();
+}
+

@@ -1,29 +1,42 @@
 #pragma once
 // The crossword editor: the author types clue numbers into the 700 clue
 // cells, every entry re-checks the whole grid, and Save appends the
-// crossword to the database. The rules live in the clue sheet; this window
-// shows the sheet's cells and looks and asks the author.
-#include "core/authoring/ClueSheet.h"
-#include "core/play/DragLine.h"
-#include "core/authoring/PictureClues.h"
-#include "core/authoring/ClueVerdict.h"
+// crossword to the database. The rules live in authoring::Editor; this
+// window shows its cells, looks and verdict and asks the author. Its
+// extras, each off until the player turns it on: drawing the picture on the
+// board with the clues following, a line that says what the clues allow,
+// and loading a puzzle file's clues (F8).
+#include "core/authoring/Editor.h"
+#include "widgets/CellArray.h"
 #include "widgets/Chrome.h"
 #include "widgets/Windows.h"
 
+#include <QRect>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QTimer;
-namespace editorextras {
-class DrawingBoard;
-}
 namespace ui {
-class CellArray;
 class PictureButton;
 } // namespace ui
 
 class EditorWindow : public ui::Window {
 public:
+    // The editor's free top-left rectangle, inside the grid lines: right of
+    // the frame line (x 6..7), left of the board's thick line (x 125..127),
+    // below the New button (y 33..53) and above the first row clues' line
+    // (y 149..151).
+    static constexpr QRect FreeArea{8, 55, 117, 94};
+    // The verdict line, from the area's top: a short text stays clear of the
+    // background picture's logo lower down, a long one wraps over it.
+    static constexpr QRect VerdictPlace{10, 58, 113, 88};
+    // The board squares of the window and their place in it: the thick lines
+    // around them belong to the drawing board too.
+    static constexpr QRect BoardArea{125, 149, 423, 423};
+
+    class DrawingBoard;
+
     // The controls while the window is loaded; all nullptr otherwise.
     struct Controls {
         ui::ChromeWidget* root = nullptr;
@@ -37,9 +50,9 @@ public:
         ui::PictureButton* newButton = nullptr;
         QTimer* iconTimer = nullptr;
         // The extras' controls, present only while their extra is on.
-        editorextras::DrawingBoard* drawingBoard = nullptr;
+        DrawingBoard* drawingBoard = nullptr;
         QLabel* verdictLine = nullptr;
-        extras::VerdictCheck* verdictCheck = nullptr;
+        authoring::ClueVerdictCheck* verdictCheck = nullptr;
         QTimer* verdictTimer = nullptr; // gathers a drag's cells into one check
     };
     Controls controls;
@@ -57,8 +70,9 @@ public:
     // the background (tests set 0 to see the answer come later).
     int verdictFrameMs = 15;
 
-    // The clues typed since the window loaded; they go when it closes.
-    const authoring::ClueSheet& clues() const { return clues_; }
+    // The clues typed or drawn since the window loaded; they go when it closes.
+    const authoring::Editor& editor() const { return editor_; }
+    const authoring::ClueSheet& clues() const { return editor_.clues(); }
 
     // Handlers, public so that tests and benchmarks can drive them.
     void enterCell(int cell);
@@ -80,11 +94,11 @@ public:
     // A clue text as if typed, without the prompt, the rule or the check.
     void setClue(int cell, const QString& text);
 
-    // Extras (EditorExtras.cpp). Sets up the chosen ones; turning drawing
-    // off keeps the clues it made.
+    // Extras. Sets up the chosen ones; turning drawing off keeps the clues
+    // it made.
     void applyExtras(const ExtraSwitches& on);
-    bool drawingOn() const { return controls.drawingBoard != nullptr; }
-    const extras::Drawing& drawing() const { return drawing_; }
+    bool drawingOn() const { return editor_.drawingOn(); }
+    const authoring::Drawing& drawing() const { return editor_.drawing(); }
     // A left press on board cell `cell` flips it and starts a stroke; moves
     // over board squares while it is held give the passed cells its state.
     void pressBoardCell(int cell);
@@ -98,7 +112,7 @@ public:
     void cluesChanged();
     // The verdict line now (the timer's work).
     void checkVerdict();
-    extras::Verdict shownVerdict() const { return shownVerdict_; }
+    authoring::ClueVerdict shownVerdict() const { return editor_.shownVerdict(); }
 
 protected:
     QWidget* create() override;
@@ -107,17 +121,44 @@ protected:
 
 private:
     QString extraText(int number) const;
-    void showVerdict(extras::Verdict verdict);
+    void showVerdict(authoring::ClueVerdict verdict);
     void showClueTexts();
-    // After clues came in whole (Open, import): the drawing becomes a picture
-    // they allow, when there is one.
-    // True when it does.
-    bool drawingFromClues();
+    // What a step of the editor changed, on the board and in the clue cells.
+    void showChange(const authoring::EditorChange& change);
+    // Drawn cells, their clues and the looks; the save face only when its
+    // state changes.
+    void showDrawn(const authoring::EditorChange& change);
 
-    authoring::ClueSheet clues_;
-    extras::Drawing drawing_{};
-    play::DragLine stroke_;
+    authoring::Editor editor_;
     QStringList extraTexts_;
-    extras::Verdict shownVerdict_ = extras::Verdict::NoClues;
-    bool awaitingVerdict_ = false; // the verdict check owes an answer for the shown clues
+};
+
+// The 1225 board cells the author draws on: empty white, filled navy. A left
+// press on a cell, the moves while it is held (as board squares, which may
+// lie off the board) and its release go to the handlers; every other press on
+// a cell is taken and does nothing, so it never drags the window.
+class EditorWindow::DrawingBoard : public ui::CellArray {
+public:
+    // gridOrigin: the window's square (0, 0) in window pixels.
+    DrawingBoard(QWidget* parent, QPoint gridOrigin);
+
+    void showCell(int cell, bool filled);
+    bool showsFilled(int cell) const;
+    // The board square (column, row) under a point of this widget.
+    QPoint squareAt(QPoint p) const;
+
+    std::function<void(int cell)> onPress;
+    std::function<void(int column, int row)> onMove;
+    std::function<void()> onRelease;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void press(QMouseEvent* event);
+    QPoint origin_; // square (0, 0) in this widget's pixels
+    bool stroke_ = false;
 };

@@ -4,6 +4,7 @@
 #include "core/settings/TextNumbers.h"
 #include "widgets/Chrome.h"
 #include "widgets/Faces.h"
+#include "widgets/Palette.h"
 #include "widgets/TitledWindow.h"
 #include "windows/ChromeFiles.h"
 
@@ -28,8 +29,6 @@ const char* const Team[9] = {
     "The Gridelle team", // Sponsor
     "Pavlo Yurnik",      // Localizers
 };
-
-const QColor Red(255, 0, 0);
 
 // A transparent label that runs its command on a primary click.
 class ClickLabel : public QLabel {
@@ -85,7 +84,7 @@ QWidget* HelpWindow::create()
     c.rule = new QWidget(root);
     c.rule->setGeometry(105, 6, 2, 307);
     QPalette red = c.rule->palette();
-    red.setColor(QPalette::Window, Red);
+    red.setColor(QPalette::Window, ui::Red);
     c.rule->setPalette(red);
     c.rule->setAutoFillBackground(true);
     c.rule->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -12,12 +12,7 @@ QString namePrompt()
 
 void enterSolve(double seconds, double cells)
 {
-    play::RecordTable table = play::readRecords();
-    const double score = play::score(seconds, cells);
-    const int place = play::placeFor(table, score);
-    if (place >= 0)
-        play::insertAt(table, place, play::Record{ui::prompt(namePrompt(), QString()), score, seconds});
-    play::writeRecords(table);
+    play::enterSolve(seconds, cells, [] { return ui::prompt(namePrompt(), QString()); });
 }
 
 } // namespace records

@@ -3,7 +3,7 @@
 #include "core/platform/Numbers.h"
 #include "core/settings/Language.h"
 #include "core/settings/TextNumbers.h"
-#include "widgets/Chrome.h"
+#include "widgets/Palette.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -55,7 +55,7 @@ QLabel* whiteLabel(QWidget* parent, const QString& name, QRect place, const QFon
     l->setTextFormat(Qt::PlainText); // a name shows as typed, tags and all
     l->setAlignment(alignment);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    p.setColor(QPalette::WindowText, ui::White);
     l->setPalette(p);
     l->setAutoFillBackground(false);
     return l;
@@ -67,7 +67,7 @@ void redLine(QWidget* parent, const char* name, QRect place)
     line->setObjectName(QLatin1String(name));
     line->setGeometry(place);
     QPalette p = line->palette();
-    p.setColor(QPalette::Window, QColor(255, 0, 0));
+    p.setColor(QPalette::Window, ui::Red);
     line->setPalette(p);
     line->setAutoFillBackground(true);
 }

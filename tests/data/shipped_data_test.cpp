@@ -100,8 +100,12 @@ TEST_F(ShippedData, LanguageFilesGiveEveryTextAndTwelveTips)
 TEST_F(ShippedData, EnglishIsTheBuiltInTextsAndIsCurrent)
 {
     ASSERT_TRUE(Language::applyLanguage("languages\\English.lng"));
+    // Text 11 names the range that the count ends, where the built-in text
+    // is followed by the count alone.
     for (int n = 1; n <= 67; ++n)
-        EXPECT_EQ(Language::LangText(n), Language::builtinText(n)) << "text " << n;
+        if (n != 11)
+            EXPECT_EQ(Language::LangText(n), Language::builtinText(n)) << "text " << n;
+    EXPECT_EQ(Language::LangText(11), Language::builtinText(11) + ", 1 to ");
     EXPECT_EQ(Language::LangText(999), Language::builtinText(999));
 
     // The shipped catalogue is exactly what applying English writes.

@@ -3,11 +3,13 @@
 # checks what a packager would: where the files go, the runtime dependencies,
 # stripped binaries, no maintainer script that could touch a player's play
 # folder, and lintian's verdict (no error and no warning) when it is installed.
-#   check-deb.sh <build> <bindir> <datadir>
+# Given a package already made, it checks that one and leaves lintian to the caller.
+#   check-deb.sh <build> <bindir> <datadir> [<package.deb>]
 set -eu
 build=$1
 bindir=$2
 datadir=$3
+given=${4-}
 id=io.github.gridelle.Gridelle
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -17,11 +19,15 @@ fail() {
     exit 1
 }
 
-(cd "$build" && cpack -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 ||
-    { cat "$tmp/cpack.log" >&2; fail "cpack -G DEB failed"; }
-set -- "$tmp"/out/gridelle_*.deb
-[ -f "$1" ] || fail "cpack made no gridelle_*.deb"
-deb=$1
+if [ -n "$given" ]; then
+    deb=$given
+else
+    (cd "$build" && cpack -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 ||
+        { cat "$tmp/cpack.log" >&2; fail "cpack -G DEB failed"; }
+    set -- "$tmp"/out/gridelle_*.deb
+    [ -f "$1" ] || fail "cpack made no gridelle_*.deb"
+    deb=$1
+fi
 
 field() {
     dpkg-deb -f "$deb" "$1"
@@ -54,11 +60,13 @@ done
 
 dpkg-deb -x "$deb" "$tmp/root"
 for binary in usr/libexec/gridelle/gridelle usr/$bindir/gridelle-crosswords; do
-    ! readelf -S "$tmp/root/$binary" | grep -Eq '\.(symtab|debug_info)' || fail "$binary is not stripped"
+    ! readelf -S "$tmp/root/$binary" | grep -Eq '\.(symtab|debug_info|comment)' || fail "$binary is not stripped"
 done
 
-if command -v lintian >/dev/null 2>&1; then
-    lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>/dev/null || true
+if [ -n "$given" ]; then
+    :
+elif command -v lintian >/dev/null 2>&1; then
+    lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>/dev/null || true
     if grep -E '^[EW]: ' "$tmp/lintian.log" >&2; then
         fail "lintian reports errors or warnings"
     fi

@@ -84,11 +84,22 @@ for shot in "$source"/docs/screenshots/*.png; do
     grep -qF "/docs/screenshots/$(basename "$shot")</image>" "$metainfo" ||
         fail "the metainfo does not show docs/screenshots/$(basename "$shot")"
 done
+# A description is composed in a language only when every block of it is translated.
+plain=$(grep -cE '<(p|li)>' "$metainfo")
+russian=$(grep -cE '<(p|li) xml:lang="ru">' "$metainfo")
+[ "$plain" = "$russian" ] || fail "the metainfo translates $russian of its $plain paragraphs and list items into Russian"
 if command -v appstreamcli >/dev/null 2>&1; then
     appstreamcli validate --no-net --no-color "$metainfo" >"$tmp/validator.log" 2>&1 ||
         { cat "$tmp/validator.log" >&2; fail "the metainfo does not validate"; }
     # Only pedantic remarks may stay.
     ! grep -Eq '^[EWI]: ' "$tmp/validator.log" || { cat "$tmp/validator.log" >&2; fail "the metainfo validates with remarks"; }
+    # What software centres show: the composed catalogue keeps the Russian description.
+    if [ "$datarootdir" = share ] && appstreamcli compose --help >/dev/null 2>&1; then
+        appstreamcli compose --no-net --result-root="$tmp/catalogue" --origin=gridelle --prefix=/ "$prefix" \
+            >"$tmp/compose.log" 2>&1 || { cat "$tmp/compose.log" >&2; fail "appstreamcli compose failed"; }
+        gzip -dc "$tmp/catalogue/share/swcatalog/xml/gridelle.xml.gz" | grep -q '<description xml:lang="ru">' ||
+            { cat "$tmp/compose.log" >&2; fail "appstreamcli compose drops the Russian description"; }
+    fi
 else
     echo "check-install: appstreamcli is not installed: the metainfo was not validated"
 fi
@@ -134,6 +145,12 @@ if [ -x "$tool" ]; then
             grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$page" ||
                 fail "gridelle-crosswords.6 does not name $option of $command"
         done
+        # Each option of the command, short ones too, heads a tagged paragraph.
+        for option in $("$tool" help "$command" | grep -oE -- '(^|[[ ])--?[a-z][a-z-]*' | tr -d '[ ' | sort -u); do
+            escaped=$(printf '%s' "$option" | sed 's/-/\\\\-/g')
+            grep -A1 -x '\.TP' "$page" | grep -Eq "^\.BI? $escaped( |$)" ||
+                fail "gridelle-crosswords.6 gives $option of $command no paragraph of its own"
+        done
     done
 fi
 doc="$prefix/$datarootdir/doc/gridelle"
@@ -149,7 +166,9 @@ run() {
     env -u XDG_DATA_HOME HOME="$home" GRIDELLE_LAUNCHER_DRY_RUN=1 "$@"
 }
 play="$home/.local/share/gridelle"
-[ "$(run "$launcher" --version)" = "gridelle $version" ] || fail "gridelle --version does not say gridelle $version"
+for asked in --version -v; do
+    [ "$(run "$launcher" "$asked")" = "gridelle $version" ] || fail "gridelle $asked does not say gridelle $version"
+done
 for asked in --help -h; do
     run "$launcher" "$asked" | head -n 1 | grep -qx 'Usage: gridelle \[--help | --version\]' ||
         fail "gridelle $asked shows no usage"
@@ -177,6 +196,21 @@ run "$launcher" >/dev/null || fail "the second dry run failed"
 [ "$(cat "$play/Settings/gddb1.gdc")" = "$(printf '"12-31-2004","mine","x"\r\n')" ] || fail "the database was replaced"
 [ "$(cat "$play/notes.txt")" = "keep me" ] || fail "a file of the player's was touched"
 cmp -s "$source/data/Settings/gd10.ini" "$play/Settings/gd10.ini" || fail "a missing file was not restored"
+
+# A relative XDG_DATA_HOME is not valid: the default folder, nothing below the working directory.
+mkdir "$tmp/cwd"
+out=$(cd "$tmp/cwd" && env HOME="$home" XDG_DATA_HOME=relative GRIDELLE_LAUNCHER_DRY_RUN=1 "$launcher") ||
+    fail "the dry run with a relative XDG_DATA_HOME failed"
+[ "$out" = "gridelle: would run $game in $play" ] || fail "a relative XDG_DATA_HOME was used: $out"
+[ -z "$(ls -A "$tmp/cwd")" ] || fail "a relative XDG_DATA_HOME made a folder below the working directory"
+
+# Without a display the launcher says why it cannot start, and makes nothing.
+status=0
+env -u DISPLAY -u QT_QPA_PLATFORM HOME="$tmp/nodisplay" "$launcher" >"$tmp/out.log" 2>"$tmp/err.log" || status=$?
+[ "$status" = 1 ] || fail "without a display the launcher ends with $status, not 1"
+grep -q '^gridelle: Gridelle needs a graphical session (X11, or XWayland under Wayland)' "$tmp/err.log" ||
+    fail "without a display the launcher does not say so: $(cat "$tmp/err.log")"
+[ ! -e "$tmp/nodisplay" ] || fail "without a display the launcher made the play folder"
 
 # XDG_DATA_HOME wins over HOME; a launcher reached through a link finds its tree.
 ln -s "$launcher" "$tmp/gridelle-link"

@@ -5,7 +5,6 @@
 #include "app/Program.h"
 #include "journeys/JourneySupport.h"
 #include "support/EditorExtrasSupport.h"
-#include "windows/EditorExtras.h"
 #include "windows/EditorWindow.h"
 #include "windows/GameWindow.h"
 #include "windows/SplashWindow.h"
@@ -100,7 +99,7 @@ protected:
         waited.start();
         do
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while (ed->shownVerdict() == extras::Verdict::Checking && waited.elapsed() < 10000);
+        while (ed->shownVerdict() == authoring::ClueVerdict::Checking && waited.elapsed() < 10000);
         return ed->controls.verdictLine->text();
     }
 

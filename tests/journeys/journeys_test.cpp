@@ -378,7 +378,7 @@ TEST_F(Journey, ACrosswordTypedInTheEditorIsSavedAndWon)
     dialogs.type(QString::number(number));
     key(g->controls.root, Qt::Key_F3);
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.last().text, "Input number of crossword" + QString::number(number));
+    EXPECT_EQ(dialogs.last().text, "Input number of crossword, 1 to " + QString::number(number));
     EXPECT_EQ(dialogs.last().title, "Opening crossword");
     EXPECT_EQ(g->controls.dateLabel->text(), "03-05-2003");
     EXPECT_EQ(g->controls.authorNote->text(), "Ann, the author");

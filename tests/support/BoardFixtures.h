@@ -28,9 +28,9 @@ inline play::Cells board(std::initializer_list<const char*> rows)
     return b;
 }
 
-inline extras::Drawing drawing(std::initializer_list<const char*> rows)
+inline authoring::Drawing drawing(std::initializer_list<const char*> rows)
 {
-    extras::Drawing d{};
+    authoring::Drawing d{};
     int r = 0;
     for (const char* row : rows) {
         for (int c = 0; row[c] != '\0' && c < grid::Size; ++c)

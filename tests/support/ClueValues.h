@@ -4,7 +4,6 @@
 #include "core/crossword/grid.h"
 #include <QList>
 #include <QString>
-#include <array>
 
 // Clues per line, listed from the farthest place to the nearest: the last
 // one lands in place 9.
@@ -30,10 +29,7 @@ inline grid::Values clueValues(const Clues& clues)
 
 inline QString codeOf(const grid::Values& values)
 {
-    std::array<double, codec::ClueCount> code{};
-    for (int i = 0; i < codec::ClueCount; ++i)
-        code[i] = values[i];
-    return codec::CluesToCode(code);
+    return codec::CluesToCode(values);
 }
 
 inline QString clueCode(const Clues& clues)

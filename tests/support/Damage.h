@@ -291,17 +291,22 @@ private:
 
 // ---- Every file of a folder -----------------------------------------------
 
-// Every file below root and its hash.
+// Every file below root and its hash. QDir::Files also lists links to
+// devices, which the damage helpers make without root: only a regular file is
+// read, as a device never ends and a FIFO waits for a writer.
 inline QMap<QString, QByteArray> snapshot(const QString& root)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile f(path);
-        QByteArray hash = "unreadable";
-        if (f.open(QIODevice::ReadOnly))
-            hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+        const QFileInfo info(path);
+        QByteArray hash = "<not a regular file>";
+        if (info.isFile()) {
+            QFile f(path);
+            hash = f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                               : QByteArray("unreadable");
+        }
         files.insert(QDir(root).relativeFilePath(path), hash);
     }
     return files;

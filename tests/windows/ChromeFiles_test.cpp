@@ -97,10 +97,25 @@ TEST(ChromeFiles, IconFramesAreKeptUntilTheirFileChanges)
             dir.write("icons/7", s.bytes);
         EXPECT_EQ(iconColour(frames.frame(7)), s.shown) << s.name;
     }
-    // Another working directory has frames of its own.
+    // Another working directory has frames of its own, under any spelling of
+    // the folder, and the program's own spelling wins once it is there.
     TempDir other;
     other.write("ICONS/7", iconBytes(Qt::yellow));
     EXPECT_EQ(iconColour(frames.frame(7)), QColor(Qt::yellow));
+    other.write("icons/7", iconBytes(Qt::cyan));
+    EXPECT_EQ(iconColour(frames.frame(7)), QColor(Qt::cyan));
+    QFile::remove(other.path() + "/icons/7");
+    EXPECT_EQ(iconColour(frames.frame(7)), QColor()) << "the program's folder is there, without the frame";
+
+    // The same spelling and size in two more directories: each its own frame.
+    TempDir third;
+    third.write("icons/7", iconBytes(Qt::magenta));
+    EXPECT_EQ(iconColour(frames.frame(7)), QColor(Qt::magenta));
+    {
+        TempDir fourth;
+        fourth.write("icons/7", iconBytes(Qt::darkGreen));
+        EXPECT_EQ(iconColour(frames.frame(7)), QColor(Qt::darkGreen));
+    }
 }
 
 TEST(ChromeFiles, IconTickShowsTheFrameOfItsNumberAndAReplacedFrameAtOnce)

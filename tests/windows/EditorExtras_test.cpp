@@ -5,12 +5,12 @@
 #include "core/crossword/grid.h"
 #include "core/platform/DataFiles.h"
 #include "core/settings/Language.h"
+#include "support/DrawnSquares.h"
 #include "support/EditorExtrasSupport.h"
 #include "support/StubWindow.h"
 #include "support/TempDir.h"
 #include "widgets/CellArray.h"
 #include "widgets/PictureButton.h"
-#include "windows/EditorExtras.h"
 #include "windows/EditorWindow.h"
 
 #include <QApplication>
@@ -27,43 +27,10 @@
 
 namespace {
 
-using Square = std::pair<int, int>; // board column, row
-using Squares = std::set<Square>;
-
 const QColor White(255, 255, 255);
 const QColor Navy(0, 0, 128);
 const QColor ClueBack(192, 192, 255);
 const QColor Green(0, 255, 0);
-
-// The clue values of a picture, counted here run by run.
-grid::Values cluesOf(const Squares& filled)
-{
-    grid::Values values{};
-    auto put = [&](int firstCell, auto isFilled) {
-        std::vector<int> runs;
-        int run = 0;
-        for (int k = 0; k <= grid::Size; ++k) {
-            if (k < grid::Size && isFilled(k)) {
-                ++run;
-            } else if (run) {
-                runs.push_back(run);
-                run = 0;
-            }
-        }
-        for (std::size_t k = 0; k < runs.size(); ++k)
-            values[firstCell + grid::Places - int(runs.size()) + int(k)] = runs[k];
-    };
-    for (int c = 0; c < grid::Size; ++c)
-        put(grid::columnClue(c, 0), [&](int r) { return filled.count({c, r}) > 0; });
-    for (int r = 0; r < grid::Size; ++r)
-        put(grid::rowClue(r, 0), [&](int c) { return filled.count({c, r}) > 0; });
-    return values;
-}
-
-QString clueText(int value)
-{
-    return value ? QString::number(value) : QString();
-}
 
 class EditorExtrasTest : public ::testing::Test {
 public:
@@ -96,14 +63,14 @@ public:
     }
 
     ui::CellArray* cells() const { return ed->controls.clueCells; }
-    editorextras::DrawingBoard* board() const { return ed->controls.drawingBoard; }
+    EditorWindow::DrawingBoard* board() const { return ed->controls.drawingBoard; }
 
     // The middle of board square (column, row) in the drawing board's pixels;
     // squares off the board lie beyond its cells, 12 pixels a square.
     QPoint at(Square s) const
     {
-        return QPoint(6 - editorextras::BoardArea.x() + grid::Square * (grid::Places + s.first) + 6,
-                      30 - editorextras::BoardArea.y() + grid::Square * (grid::Places + s.second) + 6);
+        return QPoint(6 - EditorWindow::BoardArea.x() + grid::Square * (grid::Places + s.first) + 6,
+                      30 - EditorWindow::BoardArea.y() + grid::Square * (grid::Places + s.second) + 6);
     }
 
     void send(QEvent::Type type, Square s, Qt::MouseButton button, Qt::MouseButtons held)
@@ -151,18 +118,10 @@ public:
         waited.start();
         do
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while (ed->shownVerdict() == extras::Verdict::Checking && waited.elapsed() < 10000);
+        while (ed->shownVerdict() == authoring::ClueVerdict::Checking && waited.elapsed() < 10000);
     }
     QString verdictLine() const { return ed->controls.verdictLine->text(); }
 };
-
-Squares rowSquares(int from, int to, int row)
-{
-    Squares s;
-    for (int c = from; c <= to; ++c)
-        s.insert({c, row});
-    return s;
-}
 
 TEST_F(EditorExtrasTest, StrokesOnTheBoardDrawAndTheCluesFollow)
 {
@@ -368,7 +327,7 @@ TEST_F(EditorExtrasTest, ASlowVerdictSaysStillCheckingAndAnOlderAnswerNeverRepla
     waited.start();
     while (ed->controls.verdictCheck->checking() && waited.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(ed->controls.verdictCheck->current(), extras::Verdict::LineLogic);
+    ASSERT_EQ(ed->controls.verdictCheck->current(), authoring::ClueVerdict::LineLogic);
     QApplication::processEvents();
     EXPECT_EQ(verdictLine(), "Not checked yet: the totals differ");
 }
@@ -390,9 +349,9 @@ TEST_F(EditorExtrasTest, TheExtrasPaintOnlyTheirOwnPlaces)
             if (plain.pixel(x, y) == shown.pixel(x, y))
                 continue;
             const QPoint p(x, y);
-            if (editorextras::VerdictPlace.contains(p))
+            if (EditorWindow::VerdictPlace.contains(p))
                 ++verdictPixels;
-            else if (editorextras::BoardArea.contains(p))
+            else if (EditorWindow::BoardArea.contains(p))
                 ++boardPixels;
             else if (cells()->cellRect(grid::columnClue(0, 9)).contains(p) || cells()->cellRect(grid::rowClue(0, 9)).contains(p))
                 ++cluePixels; // the drawn cell's clues
@@ -403,19 +362,19 @@ TEST_F(EditorExtrasTest, TheExtrasPaintOnlyTheirOwnPlaces)
     EXPECT_GT(boardPixels, 0);
     EXPECT_GT(cluePixels, 0);
     // The verdict line keeps to the free area, clear of the New button and the clues.
-    EXPECT_TRUE(editorextras::FreeArea.contains(editorextras::VerdictPlace));
-    EXPECT_FALSE(editorextras::VerdictPlace.intersects(ed->controls.newButton->geometry()));
-    EXPECT_FALSE(editorextras::VerdictPlace.intersects(cells()->cellRect(grid::columnClue(0, 0))));
-    EXPECT_FALSE(editorextras::VerdictPlace.intersects(cells()->cellRect(grid::rowClue(0, 0))));
+    EXPECT_TRUE(EditorWindow::FreeArea.contains(EditorWindow::VerdictPlace));
+    EXPECT_FALSE(EditorWindow::VerdictPlace.intersects(ed->controls.newButton->geometry()));
+    EXPECT_FALSE(EditorWindow::VerdictPlace.intersects(cells()->cellRect(grid::columnClue(0, 0))));
+    EXPECT_FALSE(EditorWindow::VerdictPlace.intersects(cells()->cellRect(grid::rowClue(0, 0))));
 
     // Filled navy, empty white, and the board's grid lines still on top.
     auto pixel = [&](QPoint p) { return QColor(shown.pixel(p)); };
-    const QRect filled = board()->cellRect(grid::boardIndex(0, 0)).translated(editorextras::BoardArea.topLeft());
-    const QRect empty = board()->cellRect(grid::boardIndex(1, 0)).translated(editorextras::BoardArea.topLeft());
+    const QRect filled = board()->cellRect(grid::boardIndex(0, 0)).translated(EditorWindow::BoardArea.topLeft());
+    const QRect empty = board()->cellRect(grid::boardIndex(1, 0)).translated(EditorWindow::BoardArea.topLeft());
     EXPECT_EQ(pixel(filled.center()), Navy);
     EXPECT_EQ(pixel(empty.center()), White);
     EXPECT_EQ(pixel(QPoint(empty.left(), empty.center().y())), QColor(Qt::black)); // the line between them
-    const QRect fifth = board()->cellRect(grid::boardIndex(5, 0)).translated(editorextras::BoardArea.topLeft());
+    const QRect fifth = board()->cellRect(grid::boardIndex(5, 0)).translated(EditorWindow::BoardArea.topLeft());
     EXPECT_EQ(pixel(QPoint(fifth.left() - 1, fifth.center().y())), QColor(Qt::black)); // thick line
 }
 

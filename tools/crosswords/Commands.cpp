@@ -10,6 +10,7 @@
 #include "core/crossword/solver.h"
 #include "core/crossword/verdict.h"
 #include "core/platform/DataFiles.h"
+#include "core/platform/FileAccess.h"
 #include "core/play/SolvedCrosswords.h"
 #include "core/settings/Language.h"
 
@@ -17,6 +18,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMultiHash>
 #include <QRegularExpression>
 
@@ -56,26 +58,6 @@ bool parseCommand(QCommandLineParser& parser, const QString& command, const QStr
 QString plural(qint64 n, const QString& one, const QString& many)
 {
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
-// Reads a file the author named ("-" is standard input); false with the
-// message given and *status raised.
-bool readInput(const QString& name, QByteArray* bytes, int* status)
-{
-    if (name == QLatin1String("-")) {
-        if (console::readStandardInput(bytes))
-            return true;
-        err(QStringLiteral("standard input cannot be read\n"));
-    } else if (platform::readPath(name, bytes)) {
-        return true;
-    } else {
-        const QFileInfo info(name);
-        err(QStringLiteral("%1: %2\n").arg(name, !info.exists() ? QStringLiteral("no such file")
-                                                  : !info.isFile() ? QStringLiteral("not a regular file")
-                                                                   : QStringLiteral("cannot be read")));
-    }
-    *status = std::max<int>(*status, FileError);
-    return false;
 }
 
 // Writes a result to the file named with -o, or to standard output.
@@ -123,8 +105,11 @@ bool recordNumber(const QString& text, const Database& db, int* number, int* sta
 // The clues of record n; false with the problems given.
 bool recordClues(const Database& db, int n, database::CrosswordRecord* record, solver::Clues* clues, int* status)
 {
-    if (!recordfile::readRecord(db.path, n, record)) {
-        err(QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
+    bool tooLong = false;
+    if (!recordfile::readRecord(db.path, n, record, &tooLong)) {
+        err(tooLong ? QStringLiteral("record %1: refused: its line is longer than %2 bytes; no record is\n")
+                          .arg(n).arg(database::MaxRecordLine)
+                    : QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
         *status = FileError;
         return false;
     }
@@ -177,7 +162,6 @@ public:
     }
     void add(const QString& code, int number) { numbers_.insert(qHash(code), number); }
     int count() const { return count_; }
-    void appended(const QString& code) { add(code, ++count_); }
 
 private:
     QMultiHash<size_t, int> numbers_;
@@ -197,6 +181,7 @@ const QRegularExpression& gameIdArgument()
 }
 
 } // namespace
+
 
 int verify(Database db, const QStringList& args)
 {
@@ -246,6 +231,14 @@ int import(Database db, const QStringList& args)
         err(QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
         return FileError;
     }
+    // Every accepted puzzle goes in at the end, in one append.
+    struct Accepted {
+        QString label;
+        database::CrosswordRecord record;
+        QString remark;
+    };
+    QList<Accepted> accepted;
+    QHash<QString, int> acceptedCodes; // code, place in `accepted` from 1
     for (const QString& input : inputs) {
         QByteArray bytes;
         QString name = input == QLatin1String("-") ? QStringLiteral("standard input") : input;
@@ -291,7 +284,10 @@ int import(Database db, const QStringList& args)
                 text = Language::LangText(22);
             const database::CrosswordRecord record = importers::recordFromClues(puzzle.clues, database::todayText(), text);
             if (!parser.isSet(duplicate)) {
-                if (const int same = known.find(db.path, record.code)) {
+                int same = known.find(db.path, record.code);
+                if (!same && acceptedCodes.contains(record.code))
+                    same = known.count() + acceptedCodes.value(record.code);
+                if (same) {
                     err(QStringLiteral("%1: refused: record %2 holds the same clues (--duplicate imports it again)\n")
                             .arg(label).arg(same));
                     status = std::max<int>(status, Problems);
@@ -301,19 +297,32 @@ int import(Database db, const QStringList& args)
             if (platform::decode(platform::encode(text)) != text)
                 err(QStringLiteral("%1: the note \"%2\" holds characters the database cannot; they become '?'\n")
                         .arg(label, text));
-            if (!recordfile::appendRecord(db.path, record)) {
-                err(QStringLiteral("%1: cannot be written; it is left as it was, without %2\n").arg(db.shown, label));
-                return FileError;
-            }
-            known.appended(record.code);
             QString remark;
             if (v.kind == verdict::Kind::Several)
                 remark = QStringLiteral(" (more than one solution)");
             else if (v.kind == verdict::Kind::NeedsGuessing)
                 remark = QStringLiteral(" (needs guessing)");
-            out(QStringLiteral("%1: record %2%3\n").arg(label).arg(known.count()).arg(remark));
+            accepted.append({label, record, remark});
+            acceptedCodes.insert(record.code, int(accepted.size()));
         }
     }
+    if (accepted.isEmpty())
+        return status;
+    QList<database::CrosswordRecord> records;
+    QStringList labels;
+    for (const Accepted& a : accepted) {
+        records << a.record;
+        labels << a.label;
+    }
+    // Numbered as the database stands when they go in, whoever else appends.
+    int first = 0;
+    if (!recordfile::appendRecords(db.path, records, &first)) {
+        err(QStringLiteral("%1: cannot be written; it is left as it was, without %2\n")
+                .arg(db.shown, labels.join(QStringLiteral(", "))));
+        return FileError;
+    }
+    for (int i = 0; i < accepted.size(); ++i)
+        out(QStringLiteral("%1: record %2%3\n").arg(accepted[i].label).arg(first + i).arg(accepted[i].remark));
     return status;
 }
 
@@ -348,7 +357,11 @@ int exportRecord(Database db, const QStringList& args)
         text = importers::toGameId(puzzle.clues) + '\n';
     else
         text = importers::toNon(puzzle);
-    return writeResult(parser.value(target), text.toUtf8());
+    const QString output = parser.value(target);
+    // Writing over the database being read would replace every record by one.
+    if (output != QLatin1String("-") && platform::sameFile(output, db.path))
+        return usage(QStringLiteral("export: %1 is the database being read; it is left as it was").arg(output));
+    return writeResult(output, text.toUtf8());
 }
 
 int show(Database db, const QStringList& args)
@@ -536,6 +549,11 @@ int build(const QStringList& args)
     }
     if (status != Ok)
         return status;
+    // An empty build would leave an empty database in place of the old one.
+    if (drawings.isEmpty()) {
+        err(QStringLiteral("%1 holds no pictures; %2 is left as it was\n").arg(folder, file));
+        return Problems;
+    }
     QByteArray bytes;
     QStringList problems;
     if (!importers::shippedDatabase(drawings, date, &bytes, &problems)) {

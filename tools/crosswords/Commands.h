@@ -1,15 +1,11 @@
 #pragma once
 // The tool's commands; each parses its own options and returns an exit status.
+#include "Inputs.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace commands {
-
-// The database as the author named it: the path to open and the name to show.
-struct Database {
-    QString path;
-    QString shown;
-};
 
 int verify(Database db, const QStringList& args);
 int import(Database db, const QStringList& args);

@@ -1,5 +1,7 @@
 #include "Console.h"
 
+#include "core/platform/FileAccess.h"
+
 #include <QFile>
 
 #include <cstdio>
@@ -40,12 +42,27 @@ bool finish()
     return !outLost;
 }
 
-bool readStandardInput(QByteArray* bytes)
+bool readStandardInput(QByteArray* bytes, bool* tooLarge)
 {
+    *tooLarge = false;
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return false;
-    *bytes = in.readAll();
+    QByteArray all;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (all.size() + n > platform::MaxWholeRead) {
+            *tooLarge = true;
+            return false;
+        }
+        all.append(buffer, qsizetype(n));
+    }
+    *bytes = all;
     return in.error() == QFileDevice::NoError;
 }
 

@@ -18,7 +18,8 @@ int usage(const QString& message);
 // Flushes standard output; false when anything written to it was lost.
 bool finish();
 
-// Standard input, whole.
-bool readStandardInput(QByteArray* bytes);
+// Standard input, whole; false on a read error, or with *tooLarge set past
+// platform::MaxWholeRead (an endless input ends there).
+bool readStandardInput(QByteArray* bytes, bool* tooLarge);
 
 } // namespace console

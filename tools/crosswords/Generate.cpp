@@ -1,5 +1,6 @@
 #include "Generate.h"
 
+#include "Inputs.h"
 #include "Console.h"
 #include "Help.h"
 
@@ -16,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -24,40 +26,6 @@
 namespace generate {
 
 using namespace console;
-
-const char* const GenerateHelp = R"(Usage: gridelle-crosswords [--db FILE] generate WxH [OPTIONS]
-
-Makes new crosswords of W columns and H rows (5 to 35 each): pictures of a
-few smooth shapes whose clues have one picture, in the grade asked. The same
-size, grade, seed and --symmetric give the same crossword. Each crossword is
-written as a .non text (the default), an XML puzzle or a game ID, to standard
-output or -o FILE; with --db FILE they are appended to that database instead,
-with the note "Generated", checked like any import.
-
-Options:
-  --grade G        1 (easy) to 5 (hard); default 3 (see grade)
-  --count N        how many; crossword k takes seed S + k - 1; default 1
-  --seed S         a number; default one from the clock, which is printed
-  --symmetric      pictures mirrored left to right
-  --format FORMAT  non, xml or id; several crosswords need xml or id
-  -o FILE          the file to write (replaced whole, or left as it was)
-  --guessing       with --db: accept grades 4 and 5, which line logic alone
-                   does not settle
-  --duplicate      with --db: accept clues that are already in the database
-)";
-
-const char* const GradeHelp = R"(Usage: gridelle-crosswords [--db FILE] grade N|FILE|ID...
-
-Prints the grade of record N of the database, or of each puzzle of a FILE or
-game ID (see import), from 1 (easy) to 5 (hard), by what solving it takes:
-  1  line logic settles every cell in a few rounds
-  2  line logic, in more rounds
-  3  line logic, in many rounds (a long chain from line to crossing line)
-  4  line logic stalls; one or two tries of probing settle the rest
-  5  probing again and again, or a search that has to guess
-A round of line logic solves every line against what the rounds before it
-settled. A crossword without exactly one picture has no grade (status 1).
-)";
 
 namespace {
 
@@ -328,21 +296,12 @@ int grade(commands::Database db, const QStringList& args)
         } else {
             QByteArray bytes;
             QString reason;
-            if (input == QLatin1String("-")) {
+            if (input == QLatin1String("-"))
                 name = QStringLiteral("standard input");
-                if (!readStandardInput(&bytes)) {
-                    err(QStringLiteral("standard input cannot be read\n"));
-                    status = std::max<int>(status, FileError);
-                    continue;
-                }
-            } else if (!QFileInfo::exists(input) && gameId.match(input).hasMatch()) {
+            if (input != QLatin1String("-") && !QFileInfo::exists(input) && gameId.match(input).hasMatch())
                 bytes = input.toUtf8();
-            } else if (!platform::readPath(input, &bytes)) {
-                err(QStringLiteral("%1: %2\n").arg(input, QFileInfo::exists(input) ? QStringLiteral("cannot be read")
-                                                                                 : QStringLiteral("no such file")));
-                status = std::max<int>(status, FileError);
+            else if (!commands::readInput(input, &bytes, &status))
                 continue;
-            }
             if (!importers::parseAll(bytes, &puzzles, &reason)) {
                 err(QStringLiteral("%1: refused: %2\n").arg(name, reason));
                 status = std::max<int>(status, Problems);
@@ -367,7 +326,7 @@ bool printGrades(const commands::Database& db)
     if (!reader.open(db.path))
         return false;
     // Records are graded a block at a time on every core, and printed in order.
-    constexpr int Block = 2048;
+    constexpr int Block = 4096;
     const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<QByteArray> lines;
     std::vector<QString> texts;
@@ -379,10 +338,11 @@ bool printGrades(const commands::Database& db)
         while (int(lines.size()) < Block && (more = reader.next(&line)))
             lines.push_back(line);
         texts.assign(lines.size(), QString());
-        const std::size_t used = lines.size() > 64 ? std::size_t(threads) : 1;
+        const int used = lines.size() > 64 ? threads : 1;
+        std::atomic<std::size_t> next{0};
         // Records without one picture are verify's to report.
-        auto work = [&](std::size_t from) {
-            for (std::size_t i = from; i < lines.size(); i += used) {
+        auto work = [&] {
+            for (std::size_t i; (i = next++) < lines.size();) {
                 solver::Clues clues;
                 if (!importers::cluesFromRecord(recordfile::recordOfLine(lines[i]), &clues))
                     continue;
@@ -392,16 +352,13 @@ bool printGrades(const commands::Database& db)
             }
         };
         std::vector<std::thread> workers;
-        std::size_t started = 1;
         try {
-            for (; started < used; ++started)
-                workers.emplace_back(work, started);
+            while (int(workers.size()) + 1 < used)
+                workers.emplace_back(work);
         } catch (const std::system_error&) {
-            // No more threads to be had: this one takes the rest.
+            // No more threads to be had: those there share the work.
         }
-        for (std::size_t t = started; t < used; ++t)
-            work(t);
-        work(0);
+        work();
         for (std::thread& w : workers)
             w.join();
         QString block;

@@ -1,7 +1,7 @@
 #pragma once
 // The tool's commands of new crosswords and of grades: generate, grade, and
 // the grade lines that verify and show print.
-#include "Commands.h"
+#include "Inputs.h"
 
 #include "core/crossword/grade.h"
 
@@ -9,9 +9,6 @@
 #include <QStringList>
 
 namespace generate {
-
-extern const char* const GenerateHelp;
-extern const char* const GradeHelp;
 
 // db.path is empty when no database was named: the crosswords then go to
 // standard output or -o FILE.

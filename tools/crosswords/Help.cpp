@@ -1,6 +1,5 @@
 #include "Help.h"
 
-#include "Generate.h"
 
 namespace help {
 
@@ -88,6 +87,40 @@ Options:
   --solved FILE  the list of solved crosswords to read instead
 )";
 
+const char* const Generate = R"(Usage: gridelle-crosswords [--db FILE] generate WxH [OPTIONS]
+
+Makes new crosswords of W columns and H rows (5 to 35 each): pictures of a
+few smooth shapes whose clues have one picture, in the grade asked. The same
+size, grade, seed and --symmetric give the same crossword. Each crossword is
+written as a .non text (the default), an XML puzzle or a game ID, to standard
+output or -o FILE; with --db FILE they are appended to that database instead,
+with the note "Generated", checked like any import.
+
+Options:
+  --grade G        1 (easy) to 5 (hard); default 3 (see grade)
+  --count N        how many; crossword k takes seed S + k - 1; default 1
+  --seed S         a number; default one from the clock, which is printed
+  --symmetric      pictures mirrored left to right
+  --format FORMAT  non, xml or id; several crosswords need xml or id
+  -o FILE          the file to write (replaced whole, or left as it was)
+  --guessing       with --db: accept grades 4 and 5, which line logic alone
+                   does not settle
+  --duplicate      with --db: accept clues that are already in the database
+)";
+
+const char* const Grade = R"(Usage: gridelle-crosswords [--db FILE] grade N|FILE|ID...
+
+Prints the grade of record N of the database, or of each puzzle of a FILE or
+game ID (see import), from 1 (easy) to 5 (hard), by what solving it takes:
+  1  line logic settles every cell in a few rounds
+  2  line logic, in more rounds
+  3  line logic, in many rounds (a long chain from line to crossing line)
+  4  line logic stalls; one or two tries of probing settle the rest
+  5  probing again and again, or a search that has to guess
+A round of line logic solves every line against what the rounds before it
+settled. A crossword without exactly one picture has no grade (status 1).
+)";
+
 const char* const Build = R"(Usage: gridelle-crosswords build DIR -o FILE [--date MM-DD-YYYY]
 
 Writes a new database from the drawn pictures DIR/*.txt, smallest board first.
@@ -124,7 +157,7 @@ QString text(const QString& command)
 {
     if (command.isEmpty())
         return QString::fromUtf8(Overview);
-    const char* const texts[] = {Verify, Import, Export, Show, Build, Check, Help, generate::GenerateHelp, generate::GradeHelp};
+    const char* const texts[] = {Verify, Import, Export, Show, Build, Check, Help, Generate, Grade};
     const qsizetype i = commands().indexOf(command);
     return i < 0 ? QString() : QString::fromUtf8(texts[i]);
 }

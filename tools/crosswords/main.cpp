@@ -6,6 +6,7 @@
 
 #include "core/crossword/database.h"
 #include "core/platform/DataFiles.h"
+#include "core/platform/FileAccess.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -78,6 +79,10 @@ int run(const QStringList& arguments)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    platform::setLockWait([](bool first) {
+        if (first)
+            err(QStringLiteral("gridelle-crosswords: waiting for another writer of the folder to finish\n"));
+    });
     const int status = run(app.arguments());
     if (!finish()) {
         err(QStringLiteral("gridelle-crosswords: standard output cannot be written\n"));

@@ -171,7 +171,7 @@ void editorDrawing(EditorWindow* ed)
         }
         ++row;
     }
-    for (int wait = 0; wait < 500 && ed->shownVerdict() == extras::Verdict::Checking; ++wait)
+    for (int wait = 0; wait < 500 && ed->shownVerdict() == authoring::ClueVerdict::Checking; ++wait)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 

@@ -22,7 +22,8 @@ Entry entryRule(const QString& text)
 void ClueSheet::setText(int cell, const QString& text)
 {
     texts_[cell] = text;
-    values_[cell] = grid::cellValue(text);
+    typed_[cell] = grid::cellValue(text);
+    values_[cell] = codec::storedClue(typed_[cell]);
 }
 
 EntryOutcome ClueSheet::enter(int cell, const QString& answer)
@@ -37,17 +38,18 @@ EntryOutcome ClueSheet::enter(int cell, const QString& answer)
 void ClueSheet::clear()
 {
     texts_.fill(QString());
+    typed_.fill(0);
     values_.fill(0);
 }
 
-void ClueSheet::setValues(const std::array<int, grid::ClueCells>& values)
+void ClueSheet::setValues(const grid::Values& values)
 {
     for (int i = 0; i < grid::ClueCells; ++i)
         setText(i, values[i] == 0 ? QString() : QString::number(values[i]));
 }
 
-database::CrosswordRecord buildRecord(const Values& values, const QString& date, const QString& typedNote,
-                                  const QString& anonymousNote)
+database::CrosswordRecord buildRecord(const grid::Values& values, const QString& date, const QString& typedNote,
+                                      const QString& anonymousNote)
 {
     return {date, typedNote.isEmpty() ? anonymousNote : typedNote, codec::CluesToCode(values)};
 }

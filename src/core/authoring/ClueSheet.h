@@ -29,8 +29,12 @@ struct EntryOutcome {
 class ClueSheet {
 public:
     const QString& text(int cell) const { return texts_[cell]; }
-    double value(int cell) const { return values_[cell]; }
-    const Values& values() const { return values_; }
+    // The number the cell's text begins with, as typed.
+    double value(int cell) const { return typed_[cell]; }
+    const TypedNumbers& typedNumbers() const { return typed_; }
+    // The clues as the crossword holds them: a number the clue code cannot
+    // hold (a fraction, a negative one, one above 35) is an empty cell.
+    const grid::Values& values() const { return values_; }
 
     void setText(int cell, const QString& text);
     // One answer of the cell prompt: a non-empty answer becomes the text as
@@ -39,19 +43,21 @@ public:
     EntryOutcome enter(int cell, const QString& answer);
     // Every cell empty.
     void clear();
-    // The clues of a stored crossword: an empty cell for 0, else the number.
-    void setValues(const std::array<int, grid::ClueCells>& values);
+    // The clues of a crossword: an empty cell for 0, else the number.
+    void setValues(const grid::Values& values);
 
-    GridCheck check() const { return authoring::check(values_); }
+    // The rule of the colours and the save button, on the numbers as typed.
+    GridCheck check() const { return authoring::check(typed_); }
 
 private:
     std::array<QString, grid::ClueCells> texts_;
-    Values values_{};
+    TypedNumbers typed_{};
+    grid::Values values_{};
 };
 
 // The record saved on `date` (month-day-year): the note as typed, or
 // `anonymousNote` when none was typed, and the clue code of the values.
-database::CrosswordRecord buildRecord(const Values& values, const QString& date, const QString& typedNote,
-                                  const QString& anonymousNote);
+database::CrosswordRecord buildRecord(const grid::Values& values, const QString& date, const QString& typedNote,
+                                      const QString& anonymousNote);
 
 } // namespace authoring

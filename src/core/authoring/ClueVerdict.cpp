@@ -11,33 +11,31 @@
 #include <vector>
 #include <thread>
 
-namespace extras {
+namespace authoring {
 
-int verdictText(Verdict verdict)
+int verdictText(ClueVerdict verdict)
 {
     switch (verdict) {
-    case Verdict::LineLogic: return extratext::VerdictLineLogic;
-    case Verdict::NeedsGuessing: return extratext::VerdictGuessing;
-    case Verdict::Several: return extratext::VerdictSeveral;
-    case Verdict::NoPicture: return extratext::VerdictNoPicture;
-    case Verdict::LineTooLong: return extratext::VerdictLineTooLong;
-    case Verdict::TotalsDiffer: return extratext::VerdictTotalsDiffer;
-    case Verdict::NoClues: return extratext::VerdictNoClues;
-    case Verdict::Checking: return extratext::VerdictChecking;
-    case Verdict::TooHard: return extratext::VerdictTooHard;
+    case ClueVerdict::LineLogic: return extratext::VerdictLineLogic;
+    case ClueVerdict::NeedsGuessing: return extratext::VerdictGuessing;
+    case ClueVerdict::Several: return extratext::VerdictSeveral;
+    case ClueVerdict::NoPicture: return extratext::VerdictNoPicture;
+    case ClueVerdict::LineTooLong: return extratext::VerdictLineTooLong;
+    case ClueVerdict::TotalsDiffer: return extratext::VerdictTotalsDiffer;
+    case ClueVerdict::NoClues: return extratext::VerdictNoClues;
+    case ClueVerdict::Checking: return extratext::VerdictChecking;
+    case ClueVerdict::TooHard: return extratext::VerdictTooHard;
     }
     return extratext::VerdictChecking;
 }
 
-Verdict precheck(const grid::Values& values)
+ClueVerdict precheck(const grid::Values& values)
 {
-    authoring::Values typed{};
-    std::copy(values.begin(), values.end(), typed.begin());
-    const authoring::GridCheck editor = authoring::check(typed);
+    const GridCheck editor = check(values);
     if (editor.tooLong)
-        return Verdict::LineTooLong;
+        return ClueVerdict::LineTooLong;
     if (editor.sumsDiffer)
-        return Verdict::TotalsDiffer;
+        return ClueVerdict::TotalsDiffer;
     bool anyUsed = false;
     for (int line = 0; line < grid::Lines; ++line) {
         const bool used = cluelines::lineUsed(values, line);
@@ -45,60 +43,60 @@ Verdict precheck(const grid::Values& values)
         for (int k = 0; k < grid::Places; ++k) {
             const int v = values[grid::Places * line + k];
             if (v < 0 || (v != 0 && !used))
-                return Verdict::NoPicture;
+                return ClueVerdict::NoPicture;
         }
     }
     if (!anyUsed)
-        return Verdict::NoClues;
-    return Verdict::Checking;
+        return ClueVerdict::NoClues;
+    return ClueVerdict::Checking;
 }
 
-Verdict verdictOf(const solver::Result& result)
+ClueVerdict verdictOf(const solver::Result& result)
 {
     switch (result.outcome) {
-    case solver::Outcome::Contradiction: return Verdict::NoPicture;
-    case solver::Outcome::Unique: return result.byLineLogic ? Verdict::LineLogic : Verdict::NeedsGuessing;
-    case solver::Outcome::Several: return Verdict::Several;
-    case solver::Outcome::TimedOut: return Verdict::TooHard;
+    case solver::Outcome::Contradiction: return ClueVerdict::NoPicture;
+    case solver::Outcome::Unique: return result.byLineLogic ? ClueVerdict::LineLogic : ClueVerdict::NeedsGuessing;
+    case solver::Outcome::Several: return ClueVerdict::Several;
+    case solver::Outcome::TimedOut: return ClueVerdict::TooHard;
     }
-    return Verdict::TooHard;
+    return ClueVerdict::TooHard;
 }
 
 namespace {
 // Clues the precheck let through: used columns, but maybe no used row.
-Verdict solveFor(const solver::Clues& clues, int timeLimitMs)
+ClueVerdict solveFor(const solver::Clues& clues, int timeLimitMs)
 {
     if (clues.width == 0 || clues.height == 0)
-        return Verdict::NoPicture; // clues on one side only: totals would differ
+        return ClueVerdict::NoPicture; // clues on one side only: totals would differ
     solver::Options options;
     options.timeLimitMs = timeLimitMs;
     return verdictOf(solver::solve(clues, options));
 }
 } // namespace
 
-Verdict verdictFor(const grid::Values& values, int timeLimitMs)
+ClueVerdict verdictFor(const grid::Values& values, int timeLimitMs)
 {
-    const Verdict first = precheck(values);
-    if (first != Verdict::Checking)
+    const ClueVerdict first = precheck(values);
+    if (first != ClueVerdict::Checking)
         return first;
     return solveFor(cluelines::boardClues(values), timeLimitMs);
 }
 
 // The workers' way back: answers wait here under the mutex, and the link is
 // cut when the check goes, so a late worker posts to nothing.
-struct VerdictCheck::Link {
+struct ClueVerdictCheck::Link {
     std::mutex mutex;
-    VerdictCheck* owner = nullptr;
-    std::vector<std::pair<unsigned long long, Verdict>> answers;
+    ClueVerdictCheck* owner = nullptr;
+    std::vector<std::pair<unsigned long long, ClueVerdict>> answers;
 };
 
-VerdictCheck::VerdictCheck(QObject* parent, int frameMs, int searchMs)
+ClueVerdictCheck::ClueVerdictCheck(QObject* parent, int frameMs, int searchMs)
     : QObject(parent), frameMs_(frameMs), searchMs_(searchMs), link_(std::make_shared<Link>())
 {
     link_->owner = this;
 }
 
-VerdictCheck::~VerdictCheck()
+ClueVerdictCheck::~ClueVerdictCheck()
 {
     // A running solve cannot be stopped; it ends within searchMs and its
     // answer is dropped.
@@ -106,21 +104,21 @@ VerdictCheck::~VerdictCheck()
     link_->owner = nullptr;
 }
 
-Verdict VerdictCheck::check(const grid::Values& values)
+ClueVerdict ClueVerdictCheck::check(const grid::Values& values)
 {
     ++generation_;
     waiting_ = false;
     current_ = precheck(values);
-    if (current_ != Verdict::Checking)
+    if (current_ != ClueVerdict::Checking)
         return current_;
     solver::Clues clues = cluelines::boardClues(values);
     // A budget of 0 would mean no limit at all to the solver.
-    const Verdict quick = frameMs_ > 0 ? solveFor(clues, frameMs_) : Verdict::TooHard;
-    if (quick != Verdict::TooHard) {
+    const ClueVerdict quick = frameMs_ > 0 ? solveFor(clues, frameMs_) : ClueVerdict::TooHard;
+    if (quick != ClueVerdict::TooHard) {
         current_ = quick;
         return current_;
     }
-    current_ = Verdict::Checking;
+    current_ = ClueVerdict::Checking;
     waitingClues_ = std::move(clues);
     waitingGeneration_ = generation_;
     waiting_ = true;
@@ -129,24 +127,24 @@ Verdict VerdictCheck::check(const grid::Values& values)
     return current_;
 }
 
-void VerdictCheck::startWorker()
+void ClueVerdictCheck::startWorker()
 {
     working_ = true;
     waiting_ = false;
     std::thread([link = link_, clues = std::move(waitingClues_), generation = waitingGeneration_,
                  limit = searchMs_] {
-        const Verdict verdict = solveFor(clues, limit);
+        const ClueVerdict verdict = solveFor(clues, limit);
         std::lock_guard lock(link->mutex);
-        if (VerdictCheck* owner = link->owner) {
+        if (ClueVerdictCheck* owner = link->owner) {
             link->answers.emplace_back(generation, verdict);
             QMetaObject::invokeMethod(owner, "collectAnswers", Qt::QueuedConnection);
         }
     }).detach();
 }
 
-void VerdictCheck::collectAnswers()
+void ClueVerdictCheck::collectAnswers()
 {
-    std::vector<std::pair<unsigned long long, Verdict>> answers;
+    std::vector<std::pair<unsigned long long, ClueVerdict>> answers;
     {
         std::lock_guard lock(link_->mutex);
         answers.swap(link_->answers);
@@ -155,7 +153,7 @@ void VerdictCheck::collectAnswers()
         workerDone(generation, verdict);
 }
 
-void VerdictCheck::workerDone(unsigned long long generation, Verdict verdict)
+void ClueVerdictCheck::workerDone(unsigned long long generation, ClueVerdict verdict)
 {
     working_ = false;
     if (waiting_) {
@@ -168,4 +166,4 @@ void VerdictCheck::workerDone(unsigned long long generation, Verdict verdict)
     emit settled(verdict);
 }
 
-} // namespace extras
+} // namespace authoring

@@ -15,12 +15,14 @@ LineLook lookOf(double need)
     return LineLook::Normal;
 }
 
-GridCheck check(const Values& values)
+namespace {
+template <class Number>
+GridCheck checkOf(const std::array<Number, grid::ClueCells>& values)
 {
     GridCheck result;
     grid::ClueTotals<double> totals;
     for (int n = 0; n < grid::Lines; ++n) {
-        const std::span<const double, grid::Places> line(values.data() + grid::Places * n, grid::Places);
+        const std::span<const Number, grid::Places> line(values.data() + grid::Places * n, grid::Places);
         const LineLook look = lookOf(grid::lineNeed(line));
         result.lines[n] = look;
         if (look == LineLook::TooLong)
@@ -31,6 +33,17 @@ GridCheck check(const Values& values)
     result.rowSum = totals.rows;
     result.sumsDiffer = !totals.agree();
     return result;
+}
+} // namespace
+
+GridCheck check(const TypedNumbers& numbers)
+{
+    return checkOf(numbers);
+}
+
+GridCheck check(const grid::Values& values)
+{
+    return checkOf(values);
 }
 
 } // namespace authoring

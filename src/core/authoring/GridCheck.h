@@ -7,8 +7,10 @@
 
 namespace authoring {
 
-// The values of the 700 clue cells, as typed: fractions and negatives too.
-using Values = std::array<double, grid::ClueCells>;
+// The numbers the 700 clue cells' texts begin with, as typed: fractions and
+// negatives too. Not clue values (grid::Values): those are what a crossword
+// stores.
+using TypedNumbers = std::array<double, grid::ClueCells>;
 
 enum class LineLook { Normal, Full, TooLong };
 
@@ -25,6 +27,8 @@ struct GridCheck {
 };
 
 // Numbers are compared as they come, fractions included.
-GridCheck check(const Values& values);
+GridCheck check(const TypedNumbers& numbers);
+// The same rule on the clues of a crossword.
+GridCheck check(const grid::Values& values);
 
 } // namespace authoring

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace extras {
+namespace authoring {
 
 std::array<int, grid::Places> lineCluesFromPicture(const Drawing& picture, int line, bool* overfull)
 {
@@ -47,4 +47,4 @@ void redrawLines(const Drawing& picture, int cell, grid::Values* values)
     putLine(picture, grid::Size + grid::boardRow(cell), values, nullptr);
 }
 
-} // namespace extras
+} // namespace authoring

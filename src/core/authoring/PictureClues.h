@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-namespace extras {
+namespace authoring {
 
 // The drawn picture, board cell by board cell: true is filled.
 using Drawing = std::array<bool, grid::BoardCells>;
@@ -28,4 +28,4 @@ std::array<int, grid::Places> lineCluesFromPicture(const Drawing& picture, int l
 // drawn; the other lines keep theirs.
 void redrawLines(const Drawing& picture, int cell, grid::Values* values);
 
-} // namespace extras
+} // namespace authoring

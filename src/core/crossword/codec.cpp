@@ -1,18 +1,27 @@
 #include "core/crossword/codec.h"
 
-#include <cmath>
-
 namespace codec {
 
-QString CluesToCode(const std::array<double, ClueCount>& values)
+namespace {
+template <class Number>
+QString codeOf(const std::array<Number, ClueCount>& values)
 {
     QString code;
     code.reserve(ClueCount);
-    for (double v : values) {
-        const bool whole = std::isfinite(v) && v >= 0 && v <= 35 && v == std::floor(v);
-        code.append(QChar(whole ? Table[int(v)] : ' '));
-    }
+    for (const Number v : values)
+        code.append(QChar(Table[storedClue(v)]));
     return code;
+}
+} // namespace
+
+QString CluesToCode(const std::array<double, ClueCount>& values)
+{
+    return codeOf(values);
+}
+
+QString CluesToCode(const grid::Values& values)
+{
+    return codeOf(values);
 }
 
 int CodeToClue(const QString& code, int p)
@@ -26,9 +35,9 @@ int CodeToClue(const QString& code, int p)
     return 0;
 }
 
-std::array<int, ClueCount> decodeAll(const QString& code)
+grid::Values decodeAll(const QString& code)
 {
-    std::array<int, ClueCount> values{};
+    grid::Values values{};
     for (int i = 0; i < ClueCount; ++i)
         values[i] = CodeToClue(code, i + 1);
     return values;

@@ -115,6 +115,8 @@ CrosswordRecord readRecordFrom(const QString& file, double n)
             continue;
         const void* hit = memchr(p, '\n', size_t(end - p));
         const char* stop = hit ? static_cast<const char*>(hit) : end;
+        if (bytes.size() + (stop - p) > MaxRecordLine + 1) // and a CR
+            return record; // damaged: read as a record of empty fields
         bytes.append(p, stop - p);
         ended = hit != nullptr;
     }

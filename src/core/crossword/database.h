@@ -7,6 +7,10 @@ namespace database {
 
 inline const QString DatabaseFile = QStringLiteral("Settings\\gddb1.gdc");
 
+// No record comes near this length (a record is some 720 bytes): a longer
+// line is a damaged record, and no reader keeps more of it than this.
+constexpr qsizetype MaxRecordLine = qsizetype(16) << 20;
+
 struct CrosswordRecord {
     QString date;  // month-day-year, "11-27-2002"
     QString note;

@@ -315,7 +315,7 @@ Failure generate(const Request& request, Crossword* crossword)
                 crossword->attempts = attempt;
                 return Failure::None;
             }
-            if (g.lineOpen == 0 || (g.lineOpen > 0 && g.probeOpen == 0))
+            if (g.lineOpen == 0 || (!options.lineLogicOnly && g.probeOpen == 0))
                 break; // settled, in another grade: turning more cells seldom helps
             const int cell = pickOpen(g.settled, random);
             if (cell < 0 || cell >= cells)

@@ -50,7 +50,7 @@ Failure generate(const Request& request, Crossword* crossword);
 // How much a picture looks like a picture and not like noise: the share of
 // its cells that agree with more than half of their neighbours (eight inside
 // the board, five on an edge, three in a corner). Noise of black share 0.5
-// scores about 0.36, a few plain shapes above 0.9.
+// scores about 0.4 (0.36 inside the board), a few plain shapes above 0.9.
 double pictureLikeness(int width, int height, const solver::Picture& cells);
 
 // The share of black cells.

@@ -4,7 +4,7 @@
 // subtrees without a picture, proving the same dead end again and again.
 // Here every contradiction is traced back through the lines that led to it
 // and kept as a clause over cells, so no dead end is entered twice.
-#include "core/crossword/solver.h"
+#include "core/crossword/solver_types.h"
 
 #include <atomic>
 #include <chrono>

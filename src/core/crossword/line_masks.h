@@ -1,7 +1,7 @@
 #pragma once
 // One line of a crossword as bit masks: the exact line logic every search
 // here is built on.
-#include "core/crossword/solver.h"
+#include "core/crossword/solver_types.h"
 
 #include <cstdint>
 #include <vector>

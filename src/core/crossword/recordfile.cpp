@@ -4,6 +4,7 @@
 #include "core/platform/FileAccess.h"
 #include "core/platform/Fields.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace recordfile {
@@ -47,28 +48,51 @@ bool LineReader::fill()
 bool LineReader::next(QByteArray* line, LineEnd* end)
 {
     line->clear();
+    cut_ = false;
+    // Keeps at most MaxRecordLine bytes; the rest of a longer line is
+    // passed over, only its last byte noted (a CR of its line end).
+    char last = 0;
+    auto keep = [&](const char* from, qsizetype size) {
+        if (size <= 0)
+            return;
+        last = from[size - 1];
+        const qsizetype room = database::MaxRecordLine + 1 - line->size(); // and a CR
+        if (size > room) {
+            cut_ = true;
+            size = room;
+        }
+        line->append(from, size);
+    };
     for (;;) {
         const char* start = buffer_.get() + begin_;
         const void* hit = std::memchr(start, '\n', size_t(end_ - begin_));
         if (hit) {
             const char* stop = static_cast<const char*>(hit);
-            line->append(start, stop - start);
+            keep(start, stop - start);
             begin_ = stop - buffer_.get() + 1;
-            const bool crlf = line->endsWith('\r');
-            if (crlf)
+            const bool crlf = last == '\r';
+            if (crlf && !cut_)
                 line->chop(1);
+            if (line->size() > database::MaxRecordLine) {
+                cut_ = true;
+                line->truncate(database::MaxRecordLine);
+            }
             if (end)
                 *end = crlf ? CrLf : Lf;
             return true;
         }
         // A line longer than the buffer is gathered piece by piece.
         if (begin_ == 0 && end_ == BufferSize) {
-            line->append(start, end_);
+            keep(start, end_);
             begin_ = end_ = 0;
         }
         if (!fill()) {
-            line->append(buffer_.get() + begin_, end_ - begin_);
+            keep(buffer_.get() + begin_, end_ - begin_);
             begin_ = end_ = 0;
+            if (line->size() > database::MaxRecordLine) {
+                cut_ = true;
+                line->truncate(database::MaxRecordLine);
+            }
             if (line->isEmpty())
                 return false;
             if (end)
@@ -100,14 +124,21 @@ int countRecords(const QString& path)
     return reader.failed() ? -1 : count;
 }
 
-bool readRecord(const QString& path, int n, database::CrosswordRecord* record)
+bool readRecord(const QString& path, int n, database::CrosswordRecord* record, bool* tooLong)
 {
+    if (tooLong)
+        *tooLong = false;
     LineReader reader;
     if (n < 1 || !reader.open(path))
         return false;
     QByteArray line;
     for (int k = 1; reader.next(&line); ++k) {
         if (k == n) {
+            if (reader.cut()) {
+                if (tooLong)
+                    *tooLong = true;
+                return false;
+            }
             *record = recordOfLine(line);
             return true;
         }
@@ -117,15 +148,25 @@ bool readRecord(const QString& path, int n, database::CrosswordRecord* record)
 
 bool appendRecord(const QString& path, const database::CrosswordRecord& record)
 {
-    const QByteArray line = platform::encode(database::recordText(record));
+    int first = 0;
+    return appendRecords(path, {record}, &first);
+}
+
+bool appendRecords(const QString& path, const QList<database::CrosswordRecord>& records, int* firstNumber)
+{
+    QByteArray lines;
+    for (const database::CrosswordRecord& record : records)
+        lines += platform::encode(database::recordText(record));
     // A last line without its CR LF gets one first, so the new record never
     // runs on from it.
-    return platform::appendToFile(path, [&line](int last) {
+    return platform::appendToFile(path, [&](int last) {
+        // Under the folder's lock: no other writer moves the count now.
+        *firstNumber = (last < 0 ? 0 : std::max(0, countRecords(path))) + 1;
         if (last == '\r')
-            return '\n' + line;
+            return '\n' + lines;
         if (last >= 0 && last != '\n')
-            return "\r\n" + line;
-        return line;
+            return "\r\n" + lines;
+        return lines;
     });
 }
 

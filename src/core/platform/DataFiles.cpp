@@ -52,15 +52,23 @@ bool rewriteFile(const QString& name, const QByteArray& bytes)
     return rewritePath(resolve(name), bytes);
 }
 
+bool updateFile(const QString& name, const std::function<bool(const QByteArray* old, QByteArray* bytes)>& change)
+{
+    return changeFile(resolve(name), change);
+}
+
 bool appendFile(const QString& name, const QByteArray& bytes)
 {
     return appendPath(resolve(name), bytes);
 }
 
-bool readPath(const QString& path, QByteArray* bytes)
+bool readPath(const QString& path, QByteArray* bytes, bool* tooLarge)
 {
     ReadableFile file(path);
-    return file.readAll(bytes);
+    const bool read = file.readAll(bytes);
+    if (tooLarge)
+        *tooLarge = file.tooLarge();
+    return read;
 }
 
 bool rewritePath(const QString& path, const QByteArray& bytes)

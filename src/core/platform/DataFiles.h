@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 // The path of a data file below the current working directory. Each
@@ -24,6 +26,11 @@ bool readFile(const QString& name, QByteArray* bytes);
 // kill at the wrong moment can cut it there.
 bool rewriteFile(const QString& name, const QByteArray& bytes);
 
+// Rewrites the file from its present bytes (null when there is no file) as
+// one step that no other copy of the program comes between; nothing is
+// written when `change` gives false.
+bool updateFile(const QString& name, const std::function<bool(const QByteArray* old, QByteArray* bytes)>& change);
+
 // Appends to the file, creating it in an existing folder: afterwards (also
 // after a kill) the file holds the new bytes whole or not at all, and every
 // earlier byte as it was. In place when the folder takes no new file: a
@@ -35,7 +42,7 @@ bool appendLines(const QString& name, const QByteArray& lines);
 
 // The same three on a path as the user typed it (absolute or relative to the
 // working directory), for the crosswords tool, which takes the author's paths.
-bool readPath(const QString& path, QByteArray* bytes);
+bool readPath(const QString& path, QByteArray* bytes, bool* tooLarge = nullptr);
 bool rewritePath(const QString& path, const QByteArray& bytes);
 bool appendPath(const QString& path, const QByteArray& bytes);
 

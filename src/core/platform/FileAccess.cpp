@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <ctime>
 #include <dirent.h>
@@ -71,24 +74,39 @@ QByteArray nameOf(const QByteArray& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
+std::function<void(bool first)>& lockWait()
+{
+    static std::function<void(bool)> wait;
+    return wait;
+}
+
 // Every writer of a folder holds this while it writes, so that two copies of
 // the program never append over each other, and a temporary met while it is
-// held was left by a writer that died. Waits a little, never for ever.
+// held was left by a writer that died. A writer never goes on without it: it
+// waits for the other writer, and gives up (writing nothing) only after
+// GiveUpAfter.
 class FolderLock {
 public:
+    static constexpr int PauseMs = 10;
+    static constexpr int GiveUpAfterMs = 120 * 1000;
+
     explicit FolderLock(const QByteArray& folder)
     {
         fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0)
             return;
-        for (int attempt = 0; attempt < 300; ++attempt) {
+        for (int waited = 0; waited <= GiveUpAfterMs; waited += PauseMs) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
                 held_ = true;
                 return;
             }
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return; // a file system without locks
-            const timespec pause{0, 10 * 1000 * 1000};
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                unlockable_ = true; // a file system without locks
+                return;
+            }
+            if (lockWait())
+                lockWait()(waited == 0);
+            const timespec pause{0, PauseMs * 1000 * 1000};
             ::nanosleep(&pause, nullptr);
         }
     }
@@ -100,10 +118,13 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     bool held() const { return held_; }
+    // Whether a write may go on: under the lock, or where there are no locks.
+    bool mayWrite() const { return held_ || unlockable_ || fd_ < 0; }
 
 private:
     int fd_ = -1;
     bool held_ = false;
+    bool unlockable_ = false;
 };
 
 bool isLetter(char c)
@@ -254,20 +275,6 @@ bool rewriteInPlace(const QByteArray& target, const QByteArray& bytes)
     return ::close(fd) == 0 && written;
 }
 
-// In a folder that takes no new file: appended in place and cut back to the
-// old length when the write fails.
-bool appendInPlace(const QByteArray& target, const QByteArray& bytes)
-{
-    struct stat st;
-    const int fd = openRegular(target, O_WRONLY | O_APPEND, &st);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, bytes.constData(), bytes.size());
-    if (!written)
-        (void)!::ftruncate(fd, st.st_size);
-    return ::close(fd) == 0 && written;
-}
-
 // Copies the first `size` bytes of `from` to `to` in the kernel where it can.
 // The disk starts on each piece while the next one is copied: the rename
 // would otherwise wait for all of it to be handed over at once.
@@ -301,6 +308,100 @@ bool copyBytes(int from, int to, qint64 size)
     return true;
 }
 
+// ---- The append journal ----------------------------------------------------
+// An append writes its bytes to "name.journal" first, then to the end of the
+// file, then removes the journal. A journal that is whole names the file (by
+// device and inode), its size before the append and the bytes appended: a
+// reader that meets one reads the file only up to that size (the old file),
+// and the next writer finishes the append before its own. A journal cut
+// short was written before the file was touched, and counts for nothing.
+
+constexpr char JournalMagic[8] = {'G', 'R', 'D', 'J', 'R', 'N', 'L', '1'};
+
+struct JournalHead {
+    char magic[8];
+    quint64 device;
+    quint64 inode;
+    quint64 oldSize;
+    quint64 added;
+    quint64 check; // over the fields above and the bytes
+};
+
+quint64 journalCheck(const JournalHead& head, const char* bytes, qint64 size)
+{
+    // FNV-1a, 64 bits: a cut or torn journal fails it.
+    quint64 h = 14695981039346656037ull;
+    auto mix = [&h](const char* p, qint64 n) {
+        for (qint64 i = 0; i < n; ++i) {
+            h ^= static_cast<unsigned char>(p[i]);
+            h *= 1099511628211ull;
+        }
+    };
+    mix(reinterpret_cast<const char*>(&head), qint64(offsetof(JournalHead, check)));
+    mix(bytes, size);
+    return h;
+}
+
+QByteArray journalOf(const QByteArray& file)
+{
+    return file + ".journal";
+}
+
+// The whole journal beside `file`, when there is one that is whole.
+bool readJournal(const QByteArray& file, JournalHead* head, QByteArray* bytes)
+{
+    const int fd = ::open(journalOf(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool whole = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= qint64(sizeof(JournalHead))
+        && st.st_size <= MaxWholeRead) {
+        QByteArray all(qsizetype(st.st_size), Qt::Uninitialized);
+        qint64 got = 0;
+        while (got < all.size()) {
+            const ssize_t n = ::pread(fd, all.data() + got, size_t(all.size() - got), got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (got == all.size()) {
+            std::memcpy(head, all.constData(), sizeof(JournalHead));
+            const qint64 size = all.size() - qint64(sizeof(JournalHead));
+            whole = std::memcmp(head->magic, JournalMagic, sizeof JournalMagic) == 0 && head->added == quint64(size)
+                    && head->check == journalCheck(*head, all.constData() + sizeof(JournalHead), size);
+            if (whole && bytes)
+                *bytes = all.mid(sizeof(JournalHead));
+        }
+    }
+    ::close(fd);
+    return whole;
+}
+
+bool journalNames(const JournalHead& head, const struct stat& st)
+{
+    return head.device == quint64(st.st_dev) && head.inode == quint64(st.st_ino);
+}
+
+// Under the lock, before a write: finishes an append that a killed writer
+// left cut (its journal is whole) and removes any journal. `fd` is the file
+// open for writing; *st is brought up to date.
+bool settleJournal(const QByteArray& file, int fd, struct stat* st)
+{
+    JournalHead head;
+    QByteArray bytes;
+    if (readJournal(file, &head, &bytes) && journalNames(head, *st) && quint64(st->st_size) >= head.oldSize) {
+        if (!writeAll(fd, bytes.constData(), bytes.size(), off_t(head.oldSize))
+            || ::ftruncate(fd, off_t(head.oldSize + head.added)) != 0 || ::fstat(fd, st) != 0)
+            return false; // the journal stays for the next one
+    }
+    if (::unlink(journalOf(file).constData()) != 0 && errno != ENOENT)
+        return false;
+    return true;
+}
+
 // Whether an existing file may be written: a regular file its owner did not
 // make read-only. `exists` tells whether there is one at all.
 bool writableTarget(const QByteArray& target, struct stat* st, bool* exists)
@@ -319,7 +420,7 @@ struct WriteTarget {
     explicit WriteTarget(const QString& path)
         : file(finalTarget(path)), lock(folderOf(file))
     {
-        usable = !path.isEmpty() && writableTarget(file, &st, &exists);
+        usable = !path.isEmpty() && lock.mayWrite() && writableTarget(file, &st, &exists);
         if (usable && lock.held())
             removeStaleTemporaries(file);
     }
@@ -331,6 +432,33 @@ struct WriteTarget {
     bool usable = false;
 };
 
+// The append for a file that cannot be opened for writing in a folder that
+// takes new files: the file is copied with the new bytes to a temporary that
+// is renamed over it.
+bool copyAndAppend(const WriteTarget& target, const std::function<QByteArray(int last)>& bytes)
+{
+    struct stat st;
+    const int source = openRegular(target.file, O_RDONLY, &st);
+    if (source < 0)
+        return false;
+    int last = -1;
+    bool done = false;
+    if (st.st_size > 0) {
+        unsigned char byte = 0;
+        if (::pread(source, &byte, 1, st.st_size - 1) != 1) {
+            ::close(source);
+            return false;
+        }
+        last = byte;
+    }
+    const QByteArray added = bytes(last);
+    Temporary temp(target.file);
+    if (temp.open(&st))
+        done = copyBytes(source, temp.fd(), st.st_size) && temp.write(added) && temp.commit(false);
+    ::close(source);
+    return done;
+}
+
 } // namespace
 
 ReadableFile::ReadableFile(const QString& path)
@@ -338,9 +466,34 @@ ReadableFile::ReadableFile(const QString& path)
     if (path.isEmpty())
         return;
     struct stat st;
-    fd_ = openRegular(QFile::encodeName(path), O_RDONLY, &st);
-    if (fd_ >= 0)
-        size_ = st.st_size;
+    const QByteArray name = QFile::encodeName(path);
+    fd_ = openRegular(name, O_RDONLY, &st);
+    if (fd_ < 0)
+        return;
+    size_ = st.st_size;
+    // An append under way or cut by a kill has a whole journal beside the
+    // file: only the bytes before it are read. Without one, a size that holds
+    // still from before the look to after it is no append's middle (an
+    // append's journal stands from before its first byte to after its last).
+    char real[PATH_MAX];
+    if (!::realpath(name.constData(), real))
+        return;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        JournalHead head;
+        if (readJournal(QByteArray(real), &head, nullptr) && journalNames(head, st)) {
+            size_ = std::min<qint64>(st.st_size, qint64(head.oldSize));
+            limit_ = size_;
+            return;
+        }
+        struct stat again;
+        if (::fstat(fd_, &again) != 0 || again.st_size == st.st_size) {
+            size_ = st.st_size;
+            limit_ = size_;
+            return;
+        }
+        st = again;
+    }
+    size_ = st.st_size;
 }
 
 ReadableFile::~ReadableFile()
@@ -353,10 +506,16 @@ qint64 ReadableFile::read(char* into, qint64 most)
 {
     if (fd_ < 0)
         return -1;
+    if (limit_ >= 0)
+        most = std::min(most, limit_ - position_);
+    if (most <= 0)
+        return 0;
     for (;;) {
         const ssize_t n = ::read(fd_, into, size_t(most));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n > 0)
+            position_ += n;
         return n;
     }
 }
@@ -365,6 +524,12 @@ bool ReadableFile::readAll(QByteArray* bytes)
 {
     if (fd_ < 0)
         return false;
+    // The size is only a hint (a sparse file claims what it never fills, a
+    // growing one more than it said): the bound holds for what is read.
+    if (size_ > MaxWholeRead) {
+        tooLarge_ = true;
+        return false;
+    }
     QByteArray all;
     all.reserve(qsizetype(size_) + 1);
     char buffer[64 * 1024];
@@ -374,10 +539,28 @@ bool ReadableFile::readAll(QByteArray* bytes)
             return false;
         if (n == 0)
             break;
+        if (all.size() + n > MaxWholeRead) {
+            tooLarge_ = true;
+            return false;
+        }
         all.append(buffer, qsizetype(n));
     }
     *bytes = all.isNull() ? QByteArray("") : all;
     return true;
+}
+
+void setLockWait(std::function<void(bool first)> wait)
+{
+    lockWait() = std::move(wait);
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    struct stat first, second;
+    if (a.isEmpty() || b.isEmpty() || ::stat(QFile::encodeName(a).constData(), &first) != 0
+        || ::stat(QFile::encodeName(b).constData(), &second) != 0)
+        return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 bool isTemporaryOf(const QString& fileName, const QString& entry)
@@ -403,43 +586,89 @@ bool replaceFile(const QString& path, const QByteArray& bytes)
     return temp.write(bytes) && temp.commit(true);
 }
 
+bool changeFile(const QString& path, const std::function<bool(const QByteArray* old, QByteArray* bytes)>& change)
+{
+    WriteTarget target(path);
+    if (!target.usable)
+        return false;
+    QByteArray old, bytes;
+    if (target.exists) {
+        ReadableFile file(QFile::decodeName(target.file));
+        if (!file.readAll(&old))
+            return false;
+    }
+    if (!change(target.exists ? &old : nullptr, &bytes))
+        return false;
+    Temporary temp(target.file);
+    if (!temp.open(target.exists ? &target.st : nullptr))
+        return target.exists && rewriteInPlace(target.file, bytes);
+    return temp.write(bytes) && temp.commit(true);
+}
+
 bool appendToFile(const QString& path, const std::function<QByteArray(int last)>& bytes)
 {
     WriteTarget target(path);
     if (!target.usable)
         return false;
     struct stat& st = target.st;
-    int source = -1;
-    if (target.exists) {
-        source = openRegular(target.file, O_RDONLY, &st);
-        if (source < 0)
-            return false;
+    if (!target.exists) {
+        // A new file is written beside and renamed: it appears whole or not at all.
+        Temporary temp(target.file);
+        return temp.open(nullptr) && temp.write(bytes(-1)) && temp.commit(false);
     }
+    const int fd = openRegular(target.file, O_RDWR, &st);
+    if (fd < 0)
+        return copyAndAppend(target, bytes); // the file is not ours to write, its folder is
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (!settleJournal(target.file, fd, &st))
+        return false;
     int last = -1;
-    if (source >= 0 && st.st_size > 0) {
+    if (st.st_size > 0) {
         unsigned char byte = 0;
-        if (::pread(source, &byte, 1, st.st_size - 1) != 1) {
-            ::close(source);
+        if (::pread(fd, &byte, 1, st.st_size - 1) != 1)
             return false;
-        }
         last = byte;
     }
     const QByteArray added = bytes(last);
-    Temporary temp(target.file);
-    bool done = false;
-    if (!temp.open(target.exists ? &st : nullptr)) {
-        done = target.exists && appendInPlace(target.file, added);
-    } else {
-        // Not forced to disk: the rename already makes a kill leave the old
-        // file or the new one, and flushing a copy of a large database costs
-        // more than the save itself (ext4 writes a file renamed over another
-        // before the rename is committed).
-        done = (source < 0 || copyBytes(source, temp.fd(), st.st_size)) && temp.write(added)
-               && temp.commit(false);
+    if (added.isEmpty())
+        return true;
+    const QByteArray journal = journalOf(target.file);
+    const int jfd = ::open(journal.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (jfd < 0) {
+        // The folder takes no new file: appended in place, cut back when the
+        // write fails (a kill can leave part of the new bytes).
+        const bool written = writeAll(fd, added.constData(), added.size(), st.st_size);
+        if (!written)
+            (void)!::ftruncate(fd, st.st_size);
+        return written;
     }
-    if (source >= 0)
-        ::close(source);
-    return done;
+    JournalHead head{};
+    std::memcpy(head.magic, JournalMagic, sizeof JournalMagic);
+    head.device = quint64(st.st_dev);
+    head.inode = quint64(st.st_ino);
+    head.oldSize = quint64(st.st_size);
+    head.added = quint64(added.size());
+    head.check = journalCheck(head, added.constData(), added.size());
+    // The journal is on disk before the file's first new byte: after a
+    // crash of the machine too it tells what the file may hold beyond.
+    const bool journaled = writeAll(jfd, reinterpret_cast<const char*>(&head), sizeof head)
+                           && writeAll(jfd, added.constData(), added.size()) && ::fdatasync(jfd) == 0;
+    if (::close(jfd) != 0 || !journaled) {
+        ::unlink(journal.constData());
+        return false;
+    }
+    if (!writeAll(fd, added.constData(), added.size(), st.st_size)) {
+        (void)!::ftruncate(fd, st.st_size);
+        ::unlink(journal.constData());
+        return false;
+    }
+    // Left behind, the journal would only make the next writer write the
+    // same bytes again.
+    ::unlink(journal.constData());
+    return true;
 }
 
 } // namespace platform

@@ -110,4 +110,19 @@ void insertAt(RecordTable& table, int place, const Record& record)
     table[place] = record;
 }
 
+bool enterSolve(double seconds, double cells, const std::function<QString()>& askName)
+{
+    const double value = score(seconds, cells);
+    const bool earns = placeFor(readRecords(), value) >= 0;
+    const QString name = earns ? askName() : QString();
+    return platform::updateFile(RecordFile, [&](const QByteArray* old, QByteArray* bytes) {
+        RecordTable table = old ? parseRecords(platform::decode(*old)) : RecordTable{};
+        const int place = placeFor(table, value);
+        if (earns && place >= 0)
+            insertAt(table, place, Record{name, value, seconds});
+        *bytes = recordsText(table);
+        return true;
+    });
+}
+
 } // namespace play

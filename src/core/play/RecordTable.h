@@ -1,9 +1,11 @@
 #pragma once
 // The ten-place record table in "Settings\gd.rec": scoring a solve, finding
-// its place and rewriting the table. Nothing here asks or shows anything.
+// its place and rewriting the table. Nothing here shows anything; the name
+// is asked through the caller.
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace play {
@@ -40,5 +42,13 @@ double score(double seconds, double cells);
 int placeFor(const RecordTable& table, double score);
 // Puts the record at a place; the records below move down one and the last leaves.
 void insertAt(RecordTable& table, int place, const Record& record);
+
+// The whole entry of a won game. `askName` is called (holding nothing) only
+// when the solve earns a place in the table as it reads now; then the table
+// is read again, the result placed and the table written as one step under
+// the folder's lock, so that a win another copy entered meanwhile stands
+// too. The table is rewritten in every case (a table edited by hand comes
+// back in its written form). False when it cannot be written.
+bool enterSolve(double seconds, double cells, const std::function<QString()>& askName);
 
 } // namespace play

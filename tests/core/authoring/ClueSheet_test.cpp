@@ -45,8 +45,28 @@ TEST(ClueSheet, AnEntryKeepsTheTextAnEmptyAnswerLeavesAndEmptiesARefusedOne)
         EXPECT_EQ(outcome.verdict, c.verdict);
         EXPECT_EQ(sheet.text(grid::rowClue(3, 4)), c.after);
         EXPECT_EQ(sheet.value(grid::rowClue(3, 4)), c.value);
-        EXPECT_EQ(sheet.values()[grid::rowClue(3, 4)], c.value);
+        EXPECT_EQ(sheet.typedNumbers()[grid::rowClue(3, 4)], c.value);
     }
+}
+
+TEST(ClueSheet, ClueValuesAreWhatTheCodeKeepsOfTheTypedNumbers)
+{
+    const QString texts[] = {"", "35", "7x", "+9", "0", ".5", "-5", "36", "99", "ab", "1.", "9e1", "1e1"};
+    authoring::ClueSheet sheet;
+    std::array<double, grid::ClueCells> typed{};
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        sheet.setText(i, texts[i]);
+        typed[i] = sheet.value(i);
+    }
+    // The clues as they come back from the code Save writes.
+    const grid::Values stored = codec::decodeAll(codec::CluesToCode(typed));
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        EXPECT_EQ(sheet.values()[i], stored[i]) << '"' << texts[i].toStdString() << '"';
+    EXPECT_EQ(sheet.values()[1], 35);
+    EXPECT_EQ(sheet.values()[2], 7);
+    EXPECT_EQ(sheet.values()[5], 0);
+    EXPECT_EQ(sheet.values()[6], 0);
+    EXPECT_EQ(sheet.values()[7], 0);
 }
 
 TEST(ClueSheet, ValuesFollowTextsAndTheCheckSeesThem)
@@ -84,7 +104,7 @@ TEST(ClueSheet, ValuesFollowTextsAndTheCheckSeesThem)
 
 TEST(ClueSheet, RecordCarriesDateNoteAndTheCodeOfTheValues)
 {
-    authoring::Values values{};
+    grid::Values values{};
     values[9] = 35;
     values[18] = 10;
     values[699] = 1;
@@ -104,12 +124,15 @@ TEST(ClueSheet, RecordCarriesDateNoteAndTheCodeOfTheValues)
         EXPECT_EQ(r.note, c.note);
         EXPECT_EQ(r.code, code);
     }
-    // Values without a character in the code still take their one place.
-    values[0] = .5;
-    values[1] = -2;
-    values[2] = 36;
-    const QString odd = authoring::buildRecord(values, "03-05-2003", "x", "Anonim").code;
+    // Numbers without a character in the code still take their one place.
+    authoring::ClueSheet sheet;
+    sheet.setValues(values);
+    sheet.setText(0, ".5");
+    sheet.setText(1, "-2");
+    sheet.setText(2, "36");
+    const QString odd = authoring::buildRecord(sheet.values(), "03-05-2003", "x", "Anonim").code;
     ASSERT_EQ(odd.size(), grid::ClueCells);
     EXPECT_EQ(odd.left(3), "   ");
     EXPECT_EQ(codec::decodeAll(odd)[9], 35);
+    EXPECT_EQ(odd.mid(3), code.mid(3));
 }

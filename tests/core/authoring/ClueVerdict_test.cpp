@@ -15,13 +15,13 @@
 
 namespace {
 
-using extras::Verdict;
+using Verdict = authoring::ClueVerdict;
 using fixtures::column;
 using fixtures::row;
 
 grid::Values picture(std::initializer_list<const char*> rows)
 {
-    return extras::cluesFromPicture(fixtures::drawing(rows)).values;
+    return authoring::cluesFromPicture(fixtures::drawing(rows)).values;
 }
 
 // Two pictures fit: the diagonals of a 2 by 2 board.
@@ -41,11 +41,11 @@ grid::Values needsGuessing()
 grid::Values hardClues()
 {
     std::mt19937 rng(23);
-    extras::Drawing d{};
+    authoring::Drawing d{};
     for (int r = 0; r < 30; ++r)
         for (int c = 0; c < 30; ++c)
             d[grid::boardIndex(c, r)] = rng() % 100 < 43;
-    return extras::cluesFromPicture(d).values;
+    return authoring::cluesFromPicture(d).values;
 }
 
 TEST(Verdict, PrecheckFollowsTheEditorsRules)
@@ -75,7 +75,7 @@ TEST(Verdict, PrecheckFollowsTheEditorsRules)
         grid::Values values{};
         for (const auto& [cell, value] : c.cells)
             values[cell] = value;
-        EXPECT_EQ(extras::precheck(values), c.verdict) << c.what;
+        EXPECT_EQ(authoring::precheck(values), c.verdict) << c.what;
     }
 }
 
@@ -97,7 +97,7 @@ TEST(Verdict, SolverOutcomesMapOnce)
         solver::Result r;
         r.outcome = c.outcome;
         r.byLineLogic = c.byLineLogic;
-        EXPECT_EQ(extras::verdictOf(r), c.verdict) << int(c.outcome);
+        EXPECT_EQ(authoring::verdictOf(r), c.verdict) << int(c.outcome);
     }
 }
 
@@ -126,8 +126,8 @@ TEST(Verdict, WholeVerdictOfEditorClues)
         {"one cell", picture({"#"}), Verdict::LineLogic},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(extras::verdictFor(c.values, 0), c.verdict) << c.what;
-    EXPECT_EQ(extras::verdictFor(grid::Values{}, 0), Verdict::NoClues);
+        EXPECT_EQ(authoring::verdictFor(c.values, 0), c.verdict) << c.what;
+    EXPECT_EQ(authoring::verdictFor(grid::Values{}, 0), Verdict::NoClues);
 }
 
 TEST(Verdict, EachVerdictHasAText)
@@ -137,7 +137,7 @@ TEST(Verdict, EachVerdictHasAText)
                            Verdict::TooHard};
     std::set<int> numbers;
     for (Verdict v : all) {
-        const int n = extras::verdictText(v);
+        const int n = authoring::verdictText(v);
         EXPECT_FALSE(extratext::builtinExtraText(n).isEmpty()) << int(v);
         numbers.insert(n);
     }
@@ -145,11 +145,11 @@ TEST(Verdict, EachVerdictHasAText)
 }
 
 // Waits on the event loop for the check's answer, at most `ms`.
-std::vector<Verdict> settledWithin(extras::VerdictCheck& check, int ms)
+std::vector<Verdict> settledWithin(authoring::ClueVerdictCheck& check, int ms)
 {
     std::vector<Verdict> answers;
     QEventLoop loop;
-    QObject::connect(&check, &extras::VerdictCheck::settled, &loop, [&](Verdict v) {
+    QObject::connect(&check, &authoring::ClueVerdictCheck::settled, &loop, [&](Verdict v) {
         answers.push_back(v);
         loop.quit();
     });
@@ -161,7 +161,7 @@ std::vector<Verdict> settledWithin(extras::VerdictCheck& check, int ms)
 TEST(VerdictCheck, AnEasyAnswerComesAtOnce)
 {
     // A frame long enough that a busy machine cannot push these small solves past it.
-    extras::VerdictCheck check(nullptr, 1000);
+    authoring::ClueVerdictCheck check(nullptr, 1000);
     EXPECT_EQ(check.check(needsGuessing()), Verdict::NeedsGuessing);
     EXPECT_EQ(check.current(), Verdict::NeedsGuessing);
     grid::Values uneven = picture({"#.", "#."});
@@ -174,7 +174,7 @@ TEST(VerdictCheck, AnEasyAnswerComesAtOnce)
 TEST(VerdictCheck, ALongerSolveAnswersLaterOnTheEventLoop)
 {
     // No time at all on the caller's thread: every solve goes to the worker.
-    extras::VerdictCheck check(nullptr, 0);
+    authoring::ClueVerdictCheck check(nullptr, 0);
     EXPECT_EQ(check.check(diagonal()), Verdict::Checking);
     EXPECT_TRUE(check.checking());
     EXPECT_EQ(settledWithin(check, 5000), std::vector<Verdict>{Verdict::Several});
@@ -183,12 +183,12 @@ TEST(VerdictCheck, ALongerSolveAnswersLaterOnTheEventLoop)
 
 TEST(VerdictCheck, OnlyTheNewestCluesAreAnswered)
 {
-    extras::VerdictCheck check(nullptr, 0);
+    authoring::ClueVerdictCheck check(nullptr, 0);
     EXPECT_EQ(check.check(diagonal()), Verdict::Checking);
     EXPECT_EQ(check.check(hardClues()), Verdict::Checking);
     EXPECT_EQ(check.check(needsGuessing()), Verdict::Checking);
     std::vector<Verdict> answers;
-    QObject::connect(&check, &extras::VerdictCheck::settled, [&](Verdict v) { answers.push_back(v); });
+    QObject::connect(&check, &authoring::ClueVerdictCheck::settled, [&](Verdict v) { answers.push_back(v); });
     QElapsedTimer clock;
     clock.start();
     while (answers.empty() && clock.elapsed() < 5000)
@@ -198,7 +198,7 @@ TEST(VerdictCheck, OnlyTheNewestCluesAreAnswered)
     EXPECT_EQ(answers, std::vector<Verdict>{Verdict::NeedsGuessing});
 
     // Clues that settle at once drop the worker's answer to older ones.
-    extras::VerdictCheck quick(nullptr, 0);
+    authoring::ClueVerdictCheck quick(nullptr, 0);
     quick.check(diagonal());
     EXPECT_EQ(quick.check(picture({"#"})), Verdict::Checking);
     EXPECT_EQ(quick.check(grid::Values{}), Verdict::NoClues);
@@ -210,17 +210,17 @@ TEST(VerdictCheck, ASearchThatRunsTooLongGivesUp)
 {
     solver::Options brief;
     brief.timeLimitMs = 100;
-    ASSERT_EQ(extras::precheck(hardClues()), Verdict::Checking);
+    ASSERT_EQ(authoring::precheck(hardClues()), Verdict::Checking);
     ASSERT_EQ(solver::solve(cluelines::boardClues(hardClues()), brief).outcome, solver::Outcome::TimedOut)
         << "the fixture is meant to need a long search";
-    extras::VerdictCheck check(nullptr, 15, 200);
+    authoring::ClueVerdictCheck check(nullptr, 15, 200);
     EXPECT_EQ(check.check(hardClues()), Verdict::Checking);
     EXPECT_EQ(settledWithin(check, 5000), std::vector<Verdict>{Verdict::TooHard});
 }
 
 TEST(VerdictCheck, AWorkerOutlivingItsCheckPostsNothing)
 {
-    auto check = std::make_unique<extras::VerdictCheck>(nullptr, 0, 150);
+    auto check = std::make_unique<authoring::ClueVerdictCheck>(nullptr, 0, 150);
     EXPECT_EQ(check->check(hardClues()), Verdict::Checking);
     check.reset();
     // The worker ends while nothing waits for it; a post to the dead check

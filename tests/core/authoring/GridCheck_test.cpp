@@ -31,7 +31,7 @@ TEST(GridCheck, LineNeedGivesEveryClueButTheLastAGap)
 
 TEST(GridCheck, GridCheckMarksLinesAndComparesTheSums)
 {
-    authoring::Values v{};
+    authoring::TypedNumbers v{};
     EXPECT_TRUE(authoring::check(v).allowed());
 
     v[grid::columnClue(3, 0)] = 35;  // column 3: need 36
@@ -81,7 +81,7 @@ TEST(GridCheck, EachLineIsJudgedOnItsOwnTenCells)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        authoring::Values v{};
+        authoring::TypedNumbers v{};
         for (auto [cell, value] : c.values)
             v[cell] = value;
         const authoring::GridCheck r = authoring::check(v);

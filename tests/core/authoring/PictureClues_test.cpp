@@ -33,11 +33,11 @@ TEST(PictureClues, EachLineEndsNextToTheBoard)
         {"eleven runs, the last ten kept", "#.##." + alternate10.substr(2), {2, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true},
     };
     for (const Case& c : cases) {
-        extras::Drawing d{};
+        authoring::Drawing d{};
         for (std::size_t k = 0; k < c.cells.size(); ++k)
             d[grid::boardIndex(int(k), 0)] = c.cells[k] == '#';
         bool overfull = !c.overfull;
-        const Places got = extras::lineCluesFromPicture(d, row(0), &overfull);
+        const Places got = authoring::lineCluesFromPicture(d, row(0), &overfull);
         EXPECT_EQ(got, c.places) << c.what;
         EXPECT_EQ(overfull, c.overfull) << c.what;
     }
@@ -46,8 +46,8 @@ TEST(PictureClues, EachLineEndsNextToTheBoard)
 TEST(PictureClues, WholePictureColumnsAndRows)
 {
     // Column 0: 1 and 2 from the top; column 1: 3; row 0: 2, row 1: 1 1 ...
-    const extras::Drawing d = drawing({"##", ".#", "##", "#."});
-    const extras::PictureClues clues = extras::cluesFromPicture(d);
+    const authoring::Drawing d = drawing({"##", ".#", "##", "#."});
+    const authoring::PictureClues clues = authoring::cluesFromPicture(d);
     grid::Values expected{};
     fixtures::setClues(expected, column(0), {1, 2});
     fixtures::setClues(expected, column(1), {3});
@@ -61,13 +61,13 @@ TEST(PictureClues, WholePictureColumnsAndRows)
 
 TEST(PictureClues, OverfullLinesAreReported)
 {
-    extras::Drawing d{};
+    authoring::Drawing d{};
     // Row 3 and column 7 alternate over the whole board: 18 runs each.
     for (int k = 0; k < grid::Size; k += 2) {
         d[grid::boardIndex(k, 3)] = true;
         d[grid::boardIndex(7, k)] = true;
     }
-    const extras::PictureClues clues = extras::cluesFromPicture(d);
+    const authoring::PictureClues clues = authoring::cluesFromPicture(d);
     EXPECT_EQ(clues.overfullLines, (std::vector<int>{column(7), row(3)}));
     for (int k = 0; k < grid::Places; ++k)
         EXPECT_EQ(clues.values[grid::rowClue(3, k)], 1) << k;
@@ -75,12 +75,12 @@ TEST(PictureClues, OverfullLinesAreReported)
 
 TEST(PictureClues, ADrawnCellRewritesItsColumnAndRowOnly)
 {
-    extras::Drawing d = drawing({"#..", "...", "..#"});
-    grid::Values values = extras::cluesFromPicture(d).values;
+    authoring::Drawing d = drawing({"#..", "...", "..#"});
+    grid::Values values = authoring::cluesFromPicture(d).values;
     // Something typed into an unrelated line stays.
     values[grid::columnClue(20, 9)] = 4;
     d[grid::boardIndex(1, 0)] = true;
-    extras::redrawLines(d, grid::boardIndex(1, 0), &values);
+    authoring::redrawLines(d, grid::boardIndex(1, 0), &values);
     grid::Values expected{};
     fixtures::setClues(expected, column(0), {1});
     fixtures::setClues(expected, column(1), {1});

@@ -93,3 +93,28 @@ TEST(Codec, RoundTrip)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Codec, StoredClueIsWhatTheCodeKeepsOfANumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { double typed; int stored; } cases[] = {
+        {0, 0}, {1, 1}, {35, 35}, {36, 0}, {-1, 0}, {-0.0, 0}, {0.5, 0}, {34.999, 0}, {1e10, 0},
+        {inf, 0}, {-inf, 0}, {std::nan(""), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(codec::storedClue(c.typed), c.stored) << c.typed;
+        Values one{};
+        one[3] = c.typed;
+        EXPECT_EQ(codec::decodeAll(codec::CluesToCode(one))[3], c.stored) << c.typed;
+    }
+    // Whole numbers write alike from either kind of values.
+    grid::Values whole{};
+    Values real{};
+    for (int i = 0; i < codec::ClueCount; ++i)
+        real[i] = whole[i] = i % 40 - 2; // -2 .. 37
+    EXPECT_EQ(codec::CluesToCode(whole), codec::CluesToCode(real));
+}
+
+} // namespace

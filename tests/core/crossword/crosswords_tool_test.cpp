@@ -2,17 +2,21 @@
 // message each gives, and what it leaves in the files.
 #include "core/crossword/importers.h"
 #include "core/platform/DataFiles.h"
+#include "core/platform/FileAccess.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,7 +50,8 @@ ToolRun runTool(const QString& folder, const QStringList& args, const QByteArray
     ToolRun run;
     if (!tool.waitForStarted(10000))
         return run;
-    tool.write(input);
+    if (!input.isEmpty())
+        tool.write(input);
     tool.closeWriteChannel();
     run.finished = tool.waitForFinished(20000);
     if (!run.finished) {
@@ -79,6 +84,8 @@ struct Case {
     std::vector<File> files;
     std::vector<Step> steps;
     std::vector<File> after = {}; // files that must then hold these bytes somewhere
+    std::vector<std::pair<QString, QString>> symlinks = {}; // name, then the target it points to
+    std::vector<std::pair<QString, QString>> hardLinks = {}; // name, then the file it is another name of
 };
 
 void runCase(const Case& c)
@@ -87,6 +94,11 @@ void runCase(const Case& c)
     QDir(dir.path()).mkpath(QStringLiteral("play/Settings"));
     for (const File& f : c.files)
         dir.write(f.name, f.bytes);
+    for (const auto& [name, target] : c.symlinks)
+        EXPECT_TRUE(QFile::link(dir.path() + '/' + target, dir.path() + '/' + name)) << c.what;
+    for (const auto& [name, target] : c.hardLinks)
+        EXPECT_EQ(::link(QFile::encodeName(dir.path() + '/' + target).constData(),
+                         QFile::encodeName(dir.path() + '/' + name).constData()), 0) << c.what;
     const QString play = dir.path() + QStringLiteral("/play");
     for (const Step& step : c.steps) {
         QStringList args;
@@ -189,6 +201,19 @@ TEST(CrosswordsTool, ImportNotesRulesAndDuplicates)
         {"a note the code page cannot hold", {},
          {{{"--db", "../x.gdc", "import", "--note", "Ann ☺ Lee", HouseId}, 0, "record 1", "holds characters the database cannot; they become '?'"}},
          {{"x.gdc", ",\"Ann ? Lee\",\""}}},
+        {"counts all of one colour under another default are black and white",
+         {{"plus.xml", "<puzzleset><puzzle type=\"grid\" defaultcolor=\"white\"><color name=\"white\" char=\".\">fff</color>"
+                       "<color name=\"black\" char=\"#\">000</color><clues type=\"columns\"><line><count color=\"black\">1</count></line>"
+                       "<line><count color=\"black\">3</count></line><line><count color=\"black\">1</count></line></clues>"
+                       "<clues type=\"rows\"><line><count color=\"black\">1</count></line><line><count color=\"black\">3</count></line>"
+                       "<line><count color=\"black\">1</count></line></clues><solution><image>|.#.|\n|###|\n|.#.|</image></solution>"
+                       "</puzzle></puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "../plus.xml"}, 0, "../plus.xml: record 1", ""},
+          {{"check", "../plus.xml"}, 0, "3x3, line logic settles it", ""}}},
+        {"two colours in the counts are a colour puzzle",
+         {{"two.xml", "<puzzleset><puzzle defaultcolor=\"white\"><clues type=\"columns\"><line><count color=\"black\">1</count></line></clues>"
+                      "<clues type=\"rows\"><line><count color=\"red\">1</count></line></clues></puzzle></puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "../two.xml"}, 1, "", "../two.xml: refused: puzzle 1: it is a colour puzzle; only black and white ones fit"}}},
         {"a FILE that is missing and no ID", {}, {{{"--db", "../x.gdc", "import", "nothing.non"}, 3, "", "nothing.non: no such file"}}},
     };
     for (const Case& c : cases)
@@ -203,6 +228,10 @@ TEST(CrosswordsTool, RefusalsSayWhatTheFileIsNot)
          {{{"--db", "../x.gdc", "import", "../a.png"}, 1, "", "refused: it is a binary file, not a puzzle text"}}},
         {"another program's format", {{"a.mk", "5 5\n1\n3\n5\n1 1\n3\n#\n1\n4\n3 1\n4\n1\n"}},
          {{{"--db", "../x.gdc", "import", "../a.mk"}, 1, "", "refused: it is not a .non text, an XML puzzle or a game ID (line 1: \"5 5\")"}}},
+        {"nested too deep", {{"deep.xml", "<puzzleset><puzzle><title>" + QByteArray("<i>").repeated(70000) + QByteArray("</i>").repeated(70000)
+                                              + "</title></puzzle></puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "../deep.xml"}, 1, "", "../deep.xml: refused: line 1: nested deeper than 64 elements"},
+          {{"check", "../deep.xml"}, 1, "", "nested deeper than 64 elements"}}},
         {"upper-case X", {{"a.txt", "5X5:1/4/3.1/4/1/1/3/5/1.1/3\n"}},
          {{{"--db", "../x.gdc", "import", "../a.txt"}, 1, "", "the size \"5X5\" needs a lower-case x: 5x5"}}},
         {"a word among the column lines", {{"a.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\none\n"}},
@@ -237,6 +266,14 @@ TEST(CrosswordsTool, ExportEveryFormatAndBack)
           {{"--db", "../x.gdc", "export", "1", "--format", "xml", "-o", "../one.xml"}, 0, "", "", {}, true},
           {{"--db", "../x.gdc", "import", "--duplicate", "../one.xml"}, 0, "record 2", ""},
           {{"--db", "../x.gdc", "export", "2", "--format", "xml"}, 0, "<author>Кот Мурзик</author>", ""}}},
+        {"never onto the database being read", {{"x.gdc", cat}},
+         {{{"--db", "../x.gdc", "export", "1", "-o", "../x.gdc"}, 2, "", "export: ../x.gdc is the database being read; it is left as it was", {}, true},
+          {{"--db", "../x.gdc", "export", "1", "--format", "xml", "-o", "$DIR/play/../x.gdc"}, 2, "", "is the database being read"},
+          {{"--db", "../x.gdc", "export", "1", "-o", "../link.non"}, 2, "", "../link.non is the database being read"},
+          {{"--db", "../link.non", "export", "1", "--format", "id", "-o", "../x.gdc"}, 2, "", "../x.gdc is the database being read"},
+          {{"--db", "../x.gdc", "export", "1", "-o", "../other.name"}, 2, "", "../other.name is the database being read"},
+          {{"--db", "../x.gdc", "verify"}, 0, "1 record, all sound", ""}},
+         {{"x.gdc", cat}}, {{"link.non", "x.gdc"}}, {{"other.name", "x.gdc"}}},
         {"a bad format", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "png"}, 2, "", "\"png\" is not a format"}}},
         {"a bad number", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "one"}, 2, "", "\"one\" is not a record number"}}},
     };
@@ -251,6 +288,9 @@ TEST(CrosswordsTool, CheckReadsDrawingsAndPuzzles)
          {{{"check", "../plus.txt"}, 0, "../plus.txt: 3x3, line logic settles it\n", ""}}},
         {"a puzzle", {{"house.non", HouseNon}}, {{{"check", "../house.non"}, 0, "../house.non: 5x5, line logic settles it\n", ""}}},
         {"a game ID on standard input", {}, {{{"check", "-"}, 1, "standard input: 2x2, it has more than one solution\n??\n??\n", "", "2x2:1/1/1/1"}}},
+        {"build never empties a database", {{"x.gdc", "\"12-21-2026\",\"old\",\"x\"\r\n"}, {"pictures/readme.md", "no pictures here"}},
+         {{{"build", "../pictures", "-o", "../x.gdc"}, 1, "", "../pictures holds no pictures; ../x.gdc is left as it was", {}, true}},
+         {{"x.gdc", "\"12-21-2026\",\"old\",\"x\"\r\n"}}},
         {"a drawing that needs guessing", {{"hard.txt", "title: Hard\nnote: x\n#.#.\n.#.#\n.#..\n#...\n"}},
          {{{"check", "../hard.txt"}, 1, "line logic alone leaves 16 cells open\n????\n", ""}}},
     };
@@ -410,4 +450,149 @@ TEST(CrosswordsTool, GenerateAndGrade)
     };
     for (const Case& c : cases)
         runCase(c);
+}
+
+// One writer stalls while it holds the folder's lock, longer than any wait a
+// writer used to give up after; the tool started meanwhile waits its turn,
+// says so once, and both records end up in the database.
+TEST(CrosswordsTool, WaitsForAnotherWriterAndLosesNothing)
+{
+    TempDir dir;
+    const QByteArray house = record(House);
+    const QByteArray plus = record({3, 3, {{1}, {3}, {1}}, {{1}, {3}, {1}}}, QStringLiteral("Stalled writer"));
+    dir.write("x.gdc", house);
+    const QString db = dir.path() + QStringLiteral("/x.gdc");
+    QProcess tool;
+    const bool appended = platform::appendToFile(db, [&](int) {
+        // Under the lock: the tool starts and finds the folder taken.
+        tool.start(QStringLiteral(GRIDELLE_CROSSWORDS_TOOL), {"--db", db, "import", "1x1:1/1"});
+        tool.waitForStarted(10000);
+        QThread::msleep(4500);
+        return plus;
+    });
+    EXPECT_TRUE(appended);
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    EXPECT_EQ(tool.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(err.count(QLatin1String("waiting for another writer")), 1) << err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardOutput()).contains(QLatin1String("record 3")));
+    const QByteArray after = dir.read("x.gdc");
+    EXPECT_TRUE(after.startsWith(house + plus)) << after.toStdString();
+    const QString dot = importers::recordFromClues({1, 1, {{1}}, {{1}}}, {}, {}).code;
+    EXPECT_TRUE(after.endsWith(",\"Anonim\",\"" + dot.toLatin1() + "\"\r\n")) << after.toStdString();
+    EXPECT_EQ(after.count("\r\n"), 3);
+}
+
+// Two imports at once: each numbers its records as the database stands when
+// they go in, so every number is printed once and names the record it
+// printed.
+TEST(CrosswordsTool, ImportsAtOnceNumberTheirRecordsRight)
+{
+    TempDir dir;
+    dir.write("x.gdc", record(House));
+    QByteArray columns, rows; // 1xK and Kx1 boards: line logic settles each
+    QHash<QString, QString> codeOf;
+    for (int k = 2; k <= 16; ++k) {
+        const QString tall = QStringLiteral("1x%1:%1").arg(k) + QStringLiteral("/1").repeated(k);
+        const QString wide = QStringLiteral("%1x1:").arg(k) + QStringLiteral("1/").repeated(k) + QString::number(k);
+        columns += tall.toLatin1() + '\n';
+        rows += wide.toLatin1() + '\n';
+        for (const QString& id : {tall, wide}) {
+            importers::Puzzle p;
+            QString reason;
+            ASSERT_TRUE(importers::parseGameId(id, &p, &reason)) << reason.toStdString();
+            codeOf.insert(id, importers::recordFromClues(p.clues, {}, {}).code);
+        }
+    }
+    dir.write("tall.txt", columns);
+    dir.write("wide.txt", rows);
+    const QString db = dir.path() + QStringLiteral("/x.gdc");
+    QProcess first, second;
+    // Both start while the folder is taken, then race for it.
+    ASSERT_TRUE(platform::appendToFile(db, [&](int) {
+        first.start(QStringLiteral(GRIDELLE_CROSSWORDS_TOOL), {"--db", db, "import", "--all", dir.path() + "/tall.txt"});
+        second.start(QStringLiteral(GRIDELLE_CROSSWORDS_TOOL), {"--db", db, "import", "--all", dir.path() + "/wide.txt"});
+        first.waitForStarted(10000);
+        second.waitForStarted(10000);
+        QThread::msleep(1000);
+        return QByteArray();
+    }));
+    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(second.waitForFinished(30000));
+    QList<QByteArray> lines;
+    QFile file(db);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 32); // 31 records and the empty rest after the last line end
+    QSet<int> numbers;
+    for (QProcess* tool : {&first, &second}) {
+        EXPECT_EQ(tool->exitCode(), 0);
+        const QByteArray id = (tool == &first ? columns : rows);
+        static const QRegularExpression printed(QStringLiteral("\\(line (\\d+)\\): record (\\d+)\n"));
+        const QString out = QString::fromUtf8(tool->readAllStandardOutput());
+        auto it = printed.globalMatch(out);
+        int seen = 0;
+        for (; it.hasNext(); ++seen) {
+            const auto m = it.next();
+            const QString puzzle = QString::fromLatin1(id.split('\n').at(m.captured(1).toInt() - 1));
+            const int n = m.captured(2).toInt();
+            EXPECT_FALSE(numbers.contains(n)) << "record " << n << " printed twice";
+            numbers.insert(n);
+            ASSERT_GE(n, 2);
+            ASSERT_LE(n, 31);
+            EXPECT_TRUE(lines[n - 1].contains(codeOf.value(puzzle).toLatin1())) << "record " << n << " is not " << puzzle.toStdString();
+        }
+        EXPECT_EQ(seen, 15) << out.toStdString();
+    }
+}
+
+// Every read has a bound no real file comes near: an endless input, a file
+// that claims gigabytes, a database of one endless line are refused or
+// judged in flat memory, never read whole. The tool runs in 512 MB here, so
+// a reader that keeps what it reads dies of it.
+TEST(CrosswordsTool, ReadsAreBounded)
+{
+    TempDir dir;
+    auto sparse = [&](const QString& name, qint64 size) {
+        QFile f(dir.path() + '/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(size));
+    };
+    sparse(QStringLiteral("huge.non"), qint64(8) << 30);
+    sparse(QStringLiteral("line.gdc"), qint64(1) << 30); // one line of zeros, no line end
+    dir.write("long.gdc", record(House) + QByteArray(17 << 20, 'x') + "\r\n" + record(House));
+    auto smallMemory = [](QProcess& p) {
+        p.setChildProcessModifier([] {
+            const rlimit limit{512u << 20, 512u << 20};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    };
+    struct Case {
+        QStringList args;
+        int exit;
+        const char* out;
+        const char* err;
+        bool endless = false; // standard input is /dev/zero
+    } cases[] = {
+        {{"check", "-"}, 3, "", "standard input: refused: it goes on past 64 MB; no puzzle file is that large", true},
+        {{"--db", "x.gdc", "import", "-"}, 3, "", "standard input: refused: it goes on past 64 MB", true},
+        {{"check", "huge.non"}, 3, "", "huge.non: refused: it is larger than 64 MB; no puzzle file is that large"},
+        {{"--db", "x.gdc", "import", "huge.non"}, 3, "", "huge.non: refused: it is larger than 64 MB"},
+        {{"--db", "line.gdc", "verify"}, 1, "record 1: the line is longer than 16777216 bytes; no record is\nthe last record does not end with CR LF\n1 record, 2 problems", ""},
+        {{"--db", "line.gdc", "show", "1"}, 3, "", "record 1: refused: its line is longer than 16777216 bytes; no record is"},
+        {{"--db", "long.gdc", "verify"}, 1, "record 2: the line is longer than 16777216 bytes; no record is\n3 records, 1 problem", ""},
+        {{"--db", "long.gdc", "export", "3", "--format", "id"}, 0, HouseId, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string line = c.args.join(' ').toStdString();
+        const ToolRun run = runTool(dir.path(), c.args, {}, [&](QProcess& p) {
+            smallMemory(p);
+            if (c.endless)
+                p.setStandardInputFile(QStringLiteral("/dev/zero"));
+        });
+        ASSERT_TRUE(run.finished) << line;
+        EXPECT_EQ(run.exit, c.exit) << line << "\nout: " << run.out.toStdString() << "\nerr: " << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.out))) << line << "\nout: " << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err))) << line << "\nerr: " << run.err.toStdString();
+    }
 }

@@ -139,6 +139,22 @@ TEST(Database, DamagedLineYieldsItsOwnFieldsOnly)
     expectRecord(database::readRecord(6), "12-31-2004", "third", "abc", "after the damage");
 }
 
+// A line longer than any record (a damaged file, a disk of zeros) is a
+// damaged record with empty fields, read no further than the bound; the
+// records around it read as ever.
+TEST(Database, EndlessLineIsADamagedRecord)
+{
+    TempDir dir;
+    dir.write(Db, R1 + "\"01-02-2003\",\"" + QByteArray(17 << 20, 'n') + "\",\"x\"\r\n" + R3);
+    EXPECT_EQ(database::CountCrosswords(), 3);
+    EXPECT_EQ(database::readRecord(1).note, "first");
+    expectRecordEmpty(database::readRecord(2));
+    EXPECT_EQ(database::readRecord(3).note, "third");
+    // Exactly as long as the bound is still a record.
+    dir.write(Db, "\"d\",\"" + QByteArray(database::MaxRecordLine - 10, 'n') + "\",\"x\"\r\n");
+    EXPECT_EQ(database::readRecord(1).code, "x");
+}
+
 TEST(Database, AppendedRecordsReadBack)
 {
     TempDir dir;

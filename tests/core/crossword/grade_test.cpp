@@ -77,20 +77,28 @@ TEST(Grade, TheMeasuresBehindTheGrade)
     EXPECT_EQ(probed.probeSteps, 1);
     EXPECT_EQ(probed.probeOpen, 0);
 
-    // A search is needed once probing stalls; the grade then waits for the
-    // solver's proof that the picture is the only one.
-    const solver::Clues guessing{4, 4, {{1, 1}, {2}, {1}, {1}}, {{1, 1}, {1, 1}, {1}, {1}}};
+    // Noise that probing cannot settle: the grade waits for the solver's
+    // proof that the picture is the only one.
+    const solver::Clues noise = cluesOfRows(
+        {"...##..##..#..#.######.#", "#...##..#.##.#..###.##.#", "#...##.#.#..#####.#..#..", ".....#.#...#..#.###..#.#",
+         "..###.###...#......##.#.", "#..####.#...#.#...#.###.", "#.#...#...#.#.#...#.....", ".#..##.##..#..#.###.#.##",
+         ".##.##.##...##..#.##.#.#", ".#..#.#.....#....#.#.##.", "#...##..#.##.#..##.#.##.", "#.##.#.###....#######.#.",
+         ".#.#..#...##...#.##.##..", ".####..#..#..#####.....#", "..#.#..##.##..###......#", ".###......#.##...#.#.##.",
+         ".....##....##......#.##.", "..#.....#.#.##..##.#...#", ".....###..##.##.#.##...#", "#.##..#....#..#####...#.",
+         ".####...####.#.##.#.....", ".##.#.########.#.#..#.#.", "..#...#.#..##....###..#.", ".###.##....#..#.....#..."});
     grade::Options noSearch;
     noSearch.skipSearch = true;
-    const grade::Grading stalled = grade::grade(guessing, noSearch);
-    const grade::Grading searched = grade::grade(guessing);
-    EXPECT_GE(searched.grade, 4);
-    if (stalled.probeOpen > 0) {
-        EXPECT_EQ(stalled.grade, 0);
-        EXPECT_EQ(searched.grade, 5);
-        EXPECT_GT(searched.nodes, 0);
-    }
+    const grade::Grading stalled = grade::grade(noise, noSearch);
+    EXPECT_EQ(stalled.grade, 0);
+    EXPECT_GT(stalled.probeOpen, 0);
+    EXPECT_EQ(solver::undetermined(stalled.settled), stalled.probeOpen);
+    const grade::Grading searched = grade::grade(noise);
+    EXPECT_EQ(searched.grade, 5);
+    EXPECT_GT(searched.nodes, 0);
+    EXPECT_EQ(searched.outcome, solver::Outcome::Unique);
 
+    const solver::Clues guessing{4, 4, {{1, 1}, {2}, {1}, {1}}, {{1, 1}, {1, 1}, {1}, {1}}};
+    EXPECT_EQ(grade::gradeOf(guessing), 4);
     grade::Options lineOnly;
     lineOnly.lineLogicOnly = true;
     const grade::Grading quick = grade::grade(guessing, lineOnly);

@@ -142,7 +142,7 @@ TEST(Importers, SeveralSolutionsAcceptedWhenAllowed)
     QString reason;
     ASSERT_TRUE(importers::parseNon(QString::fromUtf8(fixture("diagonal.non")), &p, &reason));
     solver::Result result;
-    importers::Acceptance rules;
+    verdict::Allowance rules;
     rules.several = true;
     EXPECT_TRUE(importers::accept(p.clues, rules, &reason, &result));
     EXPECT_EQ(result.outcome, solver::Outcome::Several);
@@ -453,6 +453,27 @@ TEST(Importers, RefusalsSayWhatIsWrongWhere)
     QString reason;
     EXPECT_TRUE(importers::parseAny(fixture("house.non"), &p, &reason)) << reason.toStdString();
     EXPECT_EQ(p.goal.size(), 25u);
+}
+
+// Elements nested as deep as a file can make them: each reader walks them
+// in a loop and refuses past its bound, wherever the nesting stands.
+TEST(Importers, DeepNestingIsRefusedNotRecursed)
+{
+    auto nested = [](const char* around, int levels) {
+        return "<puzzleset><puzzle><" + QByteArray(around) + ">" + QByteArray("<b>").repeated(levels) + "x"
+               + QByteArray("</b>").repeated(levels) + "</" + around + "><clues type=\"columns\"><line><count>1</count></line></clues>"
+               "<clues type=\"rows\"><line><count>1</count></line></clues></puzzle></puzzleset>";
+    };
+    for (const char* around : {"title", "author", "copyright", "solution", "note"}) {
+        importers::Puzzle p;
+        QString reason;
+        EXPECT_FALSE(importers::parseAny(nested(around, 70000), &p, &reason)) << around;
+        EXPECT_TRUE(reason.contains(QLatin1String("nested deeper than 64 elements"))) << around << ": " << reason.toStdString();
+        // A few levels are read as before: the text of every child counts.
+        ASSERT_TRUE(importers::parseAny(nested(around, 3), &p, &reason)) << around << ": " << reason.toStdString();
+        if (QByteArray(around) == "title")
+            EXPECT_EQ(p.title, QStringLiteral("x"));
+    }
 }
 
 TEST(Importers, EveryPuzzleOfACollection)

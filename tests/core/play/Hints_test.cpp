@@ -19,7 +19,7 @@ using fixtures::board;
 //   #####
 grid::Values frameClues()
 {
-    return extras::cluesFromPicture(fixtures::drawing({"#####", "#...#", "#.#.#", "#...#", "#####"})).values;
+    return authoring::cluesFromPicture(fixtures::drawing({"#####", "#...#", "#.#.#", "#...#", "#####"})).values;
 }
 
 TEST(Hints, PicksWhatThePlayerHasWrongOrStillToFill)

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <optional>
 
 namespace {
@@ -143,4 +147,37 @@ TEST(RecordTable, MissingFileOrFolderReadsEmptyAndCannotBeWritten)
     }
     EXPECT_FALSE(play::writeRecords(tableOf({1})));
     EXPECT_FALSE(dir.exists("Settings"));
+}
+
+// Two copies of the game win on one play folder at once: the second enters
+// its win while the first still waits for its player's name. The prompt
+// holds no lock, and both wins stand.
+TEST(RecordTable, TwoCopiesWinningAtOnceBothStand)
+{
+    TempDir dir;
+    dir.mkdir("Settings");
+    bool otherCopyDone = false;
+    const bool entered = play::enterSolve(120, 100, [&] { // 833
+        const pid_t other = ::fork();
+        if (other == 0)
+            ::_exit(play::enterSolve(30, 25, [] { return QStringLiteral("Bob"); }) ? 0 : 1); // 750
+        // Waits for the other copy, a while at most: it must not need this
+        // one's lock while the name is asked.
+        int status = 0;
+        for (int tries = 0; tries < 1000 && ::waitpid(other, &status, WNOHANG) == 0; ++tries)
+            ::usleep(10 * 1000);
+        if (::waitpid(other, &status, WNOHANG) == 0) {
+            ::kill(other, SIGKILL);
+            ::waitpid(other, &status, 0);
+        }
+        otherCopyDone = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return QStringLiteral("Ann");
+    });
+    EXPECT_TRUE(entered);
+    EXPECT_TRUE(otherCopyDone);
+    const play::RecordTable table = play::readRecords();
+    EXPECT_EQ(table[0].name, "Ann");
+    EXPECT_EQ(table[0].score, 833);
+    EXPECT_EQ(table[1].name, "Bob");
+    EXPECT_EQ(table[1].score, 750);
 }

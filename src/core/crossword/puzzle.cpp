@@ -1,0 +1,74 @@
+#include "core/crossword/puzzle.h"
+
+#include "core/platform/DataFiles.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace importers {
+
+QString decodeText(const QByteArray& bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(view);
+    if (!utf8.hasError())
+        return text;
+    return platform::decode(view.toByteArray());
+}
+
+bool trimEmptyBorder(solver::Clues* clues, verdict::Naming* naming)
+{
+    auto trim = [](std::vector<solver::Line>& lines, int* dropped) {
+        std::size_t first = 0;
+        while (first < lines.size() && lines[first].empty())
+            ++first;
+        std::size_t last = lines.size();
+        while (last > first && lines[last - 1].empty())
+            --last;
+        const bool changed = first > 0 || last < lines.size();
+        lines = std::vector<solver::Line>(lines.begin() + first, lines.begin() + last);
+        *dropped = int(first);
+        return changed;
+    };
+    // Row clues record no white cells, so dropping an empty side column
+    // leaves every row's clues as they are (and likewise for rows).
+    int firstColumn = 0, firstRow = 0;
+    const bool columns = trim(clues->columns, &firstColumn);
+    const bool rows = trim(clues->rows, &firstRow);
+    clues->width = int(clues->columns.size());
+    clues->height = int(clues->rows.size());
+    if (naming) {
+        naming->firstColumn += firstColumn;
+        naming->firstRow += firstRow;
+    }
+    return columns || rows;
+}
+
+bool accept(const solver::Clues& clues, const verdict::Allowance& rules, QString* reason, solver::Result* result)
+{
+    const verdict::Verdict v = verdict::judge(clues, rules);
+    if (result)
+        *result = v.result;
+    if (!v.accepted && reason)
+        *reason = v.reasons.join(QStringLiteral("; "));
+    return v.accepted;
+}
+
+QString noteOf(const Puzzle& puzzle)
+{
+    // The author's name alone: an e-mail address or a web address is no name.
+    static const QRegularExpression address(
+        QStringLiteral("<[^>]*>|\\([^)]*@[^)]*\\)|\\S+@\\S+|\\bhttps?://\\S+|\\bwww\\.\\S+"));
+    QString note = puzzle.author;
+    note.remove(address);
+    note.replace('"', '\'');
+    note = note.simplified();
+    static const QRegularExpression edges(QStringLiteral("^[\\s,;:-]+|[\\s,;:-]+$"));
+    note.remove(edges);
+    return note;
+}
+
+} // namespace importers
