@@ -22,7 +22,9 @@
 #include "windows/RecordEntry.h"
 #include "windows/TipWindow.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
@@ -96,6 +98,58 @@ QColor stateColour(play::CellState state)
     }
     return White;
 }
+
+ui::SpokenState spokenState(play::CellState state)
+{
+    switch (state) {
+    case play::CellState::Empty: return ui::SpokenState::Empty;
+    case play::CellState::Filled: return ui::SpokenState::Filled;
+    case play::CellState::Marked: return ui::SpokenState::Marked;
+    case play::CellState::Blocked: return ui::SpokenState::Blocked;
+    }
+    return ui::SpokenState::Untold;
+}
+
+// A ring around one cell, the cell itself left as it is drawn.
+class CursorRing : public QWidget {
+public:
+    explicit CursorRing(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("cursorFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int w = GameWindow::CursorFrameWidth;
+        const QRect r = rect();
+        const QColor& c = GameWindow::CursorFrame;
+        p.fillRect(QRect(0, 0, r.width(), w), c);
+        p.fillRect(QRect(0, r.height() - w, r.width(), w), c);
+        p.fillRect(QRect(0, w, w, r.height() - 2 * w), c);
+        p.fillRect(QRect(r.width() - w, w, w, r.height() - 2 * w), c);
+    }
+};
+
+// Shift let go, for the painting from the keyboard.
+class ShiftReleases : public QObject {
+public:
+    ShiftReleases(QObject* parent, std::function<void()> released) : QObject(parent), released_(std::move(released)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
+            released_();
+        return false;
+    }
+
+private:
+    std::function<void()> released_;
+};
 
 QRect squareRect(grid::SquarePos s)
 {
@@ -239,6 +293,7 @@ void GameWindow::showBoardCell(int i)
     controls.cells->setBack(cell, colour);
     controls.cells->setFore(cell, colour);
     controls.cells->setCellEnabled(cell, state != play::CellState::Blocked);
+    controls.cells->setSpokenState(cell, spokenState(state));
 }
 
 void GameWindow::showBoard()
@@ -358,6 +413,8 @@ void GameWindow::keyRelease(int key)
 
 void GameWindow::keyPress(const QKeyEvent& event)
 {
+    if (cursorKey(event))
+        return;
     // One step a keystroke: a held key does not run through the history.
     if (event.isAutoRepeat())
         return;
@@ -372,6 +429,7 @@ void GameWindow::cellClick(int cell)
     if (cell < boardCell(0) || cell >= boardCell(grid::BoardCells))
         return; // clue cells do nothing in the game
     showChange(game.click(cell - boardCell(0)));
+    cursorToClick(cell - boardCell(0));
 }
 
 void GameWindow::cellPress(int cell)
@@ -499,6 +557,11 @@ void GameWindow::createPlace()
         t->start();
         placeControls.keepTimer = t;
     }
+    cursor.hide();
+    if (on[int(options::Extra::KeyboardPlay)]) {
+        placeControls.cursorFrame = new CursorRing(controls.root);
+        controls.root->installEventFilter(new ShiftReleases(controls.root, [this] { cursorShiftReleased(); }));
+    }
 }
 
 void GameWindow::closePlace()
@@ -544,6 +607,7 @@ void GameWindow::returnKeptGame()
             showLine(line, game.lineFinished(line));
     controls.checkTimer->start();
     controls.clockTimer->start();
+    hideCursor();
     showSolvedLine();
 }
 
@@ -561,6 +625,7 @@ void GameWindow::showSolvedLine()
 
 void GameWindow::placeLaidOut()
 {
+    hideCursor();
     showSolvedLine();
     keepGame();
 }
@@ -583,4 +648,120 @@ int GameWindow::drawNewGame() const
     if (!game.on(options::Extra::SolvedCrosswords))
         return play::drawCrossword(crosswordCount);
     return play::drawUnsolvedCrossword(crosswordCount, play::crosswordCodes(crosswordCount), play::readSolved());
+}
+
+// ---- Keyboard play ------------------------------------------------------------
+
+bool GameWindow::cursorKey(const QKeyEvent& event)
+{
+    if (!game.on(options::Extra::KeyboardPlay) || !placeControls.cursorFrame)
+        return false;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::NoModifier)
+        return false;
+    play::CursorStep step;
+    switch (event.key()) {
+    case Qt::Key_Left: step = play::CursorStep::Left; break;
+    case Qt::Key_Right: step = play::CursorStep::Right; break;
+    case Qt::Key_Up: step = play::CursorStep::Up; break;
+    case Qt::Key_Down: step = play::CursorStep::Down; break;
+    case Qt::Key_Home: step = play::CursorStep::LineStart; break;
+    case Qt::Key_End: step = play::CursorStep::LineEnd; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // One step a keystroke, as one click.
+        if (cursor.shown() && !event.isAutoRepeat() && !game.drag().active()) {
+            const int cell = cursor.cell();
+            if (game.on(options::Extra::DragPainting)) {
+                showChange(game.press(cell));
+                game.release();
+            } else {
+                showChange(game.click(cell));
+            }
+            markCursorLines(cell, true);
+        }
+        return true;
+    default: return false;
+    }
+    const int before = cursor.cell();
+    if (!cursor.shown()) {
+        cursor.show(board); // the first arrow only shows it
+        showCursor(before);
+        return true;
+    }
+    const bool painting = (event.modifiers() & Qt::ShiftModifier) && game.on(options::Extra::DragPainting);
+    if (!painting && keyboardPainting_)
+        cursorShiftReleased();
+    if (painting && !game.drag().active()) {
+        showChange(game.press(before));
+        keyboardPainting_ = true;
+    }
+    if (cursor.step(step, board) && painting)
+        showChange(game.moveTo(cursor.cell() % grid::Size, cursor.cell() / grid::Size));
+    showCursor(before);
+    return true;
+}
+
+void GameWindow::cursorShiftReleased()
+{
+    if (keyboardPainting_)
+        game.release();
+    keyboardPainting_ = false;
+}
+
+void GameWindow::markCursorLines(int cell, bool marked)
+{
+    if (cell < 0 || !controls.cells)
+        return;
+    const int lines[] = {cell % grid::Size, grid::Size + cell / grid::Size};
+    for (int line : lines) {
+        if (marked) {
+            for (int place = 0; place < grid::Places; ++place)
+                controls.cells->setBack(clueCell(grid::Places * line + place), CursorClueBack);
+        } else {
+            showLine(line, game.on(options::Extra::FinishedLines) && game.lineFinished(line));
+        }
+    }
+}
+
+void GameWindow::showCursor(int before)
+{
+    QWidget* frame = placeControls.cursorFrame;
+    if (!frame)
+        return;
+    const int cell = cursor.cell();
+    if (before != cell)
+        markCursorLines(before, false);
+    if (cell < 0) {
+        frame->hide();
+        return;
+    }
+    markCursorLines(cell, true);
+    const int w = CursorFrameWidth;
+    frame->setGeometry(controls.cells->cellRect(boardCell(cell)).adjusted(-w, -w, w, w));
+    frame->show();
+    frame->raise();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(controls.cells, QAccessible::Focus);
+        focus.setChild(boardCell(cell));
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void GameWindow::cursorToClick(int cell)
+{
+    if (!cursor.shown() || !placeControls.cursorFrame)
+        return;
+    const int before = cursor.cell();
+    cursor.placeAt(cell, board);
+    showCursor(before);
+}
+
+void GameWindow::hideCursor()
+{
+    cursorShiftReleased();
+    const int before = cursor.cell();
+    cursor.hide();
+    showCursor(before);
 }

@@ -4,6 +4,7 @@
 // and the win that follows. The rules, the extras' among them, are in
 // play::Game; the window shows what each of its operations changed.
 #include "core/crossword/grid.h"
+#include "core/play/Cursor.h"
 #include "core/play/Game.h"
 #include "core/play/KeptGame.h"
 #include "widgets/Chrome.h"
@@ -101,6 +102,7 @@ public:
     struct PlaceControls {
         QLabel* solvedLine = nullptr;
         QTimer* keepTimer = nullptr;
+        QWidget* cursorFrame = nullptr;
     };
     PlaceControls placeControls;
     static constexpr int KeepIntervalMs = 10000;
@@ -109,6 +111,18 @@ public:
     // and changed since it was last written or read. The window closing,
     // Quit, the program's end and the keep timer call it.
     void keepGame();
+
+    // Keyboard play: the cursor, framed in a colour of its own around the
+    // cell (never over it), its column's and row's clues marked.
+    play::Cursor cursor;
+    static inline const QColor CursorFrame{0, 176, 0};
+    static inline const QColor CursorClueBack{255, 216, 160};
+    static constexpr int CursorFrameWidth = 2;
+    // Arrows, Home, End, Space and Return with keyboard play on; true when
+    // the key was the cursor's.
+    bool cursorKey(const QKeyEvent& event);
+    // Shift let go: a painting from the keyboard ends (one undo step).
+    void cursorShiftReleased();
 
     // The board square (column, row) under a point of the window, off the
     // board too (then outside 0..34).
@@ -147,6 +161,13 @@ private:
     // The crossword drawn by New Game: among the unsolved with that extra on.
     int drawNewGame() const;
     void closePlace();
+    // The frame, the clue marks and the screen reader's focus after the
+    // cursor left board cell `before` (-1: it was hidden).
+    void showCursor(int before);
+    void markCursorLines(int cell, bool marked);
+    void cursorToClick(int cell);
+    void hideCursor();
+    bool keyboardPainting_ = false;
     std::optional<play::KeptGame> lastKept_;
 
     int flashPhase_ = 0;

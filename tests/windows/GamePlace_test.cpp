@@ -10,6 +10,8 @@
 #include "widgets/CellArray.h"
 #include "windows/GameWindow.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -236,6 +238,106 @@ TEST_F(GamePlace, WithTheExtrasOffNothingIsKeptShownOrDrawnOtherwise)
     GameWindow& again = game();
     solveThree(again);
     EXPECT_EQ(dir.read("Settings/solved.txt"), solvedBefore);
+}
+
+// A key pressed on the window as it comes, modifiers held (no key events of
+// their own), and a key let go.
+void press(GameWindow& g, Qt::Key key, Qt::KeyboardModifiers mods = {})
+{
+    QKeyEvent e(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(g.controls.root, &e);
+}
+void letGo(GameWindow& g, Qt::Key key)
+{
+    QKeyEvent e(QEvent::KeyRelease, key, {});
+    QApplication::sendEvent(g.controls.root, &e);
+}
+int at(int column, int row) { return grid::boardIndex(column, row); }
+
+TEST_F(GamePlace, ArrowsShowAndMoveTheCursorAndSpaceStepsTheCellAsAClick)
+{
+    extras("Keyboard play =  1\r\nFinished lines =  1\r\n");
+    GameWindow& g = game();
+    g.layOut(1);
+    QWidget* frame = g.placeControls.cursorFrame;
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->isVisible());
+    press(g, Qt::Key_Right); // the first arrow only shows it
+    EXPECT_EQ(g.cursor.cell(), at(0, 0));
+    EXPECT_TRUE(frame->isVisible());
+    for (int k = 0; k < 4; ++k)
+        press(g, Qt::Key_Right); // over the blocked column 4
+    EXPECT_EQ(g.cursor.cell(), at(5, 0));
+    const QRect cell = g.controls.cells->cellRect(GameWindow::boardCell(at(5, 0)));
+    EXPECT_EQ(frame->geometry(), cell.adjusted(-2, -2, 2, 2));
+    // The cell is drawn whole inside the ring.
+    EXPECT_EQ(g.controls.cells->back(GameWindow::clueCell(grid::Places * 5 + 9)), GameWindow::CursorClueBack);
+    EXPECT_EQ(g.controls.cells->back(GameWindow::clueCell(grid::Places * grid::Size + 9)), GameWindow::CursorClueBack);
+    EXPECT_EQ(g.controls.cells->back(GameWindow::clueCell(grid::Places * 3 + 9)), GameWindow::ClueBack);
+
+    press(g, Qt::Key_Space);
+    EXPECT_EQ(state(g, 5, 0), Filled);
+    EXPECT_EQ(g.controls.cells->spokenName(GameWindow::boardCell(at(5, 0))), "row 1, column 6, filled");
+    press(g, Qt::Key_Return);
+    EXPECT_EQ(state(g, 5, 0), Marked);
+    press(g, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(state(g, 5, 0), Empty);
+    press(g, Qt::Key_End);
+    press(g, Qt::Key_Down);
+    EXPECT_EQ(g.cursor.cell(), at(9, 1));
+    press(g, Qt::Key_Home);
+    EXPECT_EQ(g.cursor.cell(), at(0, 1));
+    // The column left behind shows its own ground again.
+    EXPECT_EQ(g.controls.cells->back(GameWindow::clueCell(grid::Places * 9 + 9)), GameWindow::ClueBack);
+
+    // A click moves the cursor to the clicked cell.
+    tap(g, 7, 0);
+    EXPECT_EQ(g.cursor.cell(), at(7, 0));
+    EXPECT_EQ(state(g, 7, 0), Filled);
+    // Column 7 finished with the row below: its clues stay marked while the cursor is there.
+    tap(g, 7, 1);
+    EXPECT_EQ(g.controls.cells->back(GameWindow::clueCell(grid::Places * 7 + 9)), GameWindow::CursorClueBack);
+    press(g, Qt::Key_Left);
+    EXPECT_EQ(g.controls.cells->back(GameWindow::clueCell(grid::Places * 7 + 9)), GameWindow::FinishedClueBack);
+
+    // A new crossword hides it.
+    g.layOut(2);
+    EXPECT_FALSE(g.cursor.shown());
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(GamePlace, ShiftArrowsPaintAlongTheLineAsOneUndoStep)
+{
+    extras("Keyboard play =  1\r\nDrag painting =  1\r\nUndo =  1\r\n");
+    GameWindow& g = game();
+    g.layOut(1);
+    press(g, Qt::Key_Right);
+    for (int k = 0; k < 4; ++k)
+        press(g, Qt::Key_Right, Qt::ShiftModifier);
+    letGo(g, Qt::Key_Shift);
+    for (int c : {0, 1, 2, 3, 5})
+        EXPECT_EQ(state(g, c, 0), Filled) << c;
+    EXPECT_FALSE(g.game.drag().active());
+    // Space with drag painting on is one click still.
+    press(g, Qt::Key_Space);
+    EXPECT_EQ(state(g, 5, 0), Marked);
+    QTest::keyClick(g.controls.root, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(g.controls.root, Qt::Key_Z, Qt::ControlModifier);
+    for (int c : {0, 1, 2, 3, 5})
+        EXPECT_EQ(state(g, c, 0), Empty) << c;
+}
+
+TEST_F(GamePlace, WithoutKeyboardPlayTheKeysDoNothing)
+{
+    extras("Drag painting =  1\r\n");
+    GameWindow& g = game();
+    g.layOut(1);
+    const play::GameState before = g.game.state();
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Return, Qt::Key_End})
+        press(g, k, k == Qt::Key_Down ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_FALSE(g.cursor.shown());
+    EXPECT_FALSE(g.placeControls.cursorFrame);
+    EXPECT_EQ(g.game.state(), before);
 }
 
 } // namespace
