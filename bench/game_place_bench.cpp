@@ -34,20 +34,11 @@ options::ExtraSwitches switches(std::initializer_list<options::Extra> on)
     return s;
 }
 
-// A working directory with one 35 x 35 crossword whose every line is one run
-// of 35 (every cell open), and a kept game of it: 3000 clicks, undo on.
-struct Workdir {
-    QTemporaryDir dir;
+// A working directory with the full 35 x 35 crossword and a kept game of it:
+// 3000 clicks, undo on.
+struct Workdir : windowbench::FullCrosswordFolder {
     Workdir()
     {
-        QDir(dir.path()).mkpath("Settings");
-        QDir::setCurrent(dir.path());
-        options::writeOptions({0, 1, 0, 0, 1});
-        std::array<double, codec::ClueCount> full{};
-        for (int line = 0; line < grid::Lines; ++line)
-            full[line * grid::Places + 9] = grid::Size;
-        const database::CrosswordRecord record{"03-06-2003", "Full", codec::CluesToCode(full)};
-        platform::rewriteFile(database::DatabaseFile, platform::encode(database::recordText(record)));
         play::Game game;
         game.setSwitches(switches({options::Extra::Undo}));
         game.layOut(1, record);

@@ -28,21 +28,15 @@ const Picture Gate{{
     "######",
 }};
 
-class PlaceJourney : public ::testing::Test {
+class PlaceJourney : public ShippedDataJourney {
 protected:
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    int ends = 0;
     int gate = 0;
 
     void SetUp() override
     {
-        copyShippedData(dir);
-        freshProgram(ends);
-        EXPECT_TRUE(database::appendRecord({"12-01-2002", "Gate", Gate.code()}));
-        gate = database::CountCrosswords();
+        ShippedDataJourney::SetUp();
+        gate = append(Gate, "Gate");
     }
-    void TearDown() override { clearProgram(); }
 
     void extras(const QByteArray& lines) { dir.write("Settings/extras.ini", lines); }
     // A start of the program as the shipped options give it.
@@ -70,18 +64,7 @@ protected:
     {
         clickCell(g->controls.cells, GameWindow::boardCell(grid::boardIndex(column, row)));
     }
-    static QString boardText(GameWindow* g)
-    {
-        QString text;
-        for (int r = 0; r < Gate.height(); ++r) {
-            for (int c = 0; c < Gate.width(); ++c) {
-                const play::CellState s = g->board.cell(grid::boardIndex(c, r));
-                text += s == play::CellState::Filled ? '#' : s == play::CellState::Marked ? 'x' : '.';
-            }
-            text += '|';
-        }
-        return text;
-    }
+    static QString boardText(GameWindow* g) { return journey::boardText(g, Gate); }
     // Every file below the working directory and its bytes.
     static QMap<QString, QByteArray> allFiles()
     {

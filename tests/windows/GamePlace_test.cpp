@@ -25,14 +25,14 @@ constexpr auto Marked = play::CellState::Marked;
 
 class GamePlace : public WindowTest {
 protected:
-    void SetUp() override
+    // The strip at 1, the three by one at 2; every window registered.
+    GamePlace()
     {
         dir.mkdir("Settings");
-        dir.write("Settings/gddb1.gdc", databaseLine("01-02-2003", "strip", clueCode(strip()))
-                                            + databaseLine("01-03-2003", "three", clueCode(threeByOne())));
+        dir.write("Settings/gddb1.gdc", stripThenThreeByOne());
         program::registerAllWindows();
     }
-    void TearDown() override { platform::setRandomSequence({}); }
+    ~GamePlace() override { platform::setRandomSequence({}); }
 
     void extras(const QByteArray& lines) { dir.write("Settings/extras.ini", lines); }
     GameWindow& game()
