@@ -19,12 +19,12 @@
 #include "core/settings/WindowFiles.h"
 #include "widgets/Chrome.h"
 #include "windows/ChromeFiles.h"
+#include "windows/KeyboardCursor.h"
 #include "windows/RecordEntry.h"
 #include "windows/TipWindow.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
@@ -109,47 +109,6 @@ ui::SpokenState spokenState(play::CellState state)
     }
     return ui::SpokenState::Untold;
 }
-
-// A ring around one cell, the cell itself left as it is drawn.
-class CursorRing : public QWidget {
-public:
-    explicit CursorRing(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("cursorFrame"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const int w = GameWindow::CursorFrameWidth;
-        const QRect r = rect();
-        const QColor& c = GameWindow::CursorFrame;
-        p.fillRect(QRect(0, 0, r.width(), w), c);
-        p.fillRect(QRect(0, r.height() - w, r.width(), w), c);
-        p.fillRect(QRect(0, w, w, r.height() - 2 * w), c);
-        p.fillRect(QRect(r.width() - w, w, w, r.height() - 2 * w), c);
-    }
-};
-
-// Shift let go, for the painting from the keyboard.
-class ShiftReleases : public QObject {
-public:
-    ShiftReleases(QObject* parent, std::function<void()> released) : QObject(parent), released_(std::move(released)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
-            released_();
-        return false;
-    }
-
-private:
-    std::function<void()> released_;
-};
 
 QRect squareRect(grid::SquarePos s)
 {
@@ -559,8 +518,8 @@ void GameWindow::createPlace()
     }
     cursor.hide();
     if (on[int(options::Extra::KeyboardPlay)]) {
-        placeControls.cursorFrame = new CursorRing(controls.root);
-        controls.root->installEventFilter(new ShiftReleases(controls.root, [this] { cursorShiftReleased(); }));
+        placeControls.cursorFrame = new keyboardcursor::Ring(controls.root);
+        keyboardcursor::watchKeys(controls.root, placeControls.cursorFrame, [](const QKeyEvent&) {}, [this] { cursorShiftReleased(); });
     }
 }
 
@@ -727,7 +686,7 @@ void GameWindow::markCursorLines(int cell, bool marked)
 
 void GameWindow::showCursor(int before)
 {
-    QWidget* frame = placeControls.cursorFrame;
+    keyboardcursor::Ring* frame = placeControls.cursorFrame;
     if (!frame)
         return;
     const int cell = cursor.cell();
@@ -738,10 +697,7 @@ void GameWindow::showCursor(int before)
         return;
     }
     markCursorLines(cell, true);
-    const int w = CursorFrameWidth;
-    frame->setGeometry(controls.cells->cellRect(boardCell(cell)).adjusted(-w, -w, w, w));
-    frame->show();
-    frame->raise();
+    frame->around(controls.cells->cellRect(boardCell(cell)));
     if (QAccessible::isActive()) {
         QAccessibleEvent focus(controls.cells, QAccessible::Focus);
         focus.setChild(boardCell(cell));

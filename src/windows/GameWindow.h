@@ -20,6 +20,9 @@ class QKeyEvent;
 class QLabel;
 class QTimer;
 
+namespace keyboardcursor {
+class Ring;
+} // namespace keyboardcursor
 namespace ui {
 class CellArray;
 class PictureButton;
@@ -102,7 +105,7 @@ public:
     struct PlaceControls {
         QLabel* solvedLine = nullptr;
         QTimer* keepTimer = nullptr;
-        QWidget* cursorFrame = nullptr;
+        keyboardcursor::Ring* cursorFrame = nullptr;
     };
     PlaceControls placeControls;
     static constexpr int KeepIntervalMs = 10000;
@@ -115,9 +118,7 @@ public:
     // Keyboard play: the cursor, framed in a colour of its own around the
     // cell (never over it), its column's and row's clues marked.
     play::Cursor cursor;
-    static inline const QColor CursorFrame{0, 176, 0};
     static inline const QColor CursorClueBack{255, 216, 160};
-    static constexpr int CursorFrameWidth = 2;
     // Arrows, Home, End, Space and Return with keyboard play on; true when
     // the key was the cursor's.
     bool cursorKey(const QKeyEvent& event);

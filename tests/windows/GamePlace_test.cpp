@@ -9,6 +9,7 @@
 #include "support/WindowTest.h"
 #include "widgets/CellArray.h"
 #include "windows/GameWindow.h"
+#include "windows/KeyboardCursor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
