@@ -5,6 +5,7 @@
 #include "core/play/GameKeeping.h"
 #include "core/play/SolvedCrosswords.h"
 #include "core/platform/Random.h"
+#include "support/Damage.h"
 #include "support/GameFixtures.h"
 #include "support/WindowTest.h"
 #include "widgets/CellArray.h"
@@ -12,6 +13,8 @@
 #include "windows/KeyboardCursor.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -339,6 +342,75 @@ TEST_F(GamePlace, WithoutKeyboardPlayTheKeysDoNothing)
     EXPECT_FALSE(g.cursor.shown());
     EXPECT_FALSE(g.placeControls.cursorFrame);
     EXPECT_EQ(g.game.state(), before);
+}
+
+} // namespace
+
+namespace {
+
+// A damaged, foreign, cut or odd "Settings\game.sav" at the start: the game
+// window opens on an empty board without a box, never hangs, and what it
+// keeps afterwards is a whole kept game or the file left as it was.
+TEST_F(GamePlace, ADamagedKeptGameIsIgnoredAndNeverHalfReplaced)
+{
+    using badfiles::Damage;
+    extras("Keep the game =  1\r\n");
+    play::Game strip;
+    strip.layOut(1, crosswordRecord(::strip(), "strip"));
+    strip.click(grid::boardIndex(0, 0));
+    const QByteArray good = play::keptGameText(play::keptGame(strip));
+    for (const badfiles::DamageRow& row : badfiles::Damages) {
+        const char* name = row.name;
+        const Damage damage = row.kind;
+        if (damage == Damage::FullDisk)
+            continue; // a full disk is the writers' own table
+        SCOPED_TRACE(name);
+        const QString file = dir.path() + "/Settings/game.sav";
+        QFile::remove(file);
+        switch (damage) {
+        case Damage::Missing: break;
+        case Damage::Empty: dir.write("Settings/game.sav", {}); break;
+        case Damage::CutMidLine: dir.write("Settings/game.sav", good.left(good.size() / 2)); break;
+        case Damage::LongLine: dir.write("Settings/game.sav", badfiles::longLine() + "\n" + good); break;
+        case Damage::Garbage: dir.write("Settings/game.sav", badfiles::garbage(7)); break;
+        case Damage::OtherCodePage: dir.write("Settings/game.sav", "\xef\xbb\xbf" + good); break;
+        case Damage::ReadOnlyFile:
+        case Damage::ReadOnlyFolder:
+            dir.write("Settings/game.sav", good.left(good.size() - 3));
+            QFile::setPermissions(damage == Damage::ReadOnlyFile ? file : dir.path() + "/Settings",
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            break;
+        default: ASSERT_TRUE(badfiles::makeNotAFile(damage, file)); break;
+        }
+        const QByteArray before = badfiles::notAFile(damage) ? QByteArray() : dir.read("Settings/game.sav");
+        {
+            badfiles::HangGuard guard(20, name);
+            GameWindow& g = game();
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+            EXPECT_EQ(g.game.crossword(), 0);
+            g.layOut(1);
+            tap(g, 1, 0);
+            closeGame();
+        }
+        if (badfiles::notAFile(damage)) {
+            EXPECT_TRUE(badfiles::stillNotAFile(damage, file));
+        } else if (QFileInfo::exists(file)) {
+            const QByteArray after = dir.read("Settings/game.sav");
+            EXPECT_TRUE(after == before || play::parseKeptGame(after).has_value());
+        }
+        QFile::setPermissions(dir.path() + "/Settings", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(file);
+        dialogs.shown.clear();
+    }
+    // A folder where the file should be.
+    QDir().mkpath("Settings/game.sav");
+    GameWindow& g = game();
+    EXPECT_EQ(g.game.crossword(), 0);
+    g.layOut(1);
+    closeGame();
+    EXPECT_TRUE(QFileInfo("Settings/game.sav").isDir());
 }
 
 } // namespace
