@@ -531,7 +531,7 @@ void GameWindow::closePlace()
 
 void GameWindow::keepGame()
 {
-    if (!game.on(options::Extra::KeepGame) || !play::worthKeeping(game))
+    if (!game.on(options::Extra::KeepGame) || won_ || !play::worthKeeping(game))
         return;
     play::KeptGame kept = play::keptGame(game);
     if (lastKept_ && *lastKept_ == kept)
@@ -555,6 +555,7 @@ void GameWindow::returnKeptGame()
     if (back.kind != play::KeptGameReturn::Kind::Back)
         return;
     game = std::move(*back.game);
+    won_ = false;
     lastKept_ = play::keptGame(game);
     for (int i = 0; i < grid::ClueCells; ++i)
         controls.cells->setText(clueCell(i), valueText(board.clue(i)));
@@ -584,6 +585,7 @@ void GameWindow::showSolvedLine()
 
 void GameWindow::placeLaidOut()
 {
+    won_ = false;
     hideCursor();
     showSolvedLine();
     keepGame();
@@ -591,6 +593,7 @@ void GameWindow::placeLaidOut()
 
 void GameWindow::placeWon()
 {
+    won_ = true;
     if (game.on(options::Extra::SolvedCrosswords)) {
         const int seconds = clock.seconds();
         play::rememberWin(game.clueCode(), seconds, play::score(seconds, board.playableCells()));

@@ -170,6 +170,9 @@ private:
     void hideCursor();
     bool keyboardPainting_ = false;
     std::optional<play::KeptGame> lastKept_;
+    // Won since it was laid out: clicks after the win do not make it a game
+    // to keep again.
+    bool won_ = false;
 
     int flashPhase_ = 0;
 };

@@ -141,7 +141,10 @@ TEST_F(GamePlace, AWinRemovesTheKeptGameAndIsRemembered)
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->seconds, 192);
     EXPECT_EQ(entry->date, "03-05-2003");
-    // A won board is not kept again.
+    // A won board is not kept again, nor one changed after the win.
+    g.keepGame();
+    tap(g, 0, 0);
+    ASSERT_FALSE(g.board.solved());
     g.keepGame();
     closeGame();
     EXPECT_FALSE(dir.exists("Settings/game.sav"));
