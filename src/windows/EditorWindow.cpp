@@ -15,10 +15,8 @@
 #include "widgets/PictureButton.h"
 #include "widgets/Chrome.h"
 #include "windows/ChromeFiles.h"
-#include "windows/KeyboardCursor.h"
 
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -412,7 +410,6 @@ void EditorWindow::applyExtras(const ExtraSwitches& on)
         c.verdictTimer = nullptr;
         editor_.verdictLineGone();
     }
-    applyKeyboard(on[int(options::Extra::KeyboardPlay)]);
 }
 
 void EditorWindow::pressBoardCell(int cell)
@@ -567,69 +564,3 @@ void EditorWindow::DrawingBoard::mouseReleaseEvent(QMouseEvent* event)
         onRelease();
 }
 
-
-// ---- Keyboard play ------------------------------------------------------------
-
-void EditorWindow::applyKeyboard(bool on)
-{
-    Controls& c = controls;
-    if (on && !c.cursorFrame) {
-        cursor.hide();
-        c.cursorFrame = new keyboardcursor::Ring(c.root);
-        keyboardcursor::watchKeys(c.root, c.cursorFrame, [this](const QKeyEvent& e) { cursorKey(e); });
-    } else if (!on && c.cursorFrame) {
-        delete c.cursorFrame;
-        c.cursorFrame = nullptr;
-        cursor.hide();
-    }
-    if (!drawingOn())
-        cursor.drawingOff();
-    showEditorCursor();
-}
-
-bool EditorWindow::cursorKey(const QKeyEvent& event)
-{
-    if (!controls.cursorFrame || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    authoring::EditorStep step;
-    switch (event.key()) {
-    case Qt::Key_Left: step = authoring::EditorStep::Left; break;
-    case Qt::Key_Right: step = authoring::EditorStep::Right; break;
-    case Qt::Key_Up: step = authoring::EditorStep::Up; break;
-    case Qt::Key_Down: step = authoring::EditorStep::Down; break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (cursor.shown() && !cursor.place().board && !event.isAutoRepeat())
-            enterCell(cursor.place().index);
-        return true;
-    case Qt::Key_Space:
-        if (cursor.shown() && cursor.place().board && drawingOn() && !event.isAutoRepeat()) {
-            pressBoardCell(cursor.place().index);
-            endStroke();
-        }
-        return true;
-    default: return false;
-    }
-    if (!cursor.shown())
-        cursor.show(); // the first arrow only shows it
-    else
-        cursor.step(step, drawingOn());
-    showEditorCursor();
-    return true;
-}
-
-void EditorWindow::showEditorCursor()
-{
-    keyboardcursor::Ring* ring = controls.cursorFrame;
-    if (!ring)
-        return;
-    const authoring::EditorCursorPlace place = cursor.place();
-    if (place.index < 0) {
-        ring->hide();
-        return;
-    }
-    if (place.board && controls.drawingBoard)
-        ring->around(controls.drawingBoard->cellRect(place.index).translated(controls.drawingBoard->pos()));
-    else
-        ring->around(controls.clueCells->cellRect(place.index));
-}

@@ -7,7 +7,6 @@
 // board with the clues following, a line that says what the clues allow,
 // and loading a puzzle file's clues (F8).
 #include "core/authoring/Editor.h"
-#include "core/authoring/EditorCursor.h"
 #include "widgets/CellArray.h"
 #include "widgets/Chrome.h"
 #include "widgets/Windows.h"
@@ -16,12 +15,8 @@
 #include <QStringList>
 #include <functional>
 
-class QKeyEvent;
 class QLabel;
 class QTimer;
-namespace keyboardcursor {
-class Ring;
-} // namespace keyboardcursor
 namespace ui {
 class PictureButton;
 } // namespace ui
@@ -59,7 +54,6 @@ public:
         QLabel* verdictLine = nullptr;
         authoring::ClueVerdictCheck* verdictCheck = nullptr;
         QTimer* verdictTimer = nullptr; // gathers a drag's cells into one check
-        keyboardcursor::Ring* cursorFrame = nullptr;
     };
     Controls controls;
 
@@ -120,13 +114,6 @@ public:
     void checkVerdict();
     authoring::ClueVerdict shownVerdict() const { return editor_.shownVerdict(); }
 
-    // Keyboard play: arrows move the cursor over the clue cells (and the
-    // board with drawing on), Return asks for the clue under it as a click
-    // does, Space with drawing on flips the board cell under it. True when
-    // the key was the cursor's.
-    authoring::EditorCursor cursor;
-    bool cursorKey(const QKeyEvent& event);
-
 protected:
     QWidget* create() override;
     void onLoad() override;
@@ -141,9 +128,6 @@ private:
     // Drawn cells, their clues and the looks; the save face only when its
     // state changes.
     void showDrawn(const authoring::EditorChange& change);
-
-    void applyKeyboard(bool on);
-    void showEditorCursor();
 
     authoring::Editor editor_;
     QStringList extraTexts_;

@@ -1,7 +1,7 @@
 #pragma once
-// What keyboard play shows in the game and the editor: a ring in a colour of
-// its own around the cursor's cell (the cell itself left as drawn), and the
-// key presses of a window handed on.
+// What keyboard play shows: a ring in a colour of its own around the
+// cursor's cell (the cell itself left as drawn), and the key presses of a
+// window handed on.
 #include <QColor>
 #include <QRect>
 #include <QWidget>
