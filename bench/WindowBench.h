@@ -2,12 +2,18 @@
 // What the window benchmarks share: dialogs that answer at once, the icon
 // frames of a working directory, and the program set up around the runs.
 #include "app/Program.h"
+#include "core/crossword/codec.h"
+#include "core/crossword/database.h"
+#include "core/platform/DataFiles.h"
+#include "core/settings/Options.h"
 #include "core/settings/WindowFiles.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -23,6 +29,32 @@ inline QString shippedData()
 {
     return QString::fromStdString((SourceDir / "data").string());
 }
+
+// The database of the working directory: one 35 x 35 crossword whose every
+// line is one run of 35 (every cell open); its record.
+inline database::CrosswordRecord writeFullCrossword()
+{
+    std::array<double, codec::ClueCount> full{};
+    for (int line = 0; line < grid::Lines; ++line)
+        full[line * grid::Places + 9] = grid::Size;
+    const database::CrosswordRecord record{"03-06-2003", "Full", codec::CluesToCode(full)};
+    platform::rewriteFile(database::DatabaseFile, platform::encode(database::recordText(record)));
+    return record;
+}
+
+// A working directory of its own, made current, with the general options
+// (no splash) and the full crossword as its database.
+struct FullCrosswordFolder {
+    QTemporaryDir dir;
+    database::CrosswordRecord record;
+    FullCrosswordFolder()
+    {
+        QDir(dir.path()).mkpath("Settings");
+        QDir::setCurrent(dir.path());
+        options::writeOptions({0, 1, 0, 0, 1});
+        record = writeFullCrossword();
+    }
+};
 
 // Answers every box at once and counts them.
 struct QuietDialogs final : ui::Dialogs {

@@ -29,19 +29,10 @@ windowbench::QuietDialogs quiet;
 
 // A working directory with one 35 x 35 crossword whose every line is one
 // run of 35 (every cell open) and the game extras on.
-struct Workdir {
-    QTemporaryDir dir;
+struct Workdir : windowbench::FullCrosswordFolder {
     Workdir()
     {
-        QDir(dir.path()).mkpath("Settings");
-        QDir::setCurrent(dir.path());
-        options::writeOptions({0, 1, 0, 0, 1});
         options::writeExtras({true, true, true, true, false, false, false});
-        std::array<double, codec::ClueCount> full{};
-        for (int line = 0; line < grid::Lines; ++line)
-            full[line * grid::Places + 9] = grid::Size;
-        platform::rewriteFile(database::DatabaseFile,
-                              platform::encode(database::recordText({"03-06-2003", "Full", codec::CluesToCode(full)})));
     }
 };
 

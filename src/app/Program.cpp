@@ -13,16 +13,68 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTranslator>
+#include <csignal>
 #include <memory>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace program {
+
+namespace {
+
+// The signal handler only writes here; the event loop does the rest.
+int termSignal[2] = {-1, -1};
+
+void onTermSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(termSignal[1], &byte, 1);
+}
+
+} // namespace
 
 void setUpApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Gridelle"));
     QGuiApplication::setWindowIcon(ui::programIcon());
     loadQtTranslations();
+    keepThePlaceAtTheEnd();
+}
+
+void keepThePlace()
+{
+    if (auto* game = ui::windowAs<GameWindow>(ui::WindowId::Game); game && game->isLoaded())
+        game->keepGame();
+}
+
+void keepThePlaceAtTheEnd()
+{
+    static bool watching = false;
+    if (watching || !qGuiApp)
+        return;
+    watching = true;
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, qGuiApp, [] { keepThePlace(); });
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp, [](QSessionManager&) { keepThePlace(); });
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, termSignal) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(termSignal[0], QSocketNotifier::Read, qGuiApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qGuiApp, [] {
+        char byte = 0;
+        [[maybe_unused]] const auto read = ::read(termSignal[0], &byte, 1);
+        keepThePlace();
+        // Ends as it always did on SIGTERM: by the signal.
+        std::signal(SIGTERM, SIG_DFL);
+        std::raise(SIGTERM);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTermSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 void loadQtTranslations()

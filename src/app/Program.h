@@ -17,6 +17,14 @@ void registerAllWindows();
 // The start-up: opens the game window at once or the splash first.
 void start();
 
+// The game window keeps its game (with that extra on) when the program ends
+// through Qt (the last window closed by the desktop, the session manager's
+// quit) and on SIGTERM, after which the program still ends by the signal.
+// Called by setUpApplication; once is enough.
+void keepThePlaceAtTheEnd();
+// What each of those ends does: the game window, if loaded, keeps its game.
+void keepThePlace();
+
 // True when the start-up opened a window.
 bool anyWindowLoaded();
 

@@ -3,6 +3,9 @@
 #include "core/authoring/ClueSheet.h"
 #include "core/crossword/database.h"
 #include "core/play/CrosswordChoice.h"
+#include "core/play/GameKeeping.h"
+#include "core/play/RecordTable.h"
+#include "core/play/SolvedCrosswords.h"
 #include "core/play/Hints.h"
 #include "core/platform/Random.h"
 #include "core/settings/Extras.h"
@@ -17,9 +20,11 @@
 #include "core/settings/WindowFiles.h"
 #include "widgets/Chrome.h"
 #include "windows/ChromeFiles.h"
+#include "windows/KeyboardCursor.h"
 #include "windows/RecordEntry.h"
 #include "windows/TipWindow.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -93,6 +98,17 @@ QColor stateColour(play::CellState state)
     case play::CellState::Blocked: return Red;
     }
     return White;
+}
+
+ui::SpokenState spokenState(play::CellState state)
+{
+    switch (state) {
+    case play::CellState::Empty: return ui::SpokenState::Empty;
+    case play::CellState::Filled: return ui::SpokenState::Filled;
+    case play::CellState::Marked: return ui::SpokenState::Marked;
+    case play::CellState::Blocked: return ui::SpokenState::Blocked;
+    }
+    return ui::SpokenState::Untold;
 }
 
 QRect squareRect(grid::SquarePos s)
@@ -192,6 +208,7 @@ QWidget* GameWindow::create()
 
     c.root->onKeyRelease = [this](int key) { keyRelease(key); };
     c.root->installEventFilter(new KeyPresses(c.root, [this](const QKeyEvent& e) { keyPress(e); }));
+    createPlace();
     return c.root;
 }
 
@@ -200,6 +217,7 @@ void GameWindow::onLoad()
     Controls& c = controls;
     chromefiles::showBackground(c.root, WindowFiles::GameBackgroundFile);
     chromefiles::applyIconOption(c.iconTimer, c.root);
+    returnKeptGame();
     if (options::readOption(options::Key::Tips) == 1)
         TipOfTheDay::showTip();
     const bool tips = options::readOption(options::Key::ToolTips) == 1;
@@ -224,6 +242,7 @@ void GameWindow::onClose()
     // No drag or flash outlives the widgets.
     game.release();
     game.endFlash();
+    closePlace();
     controls = {};
 }
 
@@ -235,6 +254,7 @@ void GameWindow::showBoardCell(int i)
     controls.cells->setBack(cell, colour);
     controls.cells->setFore(cell, colour);
     controls.cells->setCellEnabled(cell, state != play::CellState::Blocked);
+    controls.cells->setSpokenState(cell, spokenState(state));
 }
 
 void GameWindow::showBoard()
@@ -293,6 +313,7 @@ void GameWindow::showLaidOut(const play::GameChange& change)
     showChange(change);
     controls.checkTimer->start();
     controls.clockTimer->start();
+    placeLaidOut();
 }
 
 void GameWindow::newGame()
@@ -303,7 +324,7 @@ void GameWindow::newGame()
         return;
     }
     clearBoard();
-    layOut(play::drawCrossword(crosswordCount));
+    layOut(drawNewGame());
 }
 
 void GameWindow::chooseCrossword()
@@ -338,6 +359,7 @@ void GameWindow::openHelp()
 
 void GameWindow::exitProgram()
 {
+    keepGame();
     ui::endProgram();
 }
 
@@ -358,6 +380,8 @@ void GameWindow::keyRelease(int key)
 
 void GameWindow::keyPress(const QKeyEvent& event)
 {
+    if (cursorKey(event))
+        return;
     // One step a keystroke: a held key does not run through the history.
     if (event.isAutoRepeat())
         return;
@@ -374,6 +398,7 @@ void GameWindow::cellClick(int cell)
     if (cell < boardCell(0) || cell >= boardCell(grid::BoardCells))
         return; // clue cells do nothing in the game
     showChange(game.click(cell - boardCell(0)));
+    cursorToClick(cell - boardCell(0));
 }
 
 void GameWindow::cellPress(int cell)
@@ -554,6 +579,239 @@ void GameWindow::win()
     controls.checkTimer->stop();
     controls.clockTimer->stop();
     ui::message(QStringLiteral("you vin"), QString(), ui::Buttons::Ok);
+    placeWon();
     records::enterSolve(clock.seconds(), board.playableCells());
     ui::open(ui::WindowId::Records);
+}
+
+// ---- The player's place -----------------------------------------------------
+
+void GameWindow::createPlace()
+{
+    const options::ExtraSwitches on = options::readExtras();
+    if (on[int(options::Extra::SolvedCrosswords)]) {
+        auto* l = new PlainLabel(controls.root);
+        l->setObjectName(QStringLiteral("solvedLine"));
+        l->setGeometry(SolvedLinePlace);
+        l->setFont(labelFont());
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setPalette(controls.dateLabel->palette());
+        placeControls.solvedLine = l;
+    }
+    if (on[int(options::Extra::KeepGame)]) {
+        auto* t = new QTimer(controls.root);
+        t->setObjectName(QStringLiteral("keepTimer"));
+        t->setInterval(KeepIntervalMs);
+        QObject::connect(t, &QTimer::timeout, controls.root, [this] { keepGame(); });
+        t->start();
+        placeControls.keepTimer = t;
+    }
+    cursor.hide();
+    if (on[int(options::Extra::KeyboardPlay)]) {
+        placeControls.cursorFrame = new keyboardcursor::Ring(controls.root);
+        keyboardcursor::watchKeys(controls.root, placeControls.cursorFrame, [](const QKeyEvent&) {}, [this] { cursorShiftReleased(); });
+    }
+}
+
+void GameWindow::closePlace()
+{
+    keepGame();
+    placeControls = {};
+}
+
+void GameWindow::keepGame()
+{
+    if (!game.on(options::Extra::KeepGame) || won_ || !play::worthKeeping(game))
+        return;
+    play::KeptGame kept = play::keptGame(game);
+    if (lastKept_ && *lastKept_ == kept)
+        return;
+    if (play::writeKeptGame(kept))
+        lastKept_ = std::move(kept);
+}
+
+void GameWindow::returnKeptGame()
+{
+    const options::ExtraSwitches on = options::readExtras();
+    if (!on[int(options::Extra::KeepGame)])
+        return;
+    play::KeptGameReturn back = play::returnKeptGame(on);
+    if (back.kind == play::KeptGameReturn::Kind::Gone) {
+        play::dropKeptGame();
+        lastKept_.reset();
+        ui::message(play::keptGameGoneText(), play::keptGameTitle(), ui::Buttons::Ok);
+        return;
+    }
+    if (back.kind != play::KeptGameReturn::Kind::Back)
+        return;
+    game = std::move(*back.game);
+    won_ = false;
+    lastKept_ = play::keptGame(game);
+    for (int i = 0; i < grid::ClueCells; ++i)
+        controls.cells->setText(clueCell(i), valueText(board.clue(i)));
+    controls.authorNote->setText(board.note());
+    controls.dateLabel->setText(board.date());
+    showBoard();
+    if (game.on(options::Extra::FinishedLines))
+        for (int line = 0; line < grid::Lines; ++line)
+            showLine(line, game.lineFinished(line));
+    controls.checkTimer->start();
+    controls.clockTimer->start();
+    hideCursor();
+    showSolvedLine();
+}
+
+void GameWindow::showSolvedLine()
+{
+    if (!placeControls.solvedLine)
+        return;
+    if (game.crossword() < 1) {
+        placeControls.solvedLine->clear();
+        return;
+    }
+    const play::SolvedList solved = play::readSolved();
+    placeControls.solvedLine->setText(play::solvedLine(solved.find(game.clueCode())));
+}
+
+void GameWindow::placeLaidOut()
+{
+    won_ = false;
+    hideCursor();
+    showSolvedLine();
+    keepGame();
+}
+
+void GameWindow::placeWon()
+{
+    won_ = true;
+    if (game.on(options::Extra::SolvedCrosswords)) {
+        const int seconds = clock.seconds();
+        play::rememberWin(game.clueCode(), seconds, play::score(seconds, board.playableCells()));
+        showSolvedLine();
+    }
+    if (game.on(options::Extra::KeepGame)) {
+        play::dropKeptGame();
+        lastKept_.reset();
+    }
+}
+
+int GameWindow::drawNewGame() const
+{
+    if (!game.on(options::Extra::SolvedCrosswords))
+        return play::drawCrossword(crosswordCount);
+    return play::drawUnsolvedCrossword(crosswordCount, play::crosswordCodes(crosswordCount), play::readSolved());
+}
+
+// ---- Keyboard play ------------------------------------------------------------
+
+bool GameWindow::cursorKey(const QKeyEvent& event)
+{
+    if (!game.on(options::Extra::KeyboardPlay) || !placeControls.cursorFrame)
+        return false;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::NoModifier)
+        return false;
+    play::CursorStep step;
+    switch (event.key()) {
+    case Qt::Key_Left: step = play::CursorStep::Left; break;
+    case Qt::Key_Right: step = play::CursorStep::Right; break;
+    case Qt::Key_Up: step = play::CursorStep::Up; break;
+    case Qt::Key_Down: step = play::CursorStep::Down; break;
+    case Qt::Key_Home: step = play::CursorStep::LineStart; break;
+    case Qt::Key_End: step = play::CursorStep::LineEnd; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // One step a keystroke, as one click.
+        if (cursor.shown() && !event.isAutoRepeat() && !game.drag().active()) {
+            const int cell = cursor.cell();
+            if (game.on(options::Extra::DragPainting)) {
+                showChange(game.press(cell));
+                game.release();
+            } else {
+                showChange(game.click(cell));
+            }
+            markCursorLines(cell, true);
+        }
+        return true;
+    default: return false;
+    }
+    const int before = cursor.cell();
+    if (!cursor.shown()) {
+        cursor.show(board); // the first arrow only shows it
+        showCursor(before);
+        return true;
+    }
+    const bool painting = (event.modifiers() & Qt::ShiftModifier) && game.on(options::Extra::DragPainting);
+    if (!painting && keyboardPainting_)
+        cursorShiftReleased();
+    if (painting && !game.drag().active()) {
+        showChange(game.press(before));
+        keyboardPainting_ = true;
+    }
+    if (cursor.step(step, board) && painting)
+        showChange(game.moveTo(cursor.cell() % grid::Size, cursor.cell() / grid::Size));
+    showCursor(before);
+    return true;
+}
+
+void GameWindow::cursorShiftReleased()
+{
+    if (keyboardPainting_)
+        game.release();
+    keyboardPainting_ = false;
+}
+
+void GameWindow::markCursorLines(int cell, bool marked)
+{
+    if (cell < 0 || !controls.cells)
+        return;
+    const int lines[] = {cell % grid::Size, grid::Size + cell / grid::Size};
+    for (int line : lines) {
+        if (marked) {
+            for (int place = 0; place < grid::Places; ++place)
+                controls.cells->setBack(clueCell(grid::Places * line + place), CursorClueBack);
+        } else {
+            showLine(line, game.on(options::Extra::FinishedLines) && game.lineFinished(line));
+        }
+    }
+}
+
+void GameWindow::showCursor(int before)
+{
+    keyboardcursor::Ring* frame = placeControls.cursorFrame;
+    if (!frame)
+        return;
+    const int cell = cursor.cell();
+    if (before != cell)
+        markCursorLines(before, false);
+    if (cell < 0) {
+        frame->hide();
+        return;
+    }
+    markCursorLines(cell, true);
+    frame->around(controls.cells->cellRect(boardCell(cell)));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(controls.cells, QAccessible::Focus);
+        focus.setChild(boardCell(cell));
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void GameWindow::cursorToClick(int cell)
+{
+    if (!cursor.shown() || !placeControls.cursorFrame)
+        return;
+    const int before = cursor.cell();
+    cursor.placeAt(cell, board);
+    showCursor(before);
+}
+
+void GameWindow::hideCursor()
+{
+    cursorShiftReleased();
+    const int before = cursor.cell();
+    cursor.hide();
+    showCursor(before);
 }

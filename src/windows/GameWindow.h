@@ -4,19 +4,26 @@
 // and the win that follows. The rules, the extras' among them, are in
 // play::Game; the window shows what each of its operations changed.
 #include "core/crossword/grid.h"
+#include "core/play/Cursor.h"
 #include "core/play/GeneratedCrosswords.h"
 #include "core/play/Game.h"
+#include "core/play/KeptGame.h"
 #include "widgets/Chrome.h"
 #include "widgets/Windows.h"
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
 class QTimer;
 
+namespace keyboardcursor {
+class Ring;
+} // namespace keyboardcursor
 namespace ui {
 class CellArray;
 class PictureButton;
@@ -94,6 +101,31 @@ public:
     // One phase of the hinted cell's flash (the flash timer's tick).
     void flashTick();
 
+    // The player's place, each part behind its extra: the kept game, the
+    // solved line under the date. Controls made only with their extra on.
+    struct PlaceControls {
+        QLabel* solvedLine = nullptr;
+        QTimer* keepTimer = nullptr;
+        keyboardcursor::Ring* cursorFrame = nullptr;
+    };
+    PlaceControls placeControls;
+    static constexpr int KeepIntervalMs = 10000;
+    static constexpr QRect SolvedLinePlace{6, 111, 118, 19};
+    // Keeping on: writes "Settings\game.sav" when the game is worth keeping
+    // and changed since it was last written or read. The window closing,
+    // Quit, the program's end and the keep timer call it.
+    void keepGame();
+
+    // Keyboard play: the cursor, framed in a colour of its own around the
+    // cell (never over it), its column's and row's clues marked.
+    play::Cursor cursor;
+    static inline const QColor CursorClueBack{255, 216, 160};
+    // Arrows, Home, End, Space and Return with keyboard play on; true when
+    // the key was the cursor's.
+    bool cursorKey(const QKeyEvent& event);
+    // Shift let go: a painting from the keyboard ends (one undo step).
+    void cursorShiftReleased();
+
     // The board square (column, row) under a point of the window, off the
     // board too (then outside 0..34).
     static QPoint boardSquareAt(QPoint position);
@@ -138,6 +170,30 @@ private:
     // Both timers stop, "you vin", the solve goes to the record table and
     // the record window opens over the game.
     void win();
+
+    void createPlace();
+    // At loading, before the tip: the kept game laid out again, or dropped
+    // with a message when its crossword is gone.
+    void returnKeptGame();
+    void showSolvedLine();
+    // A crossword laid out: the solved line, and the kept game replaced.
+    void placeLaidOut();
+    // A win: into the solved list; the kept game removed.
+    void placeWon();
+    // The crossword drawn by New Game: among the unsolved with that extra on.
+    int drawNewGame() const;
+    void closePlace();
+    // The frame, the clue marks and the screen reader's focus after the
+    // cursor left board cell `before` (-1: it was hidden).
+    void showCursor(int before);
+    void markCursorLines(int cell, bool marked);
+    void cursorToClick(int cell);
+    void hideCursor();
+    bool keyboardPainting_ = false;
+    std::optional<play::KeptGame> lastKept_;
+    // Won since it was laid out: clicks after the win do not make it a game
+    // to keep again.
+    bool won_ = false;
 
     int flashPhase_ = 0;
 };

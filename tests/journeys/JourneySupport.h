@@ -9,6 +9,7 @@
 #include "core/platform/Random.h"
 #include "core/platform/SingleCopy.h"
 #include "support/Pictures.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ClueValues.h"
 #include "support/TempDir.h"
 #include "widgets/CellArray.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <array>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace journey {
@@ -181,5 +183,42 @@ inline GameWindow* startThroughSplash(double tipDraw = 0.0)
     flushDeletes();
     return ui::windowAs<GameWindow>(ui::WindowId::Game);
 }
+
+// The top left of the board as rows of '#' (filled), 'x' (marked) and '.',
+// each ended by '|', over the picture's size.
+inline QString boardText(const GameWindow* g, const Picture& size)
+{
+    QString text;
+    for (int r = 0; r < size.height(); ++r) {
+        for (int c = 0; c < size.width(); ++c) {
+            const play::CellState s = g->board.cell(grid::boardIndex(c, r));
+            text += s == play::CellState::Filled ? '#' : s == play::CellState::Marked ? 'x' : '.';
+        }
+        text += '|';
+    }
+    return text;
+}
+
+// A journey on a copy of the shipped data with the program set up around
+// it and boxes answered from a script; `added` is the number of a crossword
+// it appends as the editor saves one.
+class ShippedDataJourney : public ::testing::Test {
+protected:
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    int ends = 0;
+
+    void SetUp() override
+    {
+        copyShippedData(dir);
+        freshProgram(ends);
+    }
+    void TearDown() override { clearProgram(); }
+    int append(const Picture& picture, const QString& note)
+    {
+        EXPECT_TRUE(database::appendRecord({"12-01-2002", note, picture.code()}));
+        return database::CountCrosswords();
+    }
+};
 
 } // namespace journey

@@ -88,18 +88,7 @@ protected:
     {
         QTest::keyClick(g->controls.root, k, Qt::ControlModifier | more);
     }
-    static QString boardText(GameWindow* g)
-    {
-        QString text;
-        for (int r = 0; r < Gate.height(); ++r) {
-            for (int c = 0; c < Gate.width(); ++c) {
-                const play::CellState s = g->board.cell(grid::boardIndex(c, r));
-                text += s == play::CellState::Filled ? '#' : s == play::CellState::Marked ? 'x' : '.';
-            }
-            text += '|';
-        }
-        return text;
-    }
+    static QString boardText(GameWindow* g) { return journey::boardText(g, Gate); }
     static QColor shownAt(GameWindow* g, QPoint p) { return g->controls.root->grab().toImage().pixelColor(p); }
     static QPoint clueCentre(GameWindow* g, int clue)
     {

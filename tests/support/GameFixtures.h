@@ -34,6 +34,13 @@ inline Clues strip()
     return c;
 }
 
+// Two records: the strip, then the three by one.
+inline QByteArray stripThenThreeByOne()
+{
+    return databaseLine("01-02-2003", "strip", clueCode(strip()))
+           + databaseLine("01-03-2003", "three", clueCode(threeByOne()));
+}
+
 // A database record of these clues, as readRecord gives it.
 inline database::CrosswordRecord crosswordRecord(const Clues& clues, const QString& note = QStringLiteral("note"))
 {

@@ -48,8 +48,7 @@ protected:
     void SetUp() override
     {
         dir.mkdir("Settings");
-        dir.write("Settings/gddb1.gdc", databaseLine("01-02-2003", "strip", clueCode(strip()))
-                                            + databaseLine("01-03-2003", "three", clueCode(threeByOne())));
+        dir.write("Settings/gddb1.gdc", stripThenThreeByOne());
         program::registerAllWindows();
     }
     void TearDown() override { platform::setRandomSequence({}); }
