@@ -598,6 +598,14 @@ void GameWindow::createPlace()
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setPalette(controls.dateLabel->palette());
         placeControls.solvedLine = l;
+        auto* grade = new PlainLabel(controls.root);
+        grade->setObjectName(QStringLiteral("gradeLine"));
+        grade->setGeometry(GradeLinePlace);
+        grade->setFont(labelFont());
+        grade->setTextFormat(Qt::PlainText);
+        grade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        grade->setPalette(controls.dateLabel->palette());
+        placeControls.gradeLine = grade;
     }
     if (on[int(options::Extra::KeepGame)]) {
         auto* t = new QTimer(controls.root);
@@ -666,12 +674,16 @@ void GameWindow::showSolvedLine()
 {
     if (!placeControls.solvedLine)
         return;
-    if (game.crossword() < 1) {
+    // A generated crossword has no number until Ctrl+S keeps it, but it has
+    // clues and a grade all the same.
+    if (game.clueCode().isEmpty()) {
         placeControls.solvedLine->clear();
+        placeControls.gradeLine->clear();
         return;
     }
     const play::SolvedList solved = play::readSolved();
     placeControls.solvedLine->setText(play::solvedLine(solved.find(game.clueCode())));
+    placeControls.gradeLine->setText(play::gradeText(play::crosswordGrade(game)));
 }
 
 void GameWindow::placeLaidOut()

@@ -105,12 +105,15 @@ public:
     // solved line under the date. Controls made only with their extra on.
     struct PlaceControls {
         QLabel* solvedLine = nullptr;
+        QLabel* gradeLine = nullptr;
         QTimer* keepTimer = nullptr;
         keyboardcursor::Ring* cursorFrame = nullptr;
     };
     PlaceControls placeControls;
     static constexpr int KeepIntervalMs = 10000;
     static constexpr QRect SolvedLinePlace{6, 111, 118, 19};
+    // The crossword's grade, under the solved line and above the row clues.
+    static constexpr QRect GradeLinePlace{6, 130, 118, 19};
     // Keeping on: writes "Settings\game.sav" when the game is worth keeping
     // and changed since it was last written or read. The window closing,
     // Quit, the program's end and the keep timer call it.

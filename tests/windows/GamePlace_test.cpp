@@ -3,6 +3,7 @@
 // each only when "Settings\extras.ini" turns it on.
 #include "app/Program.h"
 #include "core/play/GameKeeping.h"
+#include "core/play/GeneratedCrosswords.h"
 #include "core/play/SolvedCrosswords.h"
 #include "core/platform/Random.h"
 #include "support/Damage.h"
@@ -133,6 +134,8 @@ TEST_F(GamePlace, AWinRemovesTheKeptGameAndIsRemembered)
     EXPECT_EQ(line->text(), "");
     g.layOut(2);
     EXPECT_EQ(line->text(), "Not solved yet");
+    // One line of three cells: line logic settles it at once.
+    EXPECT_EQ(g.placeControls.gradeLine->text(), "grade 1");
     ASSERT_TRUE(dir.exists("Settings/game.sav"));
     solveThree(g);
     EXPECT_FALSE(dir.exists("Settings/game.sav"));
@@ -173,6 +176,15 @@ TEST_F(GamePlace, TheSolvedLineSitsUnderTheDateClearOfEveryCell)
     const QFontMetrics metrics(g.placeControls.solvedLine->font());
     EXPECT_LE(metrics.horizontalAdvance(play::solvedLine(nullptr)), place.width());
     EXPECT_LE(metrics.height(), place.height());
+
+    // The grade's line stands under it, clear of every cell too.
+    const QRect gradePlace = g.placeControls.gradeLine->geometry();
+    EXPECT_EQ(gradePlace, GameWindow::GradeLinePlace);
+    EXPECT_GE(gradePlace.top(), place.bottom() + 1);
+    for (int i = 0; i < grid::ClueCells + grid::BoardCells; ++i)
+        ASSERT_FALSE(gradePlace.intersects(g.controls.cells->cellRect(i))) << i;
+    EXPECT_LE(metrics.horizontalAdvance(play::gradeText(5)), gradePlace.width());
+    EXPECT_LE(metrics.height(), gradePlace.height());
 }
 
 TEST_F(GamePlace, NewGameDrawsAmongTheUnsolved)
