@@ -15,6 +15,7 @@
 #include "core/settings/TextNumbers.h"
 #include "widgets/CellArray.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Palette.h"
 #include "widgets/PictureButton.h"
 #include "core/settings/Skins.h"
 #include "core/settings/WindowFiles.h"
@@ -35,8 +36,9 @@
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Red(255, 0, 0);
+using ui::labelFont;
+using ui::Red;
+using ui::White;
 
 // The faces of the six buttons: skin picture and built-in picture, normal
 // and pressed.
@@ -113,15 +115,7 @@ ui::SpokenState spokenState(play::CellState state)
 
 QRect squareRect(grid::SquarePos s)
 {
-    return QRect(GameWindow::GridOrigin.x() + grid::Square * s.j, GameWindow::GridOrigin.y() + grid::Square * s.i,
-                 grid::CellSize, grid::CellSize);
-}
-
-QFont labelFont()
-{
-    QFont f = ui::windowFont();
-    f.setPointSizeF(8.25);
-    return f;
+    return ui::squareRect(GameWindow::GridOrigin, s);
 }
 
 } // namespace

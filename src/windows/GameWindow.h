@@ -9,6 +9,7 @@
 #include "core/play/Game.h"
 #include "core/play/KeptGame.h"
 #include "widgets/Chrome.h"
+#include "widgets/Palette.h"
 #include "widgets/Windows.h"
 
 #include <QColor>
@@ -64,7 +65,7 @@ public:
     Controls controls;
 
     static constexpr QPoint GridOrigin{6, 33};
-    static inline const QColor ClueBack{192, 192, 255};
+    static inline const QColor& ClueBack = ui::ClueBack;
     // The ground of a finished line's clue cells: a soft grey.
     static inline const QColor FinishedClueBack{208, 208, 208};
     // The hinted cell alternates with this colour while it flashes.
