@@ -21,7 +21,7 @@
 #include "core/settings/WindowFiles.h"
 #include "widgets/Chrome.h"
 #include "windows/ChromeFiles.h"
-#include "windows/KeyboardCursor.h"
+#include "widgets/KeyboardCursor.h"
 #include "windows/RecordEntry.h"
 #include "windows/TipWindow.h"
 

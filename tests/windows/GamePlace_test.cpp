@@ -11,7 +11,7 @@
 #include "support/WindowTest.h"
 #include "widgets/CellArray.h"
 #include "windows/GameWindow.h"
-#include "windows/KeyboardCursor.h"
+#include "widgets/KeyboardCursor.h"
 
 #include <QApplication>
 #include <QDir>

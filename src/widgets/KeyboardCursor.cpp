@@ -1,4 +1,4 @@
-#include "windows/KeyboardCursor.h"
+#include "widgets/KeyboardCursor.h"
 
 #include <QEvent>
 #include <QKeyEvent>
