@@ -584,22 +584,19 @@ void GameWindow::createPlace()
 {
     const options::ExtraSwitches on = options::readExtras();
     if (on[int(options::Extra::SolvedCrosswords)]) {
-        auto* l = new PlainLabel(controls.root);
-        l->setObjectName(QStringLiteral("solvedLine"));
-        l->setGeometry(SolvedLinePlace);
-        l->setFont(labelFont());
-        l->setTextFormat(Qt::PlainText);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setPalette(controls.dateLabel->palette());
-        placeControls.solvedLine = l;
-        auto* grade = new PlainLabel(controls.root);
-        grade->setObjectName(QStringLiteral("gradeLine"));
-        grade->setGeometry(GradeLinePlace);
-        grade->setFont(labelFont());
-        grade->setTextFormat(Qt::PlainText);
-        grade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        grade->setPalette(controls.dateLabel->palette());
-        placeControls.gradeLine = grade;
+        // Two lines under the date, in the date's look.
+        auto line = [this](const char* name, const QRect& place) {
+            auto* l = new PlainLabel(controls.root);
+            l->setObjectName(QLatin1String(name));
+            l->setGeometry(place);
+            l->setFont(labelFont());
+            l->setTextFormat(Qt::PlainText);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->setPalette(controls.dateLabel->palette());
+            return l;
+        };
+        placeControls.solvedLine = line("solvedLine", SolvedLinePlace);
+        placeControls.gradeLine = line("gradeLine", GradeLinePlace);
     }
     if (on[int(options::Extra::KeepGame)]) {
         auto* t = new QTimer(controls.root);
