@@ -534,6 +534,8 @@ void EditorWindow::importPuzzle()
     }
     showChange(change);
     checkWholeGrid();
+    if (!result.warnings.isEmpty())
+        ui::message(extraText(extratext::ImportWarnings) + result.warnings.join('\n'), title, ui::Buttons::Ok);
 }
 
 void EditorWindow::cluesChanged()
