@@ -45,7 +45,6 @@ void RecordAppender::append(const CrosswordRecord& record, std::function<void(bo
         before = link_->last;
         link_->last = turn->get_future().share();
     }
-    ++pending_;
     std::thread([link = link_, job, turn, before, record, done] {
         if (before.valid())
             before.wait();
@@ -64,8 +63,7 @@ void RecordAppender::append(const CrosswordRecord& record, std::function<void(bo
         if (RecordAppender* owner = link->owner)
             QMetaObject::invokeMethod(
                 owner,
-                [owner, ok, done] {
-                    --owner->pending_;
+                [ok, done] {
                     if (done)
                         done(ok);
                 },
@@ -76,7 +74,6 @@ void RecordAppender::append(const CrosswordRecord& record, std::function<void(bo
     if (job->ended.wait_for(lock, std::chrono::milliseconds(frameMs_), [&] { return job->finished; })) {
         const bool ok = job->ok;
         lock.unlock();
-        --pending_;
         if (done)
             done(ok);
         return;

@@ -25,14 +25,11 @@ public:
     // within the frame, otherwise later from the event loop; never once this
     // object is gone (the record is appended all the same).
     void append(const CrosswordRecord& record, std::function<void(bool ok)> done);
-    // Appends asked for and not answered yet.
-    int pending() const { return pending_; }
 
 private:
     struct Link;
     struct Job;
     int frameMs_;
-    int pending_ = 0;
     std::shared_ptr<Link> link_;
 };
 
