@@ -377,10 +377,12 @@ void EditorWindow::saveCrossword()
     const database::CrosswordRecord record =
         editor_.record(database::todayText(), note, LangText(Text::AnonymousAuthor));
     // The record goes in as one whole line or not at all.
-    if (database::appendRecord(record))
-        crosswordCount += 1;
-    else
-        ui::message(LangText(Text::SaveFailed), LangText(Text::SaveFailedTitle), ui::Buttons::Ok);
+    saver.append(record, [this](bool ok) {
+        if (ok)
+            crosswordCount += 1;
+        else
+            ui::message(LangText(Text::SaveFailed), LangText(Text::SaveFailedTitle), ui::Buttons::Ok);
+    });
 }
 
 void EditorWindow::goToGame()
@@ -532,6 +534,8 @@ void EditorWindow::importPuzzle()
     }
     showChange(change);
     checkWholeGrid();
+    if (!result.warnings.isEmpty())
+        ui::message(extraText(extratext::ImportWarnings) + result.warnings.join('\n'), title, ui::Buttons::Ok);
 }
 
 void EditorWindow::cluesChanged()

@@ -6,6 +6,7 @@
 // extras, each off until the player turns it on: drawing the picture on the
 // board with the clues following, a line that says what the clues allow,
 // loading a puzzle file's clues (F8), and a keyboard cursor over the cells.
+#include "core/crossword/RecordAppender.h"
 #include "core/authoring/Editor.h"
 #include "widgets/CellArray.h"
 #include "widgets/Chrome.h"
@@ -70,6 +71,9 @@ public:
     // The most a verdict may solve between two events before it goes on in
     // the background (tests set 0 to see the answer come later).
     int verdictFrameMs = 15;
+    // Saves: a Save that waits for another writer of the folder goes on in
+    // the background, the window answering meanwhile.
+    database::RecordAppender saver;
 
     // The clues typed or drawn since the window loaded; they go when it closes.
     const authoring::Editor& editor() const { return editor_; }

@@ -364,6 +364,9 @@ TEST_F(EditorExtrasTest, F8LoadsAPuzzleFileOrSaysWhyNot)
         many += i % 2 ? "1\n" : "2\n";
     dir.write("puzzles/house.non", house);
     dir.write("puzzles/pair.xml", houseXml);
+    QByteArray entityXml = houseXml;
+    entityXml.replace("<puzzle>", "<puzzle><title>Caf&zork;</title>");
+    dir.write("puzzles/entity.xml", entityXml);
     dir.write("puzzles/corner.txt", "3x2:0/1/1/0/2\n");
     dir.write("puzzles/wide.non", wide);
     dir.write("puzzles/many.non", many);
@@ -392,6 +395,9 @@ TEST_F(EditorExtrasTest, F8LoadsAPuzzleFileOrSaysWhyNot)
         {"a .non file", folder + "house.non", nullptr,
          columns({{1}, {4}, {3, 1}, {4}, {1}}, {{1}, {3}, {5}, {1, 1}, {3}})},
         {"an XML file", folder + "pair.xml", nullptr, columns({{2}, {1}}, {{2}, {1}})},
+        {"an XML file with a character dropped from its title", folder + "entity.xml",
+         "Loaded with warnings: line 1: \"&zork;\" names no character this reader knows; it is dropped",
+         columns({{2}, {1}}, {{2}, {1}})},
         {"a game ID with empty edge lines, which go", folder + "corner.txt", nullptr, columns({{1}, {1}}, {{2}})},
         {"too wide", folder + "wide.non", "This puzzle cannot be loaded: 36 by 1 is larger than 35 by 35", before},
         {"too many blocks", folder + "many.non", "This puzzle cannot be loaded: row 1 has 11 blocks; at most 10 fit",

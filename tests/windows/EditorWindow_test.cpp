@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "core/crossword/codec.h"
 #include "core/crossword/database.h"
+#include "core/platform/FileAccess.h"
 #include "core/platform/Random.h"
 #include "support/Colours.h"
 #include "support/GameFixtures.h"
@@ -19,7 +20,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <future>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -695,4 +698,78 @@ TEST_F(EditorWindowTest, ASavedCrosswordDecodesToTheTypedClues)
     EXPECT_EQ(values, expected);
     EXPECT_EQ(grid::playableWidth(values), 5);
     EXPECT_EQ(grid::playableHeight(values), 5);
+}
+
+// Another copy of the program holds the folder's lock while it writes. Save
+// waits for its turn without stopping the window: the window goes on taking
+// clues and a second Save, each Save is appended once, in its order, after
+// the other writer's record, and a Save whose window is closed meanwhile
+// still lands.
+TEST_F(EditorWindowTest, SaveWaitingForAnotherWriterKeepsTheWindowAnswering)
+{
+    const QByteArray db = databaseLine("01-02-2003", "a", code({}));
+    dir.write("Settings/gddb1.gdc", db);
+    const QString path = dir.path() + "/Settings/gddb1.gdc";
+    platform::setToday(QDate(2003, 3, 5));
+    openEditor();
+    type(9, "5");
+    type(359, "5");
+    dialogs.shown.clear();
+
+    // The other writer appends under the lock until it is let go.
+    auto holdLock = [&](const QByteArray& line, std::promise<void>& held, std::shared_future<void> release) {
+        return std::thread([&held, release, path, line] {
+            platform::appendToFile(path, [&](int) {
+                held.set_value();
+                release.wait();
+                return line;
+            });
+        });
+    };
+    const QByteArray other = databaseLine("03-04-2003", "other", code({}));
+    std::promise<void> held, release;
+    std::thread writer = holdLock(other, held, release.get_future().share());
+    held.get_future().wait();
+
+    dialogs.clickOk().type("first");
+    click(ed->controls.saveButton);
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), db); // still waiting
+    EXPECT_EQ(ed->crosswordCount, 1);
+    EXPECT_TRUE(ed->controls.saveButton->isEnabled());
+    EXPECT_EQ(faceIndex(ed->controls.saveButton->face()), 9);
+    // The window answers: a click types a clue, a timer fires, a second Save asks.
+    type(19, "7");
+    EXPECT_EQ(ed->controls.clueCells->text(19), "7");
+    bool fired = false;
+    QTimer::singleShot(0, ed->controls.root, [&] { fired = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 2000));
+    dialogs.clickOk().type("second");
+    key(Qt::Key_F7);
+    EXPECT_EQ(dialogs.shown.size(), 5); // two questions, two notes, the clue: no message
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), db);
+
+    release.set_value();
+    writer.join();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ed->crosswordCount == 3; }, 20000)); // its own two
+    const QString first = code({{9, 5}, {359, 5}});
+    const QString second = code({{9, 5}, {19, 7}, {359, 5}});
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"),
+              db + other + databaseLine("03-05-2003", "first", first) + databaseLine("03-05-2003", "second", second));
+    EXPECT_EQ(dialogs.shown.size(), 5);
+
+    // Closed while it waits: the record lands all the same, and nothing
+    // calls into the gone window.
+    std::promise<void> held2, release2;
+    std::thread writer2 = holdLock(other, held2, release2.get_future().share());
+    held2.get_future().wait();
+    dialogs.clickOk().type("third");
+    key(Qt::Key_F7);
+    ui::resetWindows();
+    ed = nullptr;
+    release2.set_value();
+    writer2.join();
+    const QByteArray third = databaseLine("03-05-2003", "third", second);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dir.read("Settings/gddb1.gdc").endsWith(third); }, 20000));
+    QTest::qWait(50); // any queued answer would come now
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc").count("\r\n"), 6);
 }

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 
 namespace commands {
 
@@ -230,10 +231,18 @@ int verify(Database db, const QStringList& args)
         return usage(QStringLiteral("verify takes no arguments"));
     int records = 0;
     qint64 problems = 0;
-    const bool read = generate::printGrades(db) && importers::verifyPath(db.path, [&](const QString& problem) {
-        out(problem + '\n');
+    // Each record's grade line comes in the same pass, before its problems.
+    std::atomic<qint64> graded{0};
+    const bool read = importers::verifyPath(db.path, [&](const QString& line) {
+        out(line + '\n');
         ++problems;
-    }, &records);
+    }, &records, [&](const solver::Clues& clues, int number) {
+        const QString line = generate::gradeLine(clues, number);
+        if (!line.isEmpty())
+            ++graded;
+        return line;
+    });
+    problems -= graded;
     if (!read) {
         err(QStringLiteral("gridelle-crosswords: %1 cannot be read\n").arg(db.shown));
         return FileError;

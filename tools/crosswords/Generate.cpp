@@ -17,10 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace generate {
@@ -320,55 +317,10 @@ int grade(commands::Database db, const QStringList& args)
     return status;
 }
 
-bool printGrades(const commands::Database& db)
+QString gradeLine(const solver::Clues& clues, int number)
 {
-    recordfile::LineReader reader;
-    if (!reader.open(db.path))
-        return false;
-    // Records are graded a block at a time on every core, and printed in order.
-    constexpr int Block = 4096;
-    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<QByteArray> lines;
-    std::vector<QString> texts;
-    int first = 1;
-    QByteArray line;
-    bool more = true;
-    while (more) {
-        lines.clear();
-        while (int(lines.size()) < Block && (more = reader.next(&line)))
-            lines.push_back(line);
-        texts.assign(lines.size(), QString());
-        const int used = lines.size() > 64 ? threads : 1;
-        std::atomic<std::size_t> next{0};
-        // Records without one picture are verify's to report.
-        auto work = [&] {
-            for (std::size_t i; (i = next++) < lines.size();) {
-                solver::Clues clues;
-                if (!importers::cluesFromRecord(recordfile::recordOfLine(lines[i]), &clues))
-                    continue;
-                const grade::Grading g = grade::grade(clues);
-                if (g.grade > 0)
-                    texts[i] = gradeText(g);
-            }
-        };
-        std::vector<std::thread> workers;
-        try {
-            while (int(workers.size()) + 1 < used)
-                workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            // No more threads to be had: those there share the work.
-        }
-        work();
-        for (std::thread& w : workers)
-            w.join();
-        QString block;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            if (!texts[i].isEmpty())
-                block += QStringLiteral("record %1: %2\n").arg(first + int(i)).arg(texts[i]);
-        out(block);
-        first += int(lines.size());
-    }
-    return !reader.failed();
+    const grade::Grading g = grade::grade(clues);
+    return g.grade > 0 ? QStringLiteral("record %1: %2").arg(number).arg(gradeText(g)) : QString();
 }
 
 } // namespace generate

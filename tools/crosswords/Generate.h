@@ -18,8 +18,8 @@ int grade(commands::Database db, const QStringList& args);
 // "grade 3: line logic, 7 rounds", or why there is none.
 QString gradeText(const grade::Grading& grading);
 
-// "record N: grade G: ..." for every record of the database, in order, on
-// standard output; false when it cannot be read.
-bool printGrades(const commands::Database& db);
+// "record N: grade G: ..." for a record with these clues; empty when they
+// do not give one picture (verify reports that). Safe on many threads.
+QString gradeLine(const solver::Clues& clues, int number);
 
 } // namespace generate

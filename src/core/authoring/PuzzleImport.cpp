@@ -51,6 +51,7 @@ PuzzleImport importPuzzle(const QString& path)
         return result;
     result.outcome = PuzzleImport::Outcome::Loaded;
     result.values = importers::clueValues(puzzle.clues);
+    result.warnings = puzzle.warnings;
     return result;
 }
 

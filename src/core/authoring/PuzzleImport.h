@@ -7,6 +7,7 @@
 #include "core/crossword/verdict.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace authoring {
 
@@ -20,6 +21,7 @@ struct PuzzleImport {
     QString fileName;    // Unreadable: the file's name, without its folder
     QString reason;      // Refused: why, in the words the message ends with
     grid::Values values{}; // Loaded: the clues
+    QStringList warnings;  // Loaded: what the file gave otherwise than it stands (a dropped character)
 };
 
 PuzzleImport importPuzzle(const QString& path);

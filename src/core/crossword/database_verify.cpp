@@ -16,7 +16,11 @@
 
 namespace importers {
 
-QStringList verifyRecord(const database::CrosswordRecord& record, int number)
+namespace {
+
+// The record's problems; *leadText gets what `lead` says of its clues.
+QStringList checkRecord(const database::CrosswordRecord& record, int number, const RecordLead& lead,
+                        QString* leadText)
 {
     QStringList problems;
     const QString prefix = QStringLiteral("record %1: ").arg(number);
@@ -33,16 +37,16 @@ QStringList verifyRecord(const database::CrosswordRecord& record, int number)
         problems << prefix + s;
     if (!sound)
         return problems;
+    if (lead)
+        *leadText = lead(clues, number);
     for (const QString& reason : verdict::judge(clues).reasons)
         problems << prefix + reason;
     return problems;
 }
 
-namespace {
-
 // Everything wrong with line `number` of a database; `cut` when the line was
 // longer than any record and only its start is at hand.
-QStringList lineProblems(const QByteArray& line, bool cut, int number)
+QStringList lineProblems(const QByteArray& line, bool cut, int number, const RecordLead& lead)
 {
     if (cut)
         return {QStringLiteral("record %1: the line is longer than %2 bytes; no record is").arg(number).arg(database::MaxRecordLine)};
@@ -53,13 +57,22 @@ QStringList lineProblems(const QByteArray& line, bool cut, int number)
         problems << QStringLiteral("record %1: %2 fields, not 3").arg(number).arg(fields);
     else if (text.count('"') != 6)
         problems << QStringLiteral("record %1: the fields are not each in double quotes").arg(number);
-    problems << verifyRecord(recordfile::recordOfLine(line), number);
+    QString leadText;
+    problems << checkRecord(recordfile::recordOfLine(line), number, lead, &leadText);
+    if (!leadText.isEmpty())
+        problems.prepend(leadText);
     return problems;
 }
 
 } // namespace
 
-bool verifyPath(const QString& path, const std::function<void(const QString&)>& report, int* records)
+QStringList verifyRecord(const database::CrosswordRecord& record, int number)
+{
+    return checkRecord(record, number, {}, nullptr);
+}
+
+bool verifyPath(const QString& path, const std::function<void(const QString&)>& report, int* records,
+                const RecordLead& lead)
 {
     if (records)
         *records = 0;
@@ -79,7 +92,7 @@ bool verifyPath(const QString& path, const std::function<void(const QString&)>& 
         const int first = count - size + 1;
         auto work = [&] {
             for (int i; (i = next++) < size;)
-                found[i] = lineProblems(lines[i], cut[i], first + i);
+                found[i] = lineProblems(lines[i], cut[i], first + i, lead);
         };
         std::vector<std::thread> threads;
         for (int w = 1; w < std::min(workers, size); ++w)

@@ -48,6 +48,7 @@ const char* const Builtin[Count] = {
     "Generated, grade ",
     "grade ",
     "The crossword is kept in the database as number ",
+    "Loaded with warnings: ",
 };
 
 const QString LanguageFolder = QStringLiteral("languages");

@@ -55,8 +55,9 @@ enum Number : int {
     GeneratedNote,           // the grade follows
     GradeLine,               // the grade follows
     GeneratedKept,           // its number in the database follows
+    ImportWarnings,          // F8 loaded a file read otherwise than it stands: the readers' warnings follow
 };
-constexpr int Count = GeneratedKept;
+constexpr int Count = ImportWarnings;
 
 // The first seven extras' boxes keep their lines; the later ones come after
 // the texts that were there before them.

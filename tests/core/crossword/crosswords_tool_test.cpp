@@ -151,6 +151,10 @@ TEST(CrosswordsTool, VerifyReportsOnStandardOutput)
         {"one problem", {{"x.gdc", house + twins}},
          {{{"--db", "../x.gdc", "verify"}, 1, "record 2: it has more than one solution\n2 records, 1 problem\n", ""}}},
         {"two problems", {{"x.gdc", twins + twins}}, {{{"--db", "../x.gdc", "verify"}, 1, "2 records, 2 problems\n", ""}}},
+        {"a record's grade comes before its problems",
+         {{"x.gdc", record(House, QStringLiteral(" "))}},
+         {{{"--db", "../x.gdc", "verify"}, 1,
+           "record 1: grade 2: line logic, 3 rounds\nrecord 1: the author note is empty\n1 record, 1 problem\n", ""}}},
         {"takes no arguments", {{"x.gdc", house}}, {{{"--db", "../x.gdc", "verify", "x"}, 2, "", "verify takes no arguments"}}},
     };
     for (const Case& c : cases)
@@ -688,7 +692,9 @@ TEST(CrosswordsTool, ReadsAreBounded)
         {{"--db", "x.gdc", "import", "huge.non"}, 3, "", "huge.non: refused: it is larger than 64 MB"},
         {{"--db", "line.gdc", "verify"}, 1, "record 1: the line is longer than 16777216 bytes; no record is\nthe last record does not end with CR LF\n1 record, 2 problems", ""},
         {{"--db", "line.gdc", "show", "1"}, 3, "", "record 1: refused: its line is longer than 16777216 bytes; no record is"},
-        {{"--db", "long.gdc", "verify"}, 1, "record 2: the line is longer than 16777216 bytes; no record is\n3 records, 1 problem", ""},
+        {{"--db", "long.gdc", "verify"}, 1,
+         "record 1: grade 2: line logic, 3 rounds\nrecord 2: the line is longer than 16777216 bytes; no record is\n"
+         "record 3: grade 2: line logic, 3 rounds\n3 records, 1 problem", ""},
         {{"--db", "long.gdc", "export", "3", "--format", "id"}, 0, HouseId, ""},
     };
     for (const Case& c : cases) {

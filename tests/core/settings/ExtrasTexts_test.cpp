@@ -129,7 +129,8 @@ TEST(ExtrasTexts, ShippedCompanionFiles)
     }
     // Texts that something follows end in a blank in both languages.
     for (int n : {int(extratext::ImportRefused), int(extratext::ImportUnreadable), int(extratext::SolvedIn),
-                  int(extratext::GeneratedNote), int(extratext::GradeLine), int(extratext::GeneratedKept)})
+                  int(extratext::GeneratedNote), int(extratext::GradeLine), int(extratext::GeneratedKept),
+                  int(extratext::ImportWarnings)})
         EXPECT_TRUE(russianLines[n - 1].endsWith(' ')) << n;
 
     // With the shipped languages, choosing Russian makes these texts Russian.
