@@ -43,17 +43,11 @@ QString withFileLine(const Puzzle& puzzle, const QString& reason)
 
 bool onePuzzle(const QList<Puzzle>& puzzles, Puzzle* puzzle, QString* reason)
 {
-    // The readers' helpers include this unit, so it refuses on its own.
-    auto refuse = [reason](const QString& why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
     for (int i = 0; i < puzzles.size(); ++i)
         if (!puzzles[i].refusal.isEmpty())
-            return refuse(QStringLiteral("puzzle %1: %2").arg(i + 1).arg(puzzles[i].refusal));
+            return text::fail(reason, QStringLiteral("puzzle %1: %2").arg(i + 1).arg(puzzles[i].refusal));
     if (puzzles.size() > 1)
-        return refuse(QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
+        return text::fail(reason, QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
     *puzzle = puzzles.first();
     return true;
 }
