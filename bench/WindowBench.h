@@ -37,7 +37,7 @@ inline database::CrosswordRecord writeFullCrossword()
     std::array<double, codec::ClueCount> full{};
     for (int line = 0; line < grid::Lines; ++line)
         full[line * grid::Places + 9] = grid::Size;
-    const database::CrosswordRecord record{"03-06-2003", "Full", codec::CluesToCode(full)};
+    const database::CrosswordRecord record{"03-06-2003", "Full", codec::cluesToCode(full)};
     platform::rewriteFile(database::DatabaseFile, platform::encode(database::recordText(record)));
     return record;
 }
@@ -76,7 +76,7 @@ struct QuietDialogs final : ui::Dialogs {
 inline void copyIconFrames(const QString& folder)
 {
     const QString data = shippedData();
-    for (int i = 0; i < WindowFiles::IconFrameCount; ++i) {
+    for (int i = 0; i < windowfiles::IconFrameCount; ++i) {
         const QString name = "/icons/" + QString::number(i);
         if (!QFile::copy(data + name, folder + name)) {
             QImage frame(32, 32, QImage::Format_ARGB32);

@@ -50,7 +50,7 @@ struct Database {
             }
             database::CrosswordRecord record{QStringLiteral("11-27-2002"),
                                          QStringLiteral("Crossword %1, by the bench").arg(i),
-                                         codec::CluesToCode(values)};
+                                         codec::cluesToCode(values)};
             const QByteArray line = database::recordText(record).toLatin1();
             file.write(line);
             if (distinct < records)
@@ -99,7 +99,7 @@ void BM_CountCrosswords(benchmark::State& state)
     database();
     int count = 0;
     for (auto _ : state) {
-        count = database::CountCrosswords();
+        count = database::countCrosswords();
         benchmark::DoNotOptimize(count);
     }
     if (count != Records)
@@ -171,7 +171,7 @@ database::CrosswordRecord savedRecord()
     std::array<double, codec::ClueCount> values{};
     for (int i = 0; i < codec::ClueCount; ++i)
         values[i] = i % 36;
-    return {QStringLiteral("12-22-2026"), QStringLiteral("Saved by the bench"), codec::CluesToCode(values)};
+    return {QStringLiteral("12-22-2026"), QStringLiteral("Saved by the bench"), codec::cluesToCode(values)};
 }
 
 // The database on disk, as it is between an author's saves: the last save's
@@ -200,7 +200,7 @@ void saveRecords(benchmark::State& state, bool rest)
         if (!database::appendRecord(record))
             state.SkipWithError("save failed");
     }
-    if (database::readRecord(database::CountCrosswords()).note != record.note)
+    if (database::readRecord(database::countCrosswords()).note != record.note)
         state.SkipWithError("the saved record is not the last");
     setBytes(state);
 }

@@ -76,7 +76,7 @@ play::Game fullGame()
         full[line * grid::Places + 9] = grid::Size;
     play::Game game;
     game.setSwitches({true, true, true, true, false, false, false});
-    game.layOut(1, {"03-06-2003", "Full", codec::CluesToCode(full)});
+    game.layOut(1, {"03-06-2003", "Full", codec::cluesToCode(full)});
     return game;
 }
 

@@ -54,8 +54,8 @@ struct Workdir {
         for (int line = 0; line < 70; ++line)
             full[line * 10 + 9] = 35;
         platform::rewriteFile(database::DatabaseFile,
-                              platform::encode(database::recordText({"03-05-2003", "Bench, 35 x 35", codec::CluesToCode(values)})
-                                               + database::recordText({"03-06-2003", "Full", codec::CluesToCode(full)})));
+                              platform::encode(database::recordText({"03-05-2003", "Bench, 35 x 35", codec::cluesToCode(values)})
+                                               + database::recordText({"03-06-2003", "Full", codec::cluesToCode(full)})));
     }
 };
 

@@ -52,7 +52,7 @@ void BM_IconTickKeptFrames(benchmark::State& state)
     QWidget window;
     window.setWindowTitle("Help");
     int frame = 0;
-    for (int i = 0; i < WindowFiles::IconFrameCount; ++i) // every frame decoded once
+    for (int i = 0; i < windowfiles::IconFrameCount; ++i) // every frame decoded once
         chromefiles::iconTick(&window, frame);
     const qint64 before = window.windowIcon().cacheKey();
     for (auto _ : state)
@@ -69,7 +69,7 @@ void BM_IconTickDecoding(benchmark::State& state)
     QWidget window;
     int frame = 0;
     for (auto _ : state) {
-        QImageReader reader(WindowFiles::iconFrameFile(frame).replace('\\', '/'));
+        QImageReader reader(windowfiles::iconFrameFile(frame).replace('\\', '/'));
         reader.setDecideFormatFromContent(true);
         const QImage image = reader.read();
         if (image.isNull()) {
@@ -106,7 +106,7 @@ void idleWindowCpu(benchmark::State& state, ui::WindowId id, const QTimer* (*ico
     ui::Window* window = ui::window(id);
     if (!iconTimer(window)->isActive())
         state.SkipWithError("the icon timer should run");
-    runEventLoop(50 * WindowFiles::IconFrameCount + 100);
+    runEventLoop(50 * windowfiles::IconFrameCount + 100);
     for (auto _ : state) {
         const int before = *iconFrame(window);
         QElapsedTimer wall;
@@ -115,7 +115,7 @@ void idleWindowCpu(benchmark::State& state, ui::WindowId id, const QTimer* (*ico
         runEventLoop(3000);
         const double used = processSeconds() - cpu;
         state.counters["cpu_percent"] = 100.0 * used / (wall.nsecsElapsed() / 1e9);
-        const int ticks = (*iconFrame(window) - before + WindowFiles::IconFrameCount) % WindowFiles::IconFrameCount;
+        const int ticks = (*iconFrame(window) - before + windowfiles::IconFrameCount) % windowfiles::IconFrameCount;
         state.counters["icon_ticks"] = ticks;
         if (ticks == 0)
             state.SkipWithError("the icon did not animate");
@@ -149,7 +149,7 @@ void BM_GameWindowIconTick(benchmark::State& state)
     QApplication::processEvents();
     auto* game = ui::windowAs<GameWindow>(ui::WindowId::Game);
     game->controls.iconTimer->stop(); // the ticks come from here alone
-    for (int i = 0; i < WindowFiles::IconFrameCount; ++i) // every frame decoded once
+    for (int i = 0; i < windowfiles::IconFrameCount; ++i) // every frame decoded once
         game->iconTick();
     int ticks = 0;
     const int start = game->iconFrame;
@@ -158,7 +158,7 @@ void BM_GameWindowIconTick(benchmark::State& state)
         QApplication::processEvents();
         ++ticks;
     }
-    if (game->iconFrame != (start + ticks) % WindowFiles::IconFrameCount || game->controls.root->windowIcon().isNull())
+    if (game->iconFrame != (start + ticks) % windowfiles::IconFrameCount || game->controls.root->windowIcon().isNull())
         state.SkipWithError("the icon did not run through its frames");
     ui::resetWindows();
 }

@@ -54,7 +54,7 @@ int runReference(Reference kind, const QString& frameFolder, int argc, char** ar
     QApplication app(argc, argv);
     std::vector<QIcon> frames;
     if (kind != Reference::Timer) {
-        for (int i = 0; i < WindowFiles::IconFrameCount; ++i) {
+        for (int i = 0; i < windowfiles::IconFrameCount; ++i) {
             QImageReader reader(frameFolder + '/' + QString::number(i));
             reader.setDecideFormatFromContent(true);
             const QImage image = reader.read();

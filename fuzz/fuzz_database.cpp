@@ -34,15 +34,15 @@ static void checkCode(const QString& code)
     // it has reads as a value (the first 700 are the clue cells).
     const int length = int(code.size());
     for (int p : {-1, 0, length + 1, length + 700, std::max(length + 1, 100000)})
-        FUZZ_CHECK(codec::CodeToClue(code, p) == 0);
+        FUZZ_CHECK(codec::codeToClue(code, p) == 0);
     for (int p = 1; p <= length; ++p) {
-        const int v = codec::CodeToClue(code, p);
+        const int v = codec::codeToClue(code, p);
         FUZZ_CHECK(v >= 0 && v <= 35);
         if (p <= codec::ClueCount)
             FUZZ_CHECK(v == values[p - 1]);
     }
     // Coding the values again gives a code of 700 characters with the same values.
-    const QString again = codec::CluesToCode(asReal);
+    const QString again = codec::cluesToCode(asReal);
     FUZZ_CHECK(again.size() == codec::ClueCount);
     FUZZ_CHECK(codec::decodeAll(again) == values);
 }
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = asBytes(data, size);
     writeBytes(QStringLiteral("Settings/gddb1.gdc"), bytes);
 
-    const int count = database::CountCrosswords();
+    const int count = database::countCrosswords();
     const int expected = int(bytes.count('\n')) + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
     FUZZ_CHECK(count == expected);
     FUZZ_CHECK(database::countRecords(QStringLiteral("settings\\GDDB1.GDC")) == count);
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(database::appendRecord(last));
     const QByteArray grown = readBytes(QStringLiteral("Settings/gddb1.gdc"));
     FUZZ_CHECK(grown.startsWith(bytes));
-    FUZZ_CHECK(database::CountCrosswords() == count + 1);
+    FUZZ_CHECK(database::countCrosswords() == count + 1);
     const database::CrosswordRecord back = database::readRecord(count + 1);
     FUZZ_CHECK(back.date == throughCopy(last.date));
     FUZZ_CHECK(back.note == throughCopy(last.note));

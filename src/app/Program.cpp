@@ -107,9 +107,9 @@ void registerAllWindows()
 void start()
 {
     // Two tests, made independently: a value other than 0 and 1 opens nothing.
-    if (options::readOption(options::Key::NoSplash) == 1)
+    if (options::readOption(options::key::NoSplash) == 1)
         ui::open(ui::WindowId::Game);
-    if (options::readOption(options::Key::NoSplash) == 0)
+    if (options::readOption(options::key::NoSplash) == 0)
         ui::open(ui::WindowId::Splash);
 }
 

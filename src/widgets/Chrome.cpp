@@ -92,7 +92,7 @@ void showIconFrame(QWidget* window, int& iconFrame, const QIcon& frame)
 {
     if (!frame.isNull())
         window->setWindowIcon(frame);
-    iconFrame = iconFrame + 1 >= WindowFiles::IconFrameCount ? 0 : iconFrame + 1;
+    iconFrame = iconFrame + 1 >= windowfiles::IconFrameCount ? 0 : iconFrame + 1;
     QString caption = window->windowTitle() + ' ';
     if (caption.size() > 500)
         caption.truncate(100);

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-using FacePair = Skins::FacePair;
+using FacePair = skins::FacePair;
 // Gives the picture of a face each time the button sets one (the windows
 // hand in the skin's loader; this layer reads no file).
 using FaceLoader = QPixmap (*)(FacePair);

@@ -38,23 +38,23 @@ QPixmap pictureFile(const QString& name)
     return QPixmap::fromImage(readImage(path));
 }
 
-QPixmap picture(const Skins::FaceSource& source)
+QPixmap picture(const skins::FaceSource& source)
 {
     switch (source.kind) {
-    case Skins::FaceSource::Builtin:
+    case skins::FaceSource::Builtin:
         return ui::builtinPicture(source.builtin);
-    case Skins::FaceSource::Nothing:
+    case skins::FaceSource::Nothing:
         return {};
-    case Skins::FaceSource::File:
+    case skins::FaceSource::File:
         break;
     }
     const QPixmap file = pictureFile(source.file);
     return file.isNull() ? ui::builtinPicture(source.builtin) : file;
 }
 
-QPixmap face(Skins::FacePair pair)
+QPixmap face(skins::FacePair pair)
 {
-    return picture(Skins::faceSource(Skins::SkinPicture(pair.index), pair.builtin));
+    return picture(skins::faceSource(skins::skinPicture(pair.index), pair.builtin));
 }
 
 bool showBackground(ui::ChromeWidget* window, const QString& file)
@@ -68,14 +68,14 @@ QIcon IconFrames::frame(int number)
 {
     Entry& e = frames_[number];
     if (e.spelling.isEmpty())
-        e.spelling = QFile::encodeName(QString(WindowFiles::iconFrameFile(number)).replace('\\', '/'));
+        e.spelling = QFile::encodeName(QString(windowfiles::iconFrameFile(number)).replace('\\', '/'));
     // The frame as the program spells it, relative to the working directory:
     // one stat per tick. Only where that spelling is missing does the walk
     // that matches each folder without regard to letter case run.
     QString path;
     struct stat st {};
     if (::stat(e.spelling.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        path = platform::resolve(WindowFiles::iconFrameFile(number));
+        path = platform::resolve(windowfiles::iconFrameFile(number));
         if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
             e.identity = {};
             e.icon = {};
@@ -103,7 +103,7 @@ void iconTick(QWidget* window, int& iconFrame)
 
 void applyIconOption(QTimer* timer, QWidget* window)
 {
-    ui::applyIconOption(timer, window, options::readOption(options::Key::AnimatedIcon).value);
+    ui::applyIconOption(timer, window, options::readOption(options::key::AnimatedIcon).value);
 }
 
 } // namespace chromefiles

@@ -23,11 +23,11 @@ QPixmap pictureFile(const QString& name);
 
 // The picture of a face source: the built-in picture, the file's (or the
 // built-in picture when the file cannot be read), or none.
-QPixmap picture(const Skins::FaceSource& source);
+QPixmap picture(const skins::FaceSource& source);
 
 // The face for a picture index through the current skin, asked anew on
 // every call; this is the loader the windows give their picture buttons.
-QPixmap face(Skins::FacePair pair);
+QPixmap face(skins::FacePair pair);
 
 // The background picture of a borderless window (WindowFiles names it);
 // false when it cannot be read, and the window keeps its plain colour.

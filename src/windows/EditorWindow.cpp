@@ -25,7 +25,7 @@
 #include <cmath>
 #include <type_traits>
 
-using Language::LangText;
+using language::langText;
 
 namespace {
 
@@ -60,14 +60,14 @@ struct ButtonFaces {
     ui::FacePair normal;
     ui::FacePair pressed;
 };
-constexpr ButtonFaces OpenFaces{Skins::Face::EditorOpen, Skins::Face::EditorOpenPressed};
-constexpr ButtonFaces SaveFaces{Skins::Face::EditorSave, Skins::Face::EditorSavePressed};
-constexpr ui::FacePair SaveBarredFace = Skins::Face::EditorSaveBarred;
-constexpr ButtonFaces GameFaces{Skins::Face::EditorGame, Skins::Face::EditorGamePressed};
-constexpr ButtonFaces OptionsFaces{Skins::Face::EditorOptions, Skins::Face::EditorOptionsPressed};
-constexpr ButtonFaces HelpFaces{Skins::Face::EditorHelp, Skins::Face::EditorHelpPressed};
-constexpr ButtonFaces ExitFaces{Skins::Face::EditorQuit, Skins::Face::EditorQuitPressed};
-constexpr ButtonFaces NewFaces{Skins::Face::EditorNew, Skins::Face::EditorNewPressed};
+constexpr ButtonFaces OpenFaces{skins::face::EditorOpen, skins::face::EditorOpenPressed};
+constexpr ButtonFaces SaveFaces{skins::face::EditorSave, skins::face::EditorSavePressed};
+constexpr ui::FacePair SaveBarredFace = skins::face::EditorSaveBarred;
+constexpr ButtonFaces GameFaces{skins::face::EditorGame, skins::face::EditorGamePressed};
+constexpr ButtonFaces OptionsFaces{skins::face::EditorOptions, skins::face::EditorOptionsPressed};
+constexpr ButtonFaces HelpFaces{skins::face::EditorHelp, skins::face::EditorHelpPressed};
+constexpr ButtonFaces ExitFaces{skins::face::EditorQuit, skins::face::EditorQuitPressed};
+constexpr ButtonFaces NewFaces{skins::face::EditorNew, skins::face::EditorNewPressed};
 
 QVector<QRect> clueCellRects()
 {
@@ -124,22 +124,22 @@ QWidget* EditorWindow::create()
 void EditorWindow::onLoad()
 {
     Controls& c = controls;
-    chromefiles::showBackground(c.root, WindowFiles::EditorBackgroundFile);
+    chromefiles::showBackground(c.root, windowfiles::EditorBackgroundFile);
     chromefiles::applyIconOption(c.iconTimer, c.root);
-    const bool tips = options::readOption(options::Key::ToolTips) == 1;
-    c.openButton->setCommandText(LangText(Text::OpenCrosswordTip), tips);
-    c.saveButton->setCommandText(LangText(Text::SaveCrosswordTip), tips);
-    c.gameButton->setCommandText(LangText(Text::GameWindowTip), tips);
-    c.optionsButton->setCommandText(LangText(Text::OptionsTip), tips);
-    c.helpButton->setCommandText(LangText(Text::HelpTip), tips);
-    c.exitButton->setCommandText(LangText(Text::ExitTip), tips);
-    c.newButton->setCommandText(LangText(Text::NewCrosswordTip), tips);
+    const bool tips = options::readOption(options::key::ToolTips) == 1;
+    c.openButton->setCommandText(langText(text::OpenCrosswordTip), tips);
+    c.saveButton->setCommandText(langText(text::SaveCrosswordTip), tips);
+    c.gameButton->setCommandText(langText(text::GameWindowTip), tips);
+    c.optionsButton->setCommandText(langText(text::OptionsTip), tips);
+    c.helpButton->setCommandText(langText(text::HelpTip), tips);
+    c.exitButton->setCommandText(langText(text::ExitTip), tips);
+    c.newButton->setCommandText(langText(text::NewCrosswordTip), tips);
     c.clueCells->setCellAlignment(Qt::AlignCenter);
-    c.root->setWindowTitle(LangText(Text::EditorCaption));
+    c.root->setWindowTitle(langText(text::EditorCaption));
     for (ui::PictureButton* b : {c.saveButton, c.newButton, c.openButton, c.optionsButton, c.helpButton,
                                  c.exitButton, c.gameButton})
         b->showNormalFace();
-    crosswordCount = database::CountCrosswords();
+    crosswordCount = database::countCrosswords();
     applyExtras(options::readExtras());
 }
 
@@ -197,8 +197,8 @@ void EditorWindow::enterCell(int cell)
         return; // the clues follow the drawn picture
     controls.clueCells->setTransparent(cell, true);
     const QString number = QString::number(cell);
-    const QString answer = ui::prompt(LangText(Text::ClueEntryPrompt) + number,
-                                      LangText(Text::ClueEntryTitle) + number, QStringLiteral(" "));
+    const QString answer = ui::prompt(langText(text::ClueEntryPrompt) + number,
+                                      langText(text::ClueEntryTitle) + number, QStringLiteral(" "));
     if (!controls.clueCells)
         return;
     const authoring::EntryOutcome outcome = editor_.enter(cell, answer);
@@ -207,9 +207,9 @@ void EditorWindow::enterCell(int cell)
     controls.clueCells->setBack(cell, ui::ClueBack);
     if (outcome.verdict != authoring::Entry::Accepted) {
         // The refused text stays in sight until the message is answered.
-        const Text::Number why =
-            outcome.verdict == authoring::Entry::TooLong ? Text::ClueTooLong : Text::ClueTooLarge;
-        ui::message(LangText(why), LangText(Text::Error), ui::Buttons::Ok);
+        const text::Number why =
+            outcome.verdict == authoring::Entry::TooLong ? text::ClueTooLong : text::ClueTooLarge;
+        ui::message(langText(why), langText(text::Error), ui::Buttons::Ok);
         if (!controls.clueCells)
             return;
         controls.clueCells->setText(cell, editor_.clues().text(cell));
@@ -316,7 +316,7 @@ void EditorWindow::keyReleased(int key)
         showHelp();
         break;
     case Qt::Key_F2:
-        if (ui::message(LangText(Text::NewCrosswordQuestion), LangText(Text::NewCrosswordTitle),
+        if (ui::message(langText(text::NewCrosswordQuestion), langText(text::NewCrosswordTitle),
                         ui::Buttons::OkCancel)
             == ui::Answer::Ok)
             newCrossword();
@@ -368,20 +368,20 @@ void EditorWindow::saveCrossword()
 {
     if (!controls.clueCells)
         return;
-    if (ui::message(LangText(Text::SaveQuestion), LangText(Text::SaveTitle), ui::Buttons::OkCancel)
+    if (ui::message(langText(text::SaveQuestion), langText(text::SaveTitle), ui::Buttons::OkCancel)
         != ui::Answer::Ok)
         return;
-    const QString note = ui::prompt(LangText(Text::AuthorNotePrompt), LangText(Text::AuthorNoteTitle), QString());
+    const QString note = ui::prompt(langText(text::AuthorNotePrompt), langText(text::AuthorNoteTitle), QString());
     if (!controls.clueCells)
         return;
     const database::CrosswordRecord record =
-        editor_.record(database::todayText(), note, LangText(Text::AnonymousAuthor));
+        editor_.record(database::todayText(), note, langText(text::AnonymousAuthor));
     // The record goes in as one whole line or not at all.
     saver.append(record, [this](bool ok) {
         if (ok)
             crosswordCount += 1;
         else
-            ui::message(LangText(Text::SaveFailed), LangText(Text::SaveFailedTitle), ui::Buttons::Ok);
+            ui::message(langText(text::SaveFailed), langText(text::SaveFailedTitle), ui::Buttons::Ok);
     });
 }
 

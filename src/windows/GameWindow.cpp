@@ -180,12 +180,12 @@ QWidget* GameWindow::create()
         QObject::connect(b, &ui::PictureButton::clicked, c.root, [this, command] { (this->*command)(); });
         return b;
     };
-    c.newGameButton = button("newGameButton", 6, Skins::Face::GameNewGame, Skins::Face::GameNewGamePressed, &GameWindow::newGame);
-    c.numberButton = button("numberButton", 87, Skins::Face::GameNumber, Skins::Face::GameNumberPressed, &GameWindow::chooseCrossword);
-    c.editorButton = button("editorButton", 168, Skins::Face::GameEditor, Skins::Face::GameEditorPressed, &GameWindow::openEditor);
-    c.optionsButton = button("optionsButton", 249, Skins::Face::GameOptions, Skins::Face::GameOptionsPressed, &GameWindow::openOptions);
-    c.helpButton = button("helpButton", 330, Skins::Face::GameHelp, Skins::Face::GameHelpPressed, &GameWindow::openHelp);
-    c.exitButton = button("exitButton", 411, Skins::Face::GameQuit, Skins::Face::GameQuitPressed, &GameWindow::exitProgram);
+    c.newGameButton = button("newGameButton", 6, skins::face::GameNewGame, skins::face::GameNewGamePressed, &GameWindow::newGame);
+    c.numberButton = button("numberButton", 87, skins::face::GameNumber, skins::face::GameNumberPressed, &GameWindow::chooseCrossword);
+    c.editorButton = button("editorButton", 168, skins::face::GameEditor, skins::face::GameEditorPressed, &GameWindow::openEditor);
+    c.optionsButton = button("optionsButton", 249, skins::face::GameOptions, skins::face::GameOptionsPressed, &GameWindow::openOptions);
+    c.helpButton = button("helpButton", 330, skins::face::GameHelp, skins::face::GameHelpPressed, &GameWindow::openHelp);
+    c.exitButton = button("exitButton", 411, skins::face::GameQuit, skins::face::GameQuitPressed, &GameWindow::exitProgram);
 
     auto timer = [this, &c](const char* name, int interval, void (GameWindow::*tick)()) {
         auto* t = new QTimer(c.root);
@@ -209,23 +209,23 @@ QWidget* GameWindow::create()
 void GameWindow::onLoad()
 {
     Controls& c = controls;
-    chromefiles::showBackground(c.root, WindowFiles::GameBackgroundFile);
+    chromefiles::showBackground(c.root, windowfiles::GameBackgroundFile);
     chromefiles::applyIconOption(c.iconTimer, c.root);
     returnKeptGame();
-    if (options::readOption(options::Key::Tips) == 1)
-        TipOfTheDay::showTip();
-    const bool tips = options::readOption(options::Key::ToolTips) == 1;
-    const std::pair<ui::PictureButton*, Text::Number> buttons[] = {
-        {c.newGameButton, Text::NewGameTip}, {c.numberButton, Text::GameNumberTip},
-        {c.editorButton, Text::EditorTip},   {c.optionsButton, Text::OptionsTip},
-        {c.helpButton, Text::HelpTip},       {c.exitButton, Text::ExitTip},
+    if (options::readOption(options::key::Tips) == 1)
+        tipoftheday::showTip();
+    const bool tips = options::readOption(options::key::ToolTips) == 1;
+    const std::pair<ui::PictureButton*, text::Number> buttons[] = {
+        {c.newGameButton, text::NewGameTip}, {c.numberButton, text::GameNumberTip},
+        {c.editorButton, text::EditorTip},   {c.optionsButton, text::OptionsTip},
+        {c.helpButton, text::HelpTip},       {c.exitButton, text::ExitTip},
     };
     for (const auto& [button, tip] : buttons)
-        button->setCommandText(Language::LangText(tip), tips);
+        button->setCommandText(language::langText(tip), tips);
     for (const auto& [button, tip] : buttons)
         button->showNormalFace();
-    crosswordCount = database::CountCrosswords();
-    c.root->setWindowTitle(Language::LangText(Text::GameCaption));
+    crosswordCount = database::countCrosswords();
+    c.root->setWindowTitle(language::langText(text::GameCaption));
     c.cells->setCellAlignment(Qt::AlignCenter);
     game.setSwitches(options::readExtras());
 }
@@ -314,7 +314,7 @@ void GameWindow::newGame()
 {
     if (crosswordCount < 1) {
         // No record to lay out: say so and leave the board as it is.
-        ui::message(Language::LangText(Text::DatabaseReadError), play::openingErrorTitle(), ui::Buttons::Ok);
+        ui::message(language::langText(text::DatabaseReadError), play::openingErrorTitle(), ui::Buttons::Ok);
         return;
     }
     clearBoard();
@@ -442,7 +442,7 @@ void GameWindow::hint()
     const auto seed = std::uint32_t(platform::random() * 4294967296.0);
     const play::GameChange change = game.hint(seed);
     if (change.nothingToHint) {
-        ui::message(extratext::ExtraText(extratext::NothingToHint), extratext::ExtraText(extratext::HintTitle),
+        ui::message(extratext::extraText(extratext::NothingToHint), extratext::extraText(extratext::HintTitle),
                     ui::Buttons::Ok);
         return;
     }
@@ -451,16 +451,16 @@ void GameWindow::hint()
 
 void GameWindow::generateCrossword()
 {
-    using extratext::ExtraText;
+    using extratext::extraText;
     if (!game.on(options::Extra::GeneratedCrosswords) || !controls.cells)
         return;
     const QString answer =
-        ui::prompt(ExtraText(extratext::GeneratePrompt), ExtraText(extratext::GenerateTitle), generateAnswer);
+        ui::prompt(extraText(extratext::GeneratePrompt), extraText(extratext::GenerateTitle), generateAnswer);
     if (answer.isEmpty() || !controls.cells)
         return;
     const std::optional<play::GenerateAsk> ask = play::readGenerateAnswer(answer);
     if (!ask) {
-        ui::message(ExtraText(extratext::GenerateBadAnswer), ExtraText(extratext::GenerateTitle), ui::Buttons::Ok);
+        ui::message(extraText(extratext::GenerateBadAnswer), extraText(extratext::GenerateTitle), ui::Buttons::Ok);
         return;
     }
     generateAnswer = play::generateAnswerText(*ask);
@@ -495,14 +495,14 @@ void GameWindow::generationFailed()
     if (!controls.cells)
         return;
     controls.authorNote->clear();
-    ui::message(extratext::ExtraText(extratext::GenerateNoneFound), extratext::ExtraText(extratext::GenerateTitle),
+    ui::message(extratext::extraText(extratext::GenerateNoneFound), extratext::extraText(extratext::GenerateTitle),
                 ui::Buttons::Ok);
 }
 
 void GameWindow::showGenerating()
 {
     if (controls.authorNote)
-        controls.authorNote->setText(extratext::ExtraText(extratext::Generating));
+        controls.authorNote->setText(extratext::extraText(extratext::Generating));
 }
 
 void GameWindow::stopGenerating()
@@ -521,13 +521,13 @@ void GameWindow::keepGeneratedCrossword()
         board.clues(), database::todayText(), play::GeneratedRecordNote, play::GeneratedRecordNote);
     // The record goes in as one whole line or not at all, as the editor's Save.
     if (!database::appendRecord(record)) {
-        ui::message(Language::LangText(Text::SaveFailed), Language::LangText(Text::SaveFailedTitle), ui::Buttons::Ok);
+        ui::message(language::langText(text::SaveFailed), language::langText(text::SaveFailedTitle), ui::Buttons::Ok);
         return;
     }
-    crosswordCount = database::CountCrosswords();
+    crosswordCount = database::countCrosswords();
     game.keptAs(crosswordCount);
-    ui::message(extratext::ExtraText(extratext::GeneratedKept) + QString::number(crosswordCount),
-                extratext::ExtraText(extratext::GenerateTitle), ui::Buttons::Ok);
+    ui::message(extratext::extraText(extratext::GeneratedKept) + QString::number(crosswordCount),
+                extratext::extraText(extratext::GenerateTitle), ui::Buttons::Ok);
 }
 
 void GameWindow::flashTick()

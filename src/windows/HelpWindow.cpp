@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-using Language::LangText;
+using language::langText;
 
 namespace {
 
@@ -124,23 +124,23 @@ QWidget* HelpWindow::create()
 
 void HelpWindow::onLoad()
 {
-    creditLines[0] = LangText(Text::CreditsHeading);
+    creditLines[0] = langText(text::CreditsHeading);
     for (int k = 1; k <= 8; ++k)
-        creditLines[k] = LangText(Text::FirstCreditRole + k - 1) + QStringLiteral(":    ") + QString::fromUtf8(Team[k - 1]);
-    creditLines[9] = LangText(Text::Localizers) + QStringLiteral("     ") + QString::fromUtf8(Team[8]);
+        creditLines[k] = langText(text::FirstCreditRole + k - 1) + QStringLiteral(":    ") + QString::fromUtf8(Team[k - 1]);
+    creditLines[9] = langText(text::Localizers) + QStringLiteral("     ") + QString::fromUtf8(Team[8]);
     creditLines[10].clear();
-    creditLines[11] = LangText(Text::CreditLineOne);
-    creditLines[12] = LangText(Text::CreditLineTwo);
+    creditLines[11] = langText(text::CreditLineOne);
+    creditLines[12] = langText(text::CreditLineTwo);
     creditLines[13].clear();
-    creditLines[14] = LangText(Text::GameCaption);
-    creditLines[15] = LangText(Text::Notice);
+    creditLines[14] = langText(text::GameCaption);
+    creditLines[15] = langText(text::Notice);
     creditLines[16].clear();
 
     chromefiles::applyIconOption(controls.iconTimer, controls.root);
 
-    controls.root->setWindowTitle(LangText(Text::HelpCaption));
-    controls.productName->setText(LangText(Text::HelpProductName));
-    controls.selectPrompt->setText(LangText(Text::SelectItem));
+    controls.root->setWindowTitle(langText(text::HelpCaption));
+    controls.productName->setText(langText(text::HelpProductName));
+    controls.selectPrompt->setText(langText(text::SelectItem));
 }
 
 void HelpWindow::onClose()

@@ -52,14 +52,14 @@ std::array<PreviewSlot, PreviewSlots> previewSlots(const QString& skinFile)
     for (int n = 0; n < PreviewSlots; ++n) {
         if (counter < 114)
             ++counter;
-        plan[n] = {Skins::SkinFilePicture(skinFile, n + 1), counter};
+        plan[n] = {skins::skinFilePicture(skinFile, n + 1), counter};
     }
     return plan;
 }
 
 QPixmap previewPicture(const PreviewSlot& slot)
 {
-    return chromefiles::picture(Skins::faceSource(slot.entry, slot.fallback));
+    return chromefiles::picture(skins::faceSource(slot.entry, slot.fallback));
 }
 
 } // namespace optionsview

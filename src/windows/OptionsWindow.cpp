@@ -18,8 +18,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-using Language::LangText;
-namespace Face = Skins::Face;
+using language::langText;
+namespace face = skins::face;
 
 namespace {
 
@@ -105,13 +105,13 @@ QWidget* OptionsWindow::create()
     c.root = ui::makeTitledWindow(this, ClientWidth, ClientHeight);
     QWidget* root = c.root;
 
-    c.skinPageButton = pictureButton(root, 3, 24, 21, Face::OptionsSkins, Face::OptionsSkinsPressed);
-    c.languagePageButton = pictureButton(root, 3, 45, 21, Face::OptionsLanguages, Face::OptionsLanguagesPressed);
-    c.generalPageButton = pictureButton(root, 3, 66, 22, Face::OptionsGeneral, Face::OptionsGeneralPressed);
+    c.skinPageButton = pictureButton(root, 3, 24, 21, face::OptionsSkins, face::OptionsSkinsPressed);
+    c.languagePageButton = pictureButton(root, 3, 45, 21, face::OptionsLanguages, face::OptionsLanguagesPressed);
+    c.generalPageButton = pictureButton(root, 3, 66, 22, face::OptionsGeneral, face::OptionsGeneralPressed);
     c.navigationRule = redLine(root, QRect(3, 234, 91, 2));
-    c.gameButton = pictureButton(root, 6, 240, 21, Face::OptionsGame, Face::OptionsGamePressed);
-    c.editorButton = pictureButton(root, 6, 261, 21, Face::OptionsEditor, Face::OptionsEditorPressed);
-    c.helpButton = pictureButton(root, 6, 282, 21, Face::OptionsHelp, Face::OptionsHelpPressed);
+    c.gameButton = pictureButton(root, 6, 240, 21, face::OptionsGame, face::OptionsGamePressed);
+    c.editorButton = pictureButton(root, 6, 261, 21, face::OptionsEditor, face::OptionsEditorPressed);
+    c.helpButton = pictureButton(root, 6, 282, 21, face::OptionsHelp, face::OptionsHelpPressed);
     c.columnRule = redLine(root, QRect(93, 3, 2, 301));
     c.extrasPageButton = new ui::PictureButton(root, 3, 88, 82, 21);
     c.extrasPageButton->setFaces(ExtrasPageFace, ExtrasPagePressedFace, &builtinFace);
@@ -121,7 +121,7 @@ QWidget* OptionsWindow::create()
     c.tipsBox = new OptionBox(root, 102, 45, 394, 16);
     c.toolTipsBox = new OptionBox(root, 102, 66, 391, 16);
     c.noSplashBox = new OptionBox(root, 102, 87, 238, 16);
-    c.generalApplyButton = pictureButton(root, 396, 279, 22, Face::OptionsApply, Face::OptionsApplyPressed);
+    c.generalApplyButton = pictureButton(root, 396, 279, 22, face::OptionsApply, face::OptionsApplyPressed);
     c.generalApplyButton->hide();
 
     for (int k = 0; k < options::ExtraCount; ++k) {
@@ -130,7 +130,7 @@ QWidget* OptionsWindow::create()
         box->setTristate(false); // on or off: any other value in the file is off
         c.extraBoxes[k] = box;
     }
-    c.extrasApplyButton = pictureButton(root, 396, 279, 22, Face::OptionsApply, Face::OptionsApplyPressed);
+    c.extrasApplyButton = pictureButton(root, 396, 279, 22, face::OptionsApply, face::OptionsApplyPressed);
     c.extrasApplyButton->hide();
 
     c.skinList = fileList(root, 96, 87, 205, 223);
@@ -141,7 +141,7 @@ QWidget* OptionsWindow::create()
         slot->hide();
         c.skinPreview[n] = slot;
     }
-    c.skinApplyButton = pictureButton(root, 309, 279, 21, Face::OptionsApply, Face::OptionsApplyPressed);
+    c.skinApplyButton = pictureButton(root, 309, 279, 21, face::OptionsApply, face::OptionsApplyPressed);
     c.skinApplyButton->hide();
 
     c.languageList = fileList(root, 96, 87, 205, 226);
@@ -152,7 +152,7 @@ QWidget* OptionsWindow::create()
     QPalette info = c.languageDescription->palette();
     info.setColor(QPalette::WindowText, Qt::white);
     c.languageDescription->setPalette(info);
-    c.languageApplyButton = pictureButton(root, 309, 279, 21, Face::OptionsApply, Face::OptionsApplyPressed);
+    c.languageApplyButton = pictureButton(root, 309, 279, 21, face::OptionsApply, face::OptionsApplyPressed);
     c.languageApplyButton->hide();
 
     // Last, so that it lies over the page area it stands for.
@@ -182,35 +182,35 @@ void OptionsWindow::onLoad()
     using optionsview::checkState;
     using options::readOption;
     Controls& c = controls;
-    c.selectPrompt->setText(LangText(Text::SelectItem));
-    c.toolTipsBox->setText(LangText(Text::ToolTipsOption));
-    c.toolTipsBox->setCheckState(checkState(readOption(options::Key::ToolTips)));
-    c.manyStartsBox->setText(LangText(Text::ManyStartsOption));
-    c.tipsBox->setText(LangText(Text::TipsOption));
-    c.tipsBox->setCheckState(checkState(readOption(options::Key::Tips)));
-    c.manyStartsBox->setCheckState(checkState(readOption(options::Key::ManyStarts)));
-    c.animatedIconBox->setCheckState(checkState(readOption(options::Key::AnimatedIcon)));
-    c.animatedIconBox->setText(LangText(Text::AnimateIconOption));
-    c.root->setWindowTitle(LangText(Text::OptionsCaption));
-    c.noSplashBox->setText(LangText(Text::NoSplashOption));
-    c.noSplashBox->setCheckState(checkState(readOption(options::Key::NoSplash)));
+    c.selectPrompt->setText(langText(text::SelectItem));
+    c.toolTipsBox->setText(langText(text::ToolTipsOption));
+    c.toolTipsBox->setCheckState(checkState(readOption(options::key::ToolTips)));
+    c.manyStartsBox->setText(langText(text::ManyStartsOption));
+    c.tipsBox->setText(langText(text::TipsOption));
+    c.tipsBox->setCheckState(checkState(readOption(options::key::Tips)));
+    c.manyStartsBox->setCheckState(checkState(readOption(options::key::ManyStarts)));
+    c.animatedIconBox->setCheckState(checkState(readOption(options::key::AnimatedIcon)));
+    c.animatedIconBox->setText(langText(text::AnimateIconOption));
+    c.root->setWindowTitle(langText(text::OptionsCaption));
+    c.noSplashBox->setText(langText(text::NoSplashOption));
+    c.noSplashBox->setCheckState(checkState(readOption(options::key::NoSplash)));
 
     c.skinPageButton->showNormalFace();
-    fill(c.skinList, Skins::SkinFolder, Skins::SkinPattern);
-    fill(c.languageList, Language::LanguageFolder, Language::LanguagePattern);
+    fill(c.skinList, skins::SkinFolder, skins::SkinPattern);
+    fill(c.languageList, language::LanguageFolder, language::LanguagePattern);
     for (ui::PictureButton* b : {c.helpButton, c.editorButton, c.gameButton, c.languagePageButton,
                                  c.languageApplyButton, c.generalPageButton, c.generalApplyButton, c.skinApplyButton})
         b->showNormalFace();
 
     // The Apply buttons never get tool tips; the six others show theirs
     // only when asked, though a screen reader always hears them.
-    const bool toolTips = readOption(options::Key::ToolTips) == 1;
-    c.skinPageButton->setCommandText(LangText(Text::SkinBrowserTip), toolTips);
-    c.languagePageButton->setCommandText(LangText(Text::LanguageBrowserTip), toolTips);
-    c.generalPageButton->setCommandText(LangText(Text::GeneralSettingsTip), toolTips);
-    c.gameButton->setCommandText(LangText(Text::GameWindowTip), toolTips);
-    c.editorButton->setCommandText(LangText(Text::EditorTip), toolTips);
-    c.helpButton->setCommandText(LangText(Text::HelpTip), toolTips);
+    const bool toolTips = readOption(options::key::ToolTips) == 1;
+    c.skinPageButton->setCommandText(langText(text::SkinBrowserTip), toolTips);
+    c.languagePageButton->setCommandText(langText(text::LanguageBrowserTip), toolTips);
+    c.generalPageButton->setCommandText(langText(text::GeneralSettingsTip), toolTips);
+    c.gameButton->setCommandText(langText(text::GameWindowTip), toolTips);
+    c.editorButton->setCommandText(langText(text::EditorTip), toolTips);
+    c.helpButton->setCommandText(langText(text::HelpTip), toolTips);
 
     const QStringList extraTexts = extratext::extraTexts();
     auto extraText = [&extraTexts](int number) { return extraTexts.value(number - 1); };
@@ -251,10 +251,10 @@ void OptionsWindow::showPage(Page page)
         box->setVisible(extras);
     c.extrasApplyButton->setVisible(extras);
     if (extras)
-        c.root->setWindowTitle(extratext::ExtraText(extratext::ExtrasCaption));
+        c.root->setWindowTitle(extratext::extraText(extratext::ExtrasCaption));
     else
         c.root->setWindowTitle(
-            LangText(general ? Text::GeneralCaption : skins ? Text::SkinsCaption : Text::LanguagesCaption));
+            langText(general ? text::GeneralCaption : skins ? text::SkinsCaption : text::LanguagesCaption));
 }
 
 void OptionsWindow::showGeneralPage()
@@ -289,7 +289,7 @@ void OptionsWindow::applyGeneral()
     // The old file is still there; the caption is the one thing the player
     // reads on this page.
     if (!written)
-        c.root->setWindowTitle(LangText(Text::Error));
+        c.root->setWindowTitle(langText(text::Error));
 }
 
 void OptionsWindow::applyExtras()
@@ -299,7 +299,7 @@ void OptionsWindow::applyExtras()
         on[k] = controls.extraBoxes[k]->checkState() == Qt::Checked;
     // As on the general page: the old file stays, and the caption says so.
     if (!options::writeExtras(on))
-        controls.root->setWindowTitle(LangText(Text::Error));
+        controls.root->setWindowTitle(langText(text::Error));
 }
 
 QString OptionsWindow::selected(const QListWidget* list) const
@@ -313,7 +313,7 @@ void OptionsWindow::previewSkin()
     const QString name = selected(controls.skinList);
     if (name.isEmpty())
         return;
-    const auto plan = optionsview::previewSlots(listedFile(Skins::SkinFolder, name));
+    const auto plan = optionsview::previewSlots(listedFile(skins::SkinFolder, name));
     for (int n = 0; n < optionsview::PreviewSlots; ++n)
         controls.skinPreview[n]->setPixmap(optionsview::previewPicture(plan[n]));
 }
@@ -323,10 +323,10 @@ void OptionsWindow::applySkin()
     const QString name = selected(controls.skinList);
     if (name.isEmpty())
         return;
-    if (Skins::applySkin(listedFile(Skins::SkinFolder, name)))
+    if (skins::applySkin(listedFile(skins::SkinFolder, name)))
         return;
     // Too short, gone, or not written: the current skin is unchanged.
-    const QPixmap error = ui::builtinPicture(Skins::ErrorPicture);
+    const QPixmap error = ui::builtinPicture(skins::ErrorPicture);
     for (QLabel* slot : controls.skinPreview)
         slot->setPixmap(error);
 }
@@ -337,7 +337,7 @@ void OptionsWindow::describeLanguage()
     if (name.isEmpty())
         return;
     controls.languageDescription->setText(
-        Language::languageDescription(listedFile(Language::LanguageFolder, name)));
+        language::languageDescription(listedFile(language::LanguageFolder, name)));
 }
 
 void OptionsWindow::applyLanguage()
@@ -346,8 +346,8 @@ void OptionsWindow::applyLanguage()
     if (name.isEmpty())
         return;
     // Too short, gone, or not written: the current language is unchanged.
-    if (!Language::applyLanguage(listedFile(Language::LanguageFolder, name)))
-        controls.languageDescription->setText(LangText(Text::Error));
+    if (!language::applyLanguage(listedFile(language::LanguageFolder, name)))
+        controls.languageDescription->setText(langText(text::Error));
 }
 
 void OptionsWindow::goToGame()

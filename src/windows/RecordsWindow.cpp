@@ -112,10 +112,10 @@ QWidget* RecordsWindow::create()
 void RecordsWindow::onLoad()
 {
     Controls& c = controls;
-    widget()->setWindowTitle(Language::LangText(Text::RecordsCaption));
-    c.namesHeading->setText(Language::LangText(Text::NamesHeading));
-    c.scoresHeading->setText(Language::LangText(Text::ScoresHeading));
-    c.timeHeading->setText(Language::LangText(Text::TimeHeading));
+    widget()->setWindowTitle(language::langText(text::RecordsCaption));
+    c.namesHeading->setText(language::langText(text::NamesHeading));
+    c.scoresHeading->setText(language::langText(text::ScoresHeading));
+    c.timeHeading->setText(language::langText(text::TimeHeading));
     const play::RecordTable table = play::readRecords();
     auto number = [](const std::optional<double>& v) {
         return v ? platform::localNumber(*v) : QString();

@@ -51,8 +51,8 @@ QWidget* SplashWindow::create()
 
 void SplashWindow::onLoad()
 {
-    if (!(options::readOption(options::Key::ManyStarts) == 1) && platform::anotherCopyRunning()) {
-        ui::message(Language::LangText(Text::AlreadyRunning), QString(), ui::Buttons::Ok);
+    if (!(options::readOption(options::key::ManyStarts) == 1) && platform::anotherCopyRunning()) {
+        ui::message(language::langText(text::AlreadyRunning), QString(), ui::Buttons::Ok);
         ui::endProgram();
         close(); // never reached in the program itself; nothing is shown
         return;

@@ -9,22 +9,22 @@
 
 #include <cmath>
 
-namespace TipOfTheDay {
+namespace tipoftheday {
 
 int tipNumber(double r)
 {
     // rint rounds a half to the even neighbour in the default rounding mode.
-    return int(std::rint(r * Language::TipCount));
+    return int(std::rint(r * language::TipCount));
 }
 
 void showTip()
 {
     QByteArray bytes;
-    if (!platform::readFile(Language::CatalogueFileSmallS, &bytes))
+    if (!platform::readFile(language::CatalogueFileSmallS, &bytes))
         return;
     platform::FieldReader reader(platform::decode(bytes));
     QString skipped;
-    for (int line = 1; line < Language::FirstTipLine; ++line)
+    for (int line = 1; line < language::FirstTipLine; ++line)
         if (!reader.nextLine(&skipped))
             return;
     platform::stirRandom();
@@ -35,7 +35,7 @@ void showTip()
     for (int k = 1; k <= n; ++k)
         if (!reader.next(&tip))
             return;
-    ui::message(tip, Language::LangText(Text::TipTitle), ui::Buttons::Ok);
+    ui::message(tip, language::langText(text::TipTitle), ui::Buttons::Ok);
 }
 
-} // namespace TipOfTheDay
+} // namespace tipoftheday

@@ -2,7 +2,7 @@
 // The tip of the day: one of the twelve tips of the current language, drawn
 // at random, in a message box.
 
-namespace TipOfTheDay {
+namespace tipoftheday {
 
 // Draws n from 0 to 12; 0, a missing catalogue or one that ends before tip n
 // shows nothing.
@@ -12,4 +12,4 @@ void showTip();
 // even neighbour.
 int tipNumber(double r);
 
-} // namespace TipOfTheDay
+} // namespace tipoftheday

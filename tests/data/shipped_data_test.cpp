@@ -68,30 +68,30 @@ TEST_F(ShippedData, LanguageFilesGiveEveryTextAndTwelveTips)
         const QString file = "languages\\" + name;
         QByteArray raw;
         ASSERT_TRUE(platform::readFile(file, &raw));
-        expectCrLfLines(raw, Language::LanguageLines, qPrintable(name));
+        expectCrLfLines(raw, language::LanguageLines, qPrintable(name));
         EXPECT_FALSE(raw.contains('"'));
 
-        const QStringList lines = Language::languageLines(file);
-        ASSERT_EQ(lines.size(), Language::LanguageLines);
-        EXPECT_EQ(Language::languageDescription(file), lines[0]); // whole: no comma in it
-        ASSERT_TRUE(Language::applyLanguage(file));
+        const QStringList lines = language::languageLines(file);
+        ASSERT_EQ(lines.size(), language::LanguageLines);
+        EXPECT_EQ(language::languageDescription(file), lines[0]); // whole: no comma in it
+        ASSERT_TRUE(language::applyLanguage(file));
 
-        EXPECT_EQ(Language::LangText(Language::DescriptionNumber), lines[0]);
+        EXPECT_EQ(language::langText(language::DescriptionNumber), lines[0]);
         for (int n = 1; n <= 64; ++n)
-            EXPECT_EQ(Language::LangText(n), lines[n]) << "text " << n;
+            EXPECT_EQ(language::langText(n), lines[n]) << "text " << n;
         for (int n = 65; n <= 67; ++n)
-            EXPECT_EQ(Language::LangText(n), lines[n]) << "text " << n; // lines 66 to 68
+            EXPECT_EQ(language::langText(n), lines[n]) << "text " << n; // lines 66 to 68
         for (int n : {1, 6, 29, 64, 66, 67})
-            EXPECT_FALSE(Language::LangText(n).isEmpty()) << "text " << n;
+            EXPECT_FALSE(language::langText(n).isEmpty()) << "text " << n;
 
         // The tips as the tip reader finds them: entries 69 to 80 of the catalogue.
         QByteArray catalogue;
-        ASSERT_TRUE(platform::readFile(Language::CatalogueFile, &catalogue));
+        ASSERT_TRUE(platform::readFile(language::CatalogueFile, &catalogue));
         const QStringList entries = platform::readFields(platform::decode(catalogue));
-        ASSERT_EQ(entries.size(), Language::LanguageLines);
-        for (int t = 0; t < Language::TipCount; ++t) {
-            const QString tip = entries[Language::FirstTipLine - 1 + t];
-            EXPECT_EQ(tip, lines[Language::FirstTipLine - 1 + t]);
+        ASSERT_EQ(entries.size(), language::LanguageLines);
+        for (int t = 0; t < language::TipCount; ++t) {
+            const QString tip = entries[language::FirstTipLine - 1 + t];
+            EXPECT_EQ(tip, lines[language::FirstTipLine - 1 + t]);
             EXPECT_GT(tip.size(), 30) << "tip " << t + 1;
         }
     }
@@ -99,25 +99,25 @@ TEST_F(ShippedData, LanguageFilesGiveEveryTextAndTwelveTips)
 
 TEST_F(ShippedData, EnglishIsTheBuiltInTextsAndIsCurrent)
 {
-    ASSERT_TRUE(Language::applyLanguage("languages\\English.lng"));
+    ASSERT_TRUE(language::applyLanguage("languages\\English.lng"));
     // Text 11 names the range that the count ends, where the built-in text
     // is followed by the count alone.
     for (int n = 1; n <= 67; ++n)
         if (n != 11)
-            EXPECT_EQ(Language::LangText(n), Language::builtinText(n)) << "text " << n;
-    EXPECT_EQ(Language::LangText(11), Language::builtinText(11) + ", 1 to ");
-    EXPECT_EQ(Language::LangText(999), Language::builtinText(999));
+            EXPECT_EQ(language::langText(n), language::builtinText(n)) << "text " << n;
+    EXPECT_EQ(language::langText(11), language::builtinText(11) + ", 1 to ");
+    EXPECT_EQ(language::langText(999), language::builtinText(999));
 
     // The shipped catalogue is exactly what applying English writes.
     const QByteArray shipped = sourceBytes("data/Settings/lang.ini");
     EXPECT_EQ(shipped, dir_.read("Settings/lang.ini"));
-    expectCrLfLines(shipped, Language::LanguageLines, "lang.ini");
+    expectCrLfLines(shipped, language::LanguageLines, "lang.ini");
 }
 
 TEST_F(ShippedData, RussianIsCyrillicInCodePage1251)
 {
-    const QStringList lines = Language::languageLines("languages\\Russian.lng");
-    ASSERT_EQ(lines.size(), Language::LanguageLines);
+    const QStringList lines = language::languageLines("languages\\Russian.lng");
+    ASSERT_EQ(lines.size(), language::LanguageLines);
     const QString editor = lines[6]; // text 6, the editor's caption
     EXPECT_EQ(editor, QString::fromUtf8("Редактор"));
     for (int i = 0; i < lines.size(); ++i)
@@ -136,33 +136,33 @@ TEST_F(ShippedData, SkinsNameLoadablePicturesForEveryIndex)
         SCOPED_TRACE(name.toStdString());
         QByteArray raw;
         ASSERT_TRUE(platform::readFile("skins\\" + name, &raw));
-        expectCrLfLines(raw, Skins::Entries, qPrintable(name));
-        ASSERT_TRUE(Skins::applySkin("skins\\" + name));
+        expectCrLfLines(raw, skins::Entries, qPrintable(name));
+        ASSERT_TRUE(skins::applySkin("skins\\" + name));
         int none = 0;
         QSet<QString> pictures;
-        for (int index = 1; index <= Skins::Entries; ++index) {
-            const QString entry = Skins::SkinPicture(index);
+        for (int index = 1; index <= skins::Entries; ++index) {
+            const QString entry = skins::skinPicture(index);
             if (entry == "none") {
                 ++none;
                 continue;
             }
             EXPECT_TRUE(entry.startsWith("skins\\")) << entry.toStdString();
-            if (index <= Skins::PreviewEntries)
-                EXPECT_EQ(Skins::SkinFilePicture("skins\\" + name, index), entry);
+            if (index <= skins::PreviewEntries)
+                EXPECT_EQ(skins::skinFilePicture("skins\\" + name, index), entry);
             const QString path = platform::resolve(entry);
             ASSERT_TRUE(QFileInfo::exists(path)) << entry.toStdString();
             const QImage picture(path);
             EXPECT_EQ(picture.size(), QSize(82, 21)) << entry.toStdString();
             pictures.insert(entry);
         }
-        if (none < Skins::Entries) {
+        if (none < skins::Entries) {
             ++skinned;
             // Normal and pressed faces differ; index 10 (barred) has its own.
-            EXPECT_NE(Skins::SkinPicture(9), Skins::SkinPicture(24));
-            EXPECT_NE(Skins::SkinPicture(9), Skins::SkinPicture(10));
+            EXPECT_NE(skins::skinPicture(9), skins::skinPicture(24));
+            EXPECT_NE(skins::skinPicture(9), skins::skinPicture(10));
             EXPECT_GE(pictures.size(), 20);
         }
-        if (none > 0 && none < Skins::Entries)
+        if (none > 0 && none < skins::Entries)
             ++partial;
     }
     EXPECT_GE(skinned, 2);

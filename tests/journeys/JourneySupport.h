@@ -217,7 +217,7 @@ protected:
     int append(const Picture& picture, const QString& note)
     {
         EXPECT_TRUE(database::appendRecord({"12-01-2002", note, picture.code()}));
-        return database::CountCrosswords();
+        return database::countCrosswords();
     }
 };
 

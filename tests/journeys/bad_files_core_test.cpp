@@ -182,7 +182,7 @@ void expectRewrittenOrKept(const Run& r, const QString& file, const std::functio
 
 void checkDatabase(const Run& r)
 {
-    const int count = database::CountCrosswords();
+    const int count = database::countCrosswords();
     auto expectRecord = [](double n, const database::CrosswordRecord& want) {
         const database::CrosswordRecord got = database::readRecord(n);
         EXPECT_EQ(got.date, want.date) << n;
@@ -211,7 +211,7 @@ void checkDatabase(const Run& r)
         // The missing clue cells are empty.
         const auto values = codec::decodeAll(cut.code);
         EXPECT_EQ(values[codec::ClueCount - 1], 0);
-        EXPECT_EQ(values[0], codec::CodeToClue(Records[1].code, 1));
+        EXPECT_EQ(values[0], codec::codeToClue(Records[1].code, 1));
         break;
     }
     case Damage::LongLine:
@@ -249,7 +249,7 @@ void checkDatabase(const Run& r)
     if (saved) {
         r.mayChange->insert(file);
         EXPECT_TRUE(bytesOf(file).startsWith(before));
-        EXPECT_EQ(database::CountCrosswords(), count + 1);
+        EXPECT_EQ(database::countCrosswords(), count + 1);
         expectRecord(count + 1, extra);
     } else {
         EXPECT_EQ(bytesOf(file), before);
@@ -282,7 +282,7 @@ void checkCatalogue(const Run& r)
     const QStringList lines = languageLines("");
     auto entry = [&](int n) { return lines[n == 999 ? 0 : n]; };
     for (int n : {999, 1, 6, 26, 67}) {
-        const QString t = Language::LangText(n);
+        const QString t = language::langText(n);
         switch (r.damage) {
         case Damage::Missing:
         case Damage::Empty:
@@ -290,7 +290,7 @@ void checkCatalogue(const Run& r)
         case Damage::Garbage:
         case Damage::Fifo:
         case Damage::Device:
-            EXPECT_EQ(t, Language::builtinText(n)) << n;
+            EXPECT_EQ(t, language::builtinText(n)) << n;
             break;
         case Damage::LongLine:
             // The long line became the description; every text moved down one.
@@ -307,10 +307,10 @@ void checkCatalogue(const Run& r)
         }
     }
     for (int n : {0, 68, 1000})
-        EXPECT_EQ(Language::LangText(n), "") << n;
+        EXPECT_EQ(language::langText(n), "") << n;
     // Making a sound language current mends any of these, unless the folder
     // refuses the new file.
-    expectRewrittenOrKept(r, "Settings/lang.ini", [] { return Language::applyLanguage("languages\\Other.lng"); },
+    expectRewrittenOrKept(r, "Settings/lang.ini", [] { return language::applyLanguage("languages\\Other.lng"); },
                           cp(quotedLines(languageLines("Other "))));
 }
 
@@ -331,12 +331,12 @@ bool appliedOnlyWhenSound(const Run& r, const QString& file, const QByteArray& b
 void checkLanguageFile(const Run& r)
 {
     const QString lng = "languages\\Russian.lng";
-    const QString description = Language::languageDescription(lng);
-    const QStringList read = Language::languageLines(lng);
+    const QString description = language::languageDescription(lng);
+    const QStringList read = language::languageLines(lng);
     const QStringList lines = languageLines("");
     const QString file = "Settings/lang.ini";
     const QByteArray before = bytesOf(file);
-    const bool applied = Language::applyLanguage(lng);
+    const bool applied = language::applyLanguage(lng);
     switch (r.damage) {
     case Damage::Missing:
     case Damage::Empty:
@@ -372,11 +372,11 @@ void checkLanguageFile(const Run& r)
     if (!appliedOnlyWhenSound(r, file, before, applied))
         return;
     if (r.damage == Damage::LongLine) {
-        EXPECT_EQ(Language::LangText(999), longText());
-        EXPECT_EQ(Language::LangText(1), lines[0]);
+        EXPECT_EQ(language::langText(999), longText());
+        EXPECT_EQ(language::langText(1), lines[0]);
     } else if (r.damage == Damage::OtherCodePage) {
-        EXPECT_EQ(Language::LangText(6), asCodePage(lines[6]));
-        EXPECT_EQ(Language::LangText(26), asCodePage(lines[26]));
+        EXPECT_EQ(language::langText(6), asCodePage(lines[6]));
+        EXPECT_EQ(language::langText(26), asCodePage(lines[26]));
     } else {
         EXPECT_EQ(bytesOf(file), cp(quotedLines(lines)));
     }
@@ -410,11 +410,11 @@ void checkCurrentSkin(const Run& r)
     const QStringList entries = skinEntries("Test");
     // Each call reads the whole file anew: a sample of indices keeps the 10 MB case quick.
     for (int k : {1, 2, 5, 7, 24, 40, 41})
-        EXPECT_EQ(Skins::SkinPicture(k), skinEntryAfter(r.damage, entries, k)) << k;
+        EXPECT_EQ(skins::skinPicture(k), skinEntryAfter(r.damage, entries, k)) << k;
     if (!damagedText(r.damage))
         for (int k : {0, 42})
-            EXPECT_EQ(Skins::SkinPicture(k), "") << k;
-    expectRewrittenOrKept(r, "Settings/skin.ini", [] { return Skins::applySkin("skins\\Other.inf"); },
+            EXPECT_EQ(skins::skinPicture(k), "") << k;
+    expectRewrittenOrKept(r, "Settings/skin.ini", [] { return skins::applySkin("skins\\Other.inf"); },
                           cp(quotedLines(skinEntries("Other"))));
 }
 
@@ -423,17 +423,17 @@ void checkSkinFile(const Run& r)
     const QString inf = "skins\\Test.inf";
     const QStringList entries = skinEntries("Test");
     for (int k : {1, 2, 5, 7, 21, 22})
-        EXPECT_EQ(Skins::SkinFilePicture(inf, k), skinEntryAfter(r.damage, entries, k)) << k;
+        EXPECT_EQ(skins::skinFilePicture(inf, k), skinEntryAfter(r.damage, entries, k)) << k;
     const QString file = "Settings/skin.ini";
     const QByteArray before = bytesOf(file);
-    const bool applied = Skins::applySkin(inf);
+    const bool applied = skins::applySkin(inf);
     if (!appliedOnlyWhenSound(r, file, before, applied))
         return;
     if (r.damage == Damage::LongLine) {
-        EXPECT_EQ(Skins::SkinPicture(1), longText());
-        EXPECT_EQ(Skins::SkinPicture(41), entries[39]);
+        EXPECT_EQ(skins::skinPicture(1), longText());
+        EXPECT_EQ(skins::skinPicture(41), entries[39]);
     } else if (r.damage == Damage::OtherCodePage) {
-        EXPECT_EQ(Skins::SkinPicture(7), asCodePage(entries[6]));
+        EXPECT_EQ(skins::skinPicture(7), asCodePage(entries[6]));
     } else {
         EXPECT_EQ(bytesOf(file), cp(quotedLines(entries)));
     }
@@ -668,7 +668,7 @@ void checkIconFrame(const Run& r)
 void checkBackground(const Run& r)
 {
     ui::ChromeWidget window(nullptr);
-    const bool loaded = chromefiles::showBackground(&window, WindowFiles::EditorBackgroundFile);
+    const bool loaded = chromefiles::showBackground(&window, windowfiles::EditorBackgroundFile);
     EXPECT_EQ(loaded, window.hasBackgroundPicture());
     if (soundContent(r.damage))
         EXPECT_TRUE(loaded);

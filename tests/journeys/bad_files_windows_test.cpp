@@ -113,8 +113,8 @@ void soundWorkingDirectory(const TempDir& dir)
     for (int place = 1; place <= 10; ++place)
         records += QString("\"%1\",%2,%3\r\n").arg(playerName(place)).arg(1000 - 100 * place).arg(10 * place);
     dir.write("Settings/gd.rec", platform::encode(records));
-    ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
-    ASSERT_TRUE(Skins::applySkin("skins\\Ocean.inf"));
+    ASSERT_TRUE(language::applyLanguage("languages\\Russian.lng"));
+    ASSERT_TRUE(skins::applySkin("skins\\Ocean.inf"));
 }
 
 // ---- The tour -------------------------------------------------------------
@@ -180,7 +180,7 @@ protected:
         QList<Shown> got = dialogs.shown.mid(seen);
         seen = dialogs.shown.size();
         if (tipMayCome && !got.isEmpty() && got.first().kind == Shown::Message
-            && got.first().title == Language::LangText(34) && options::readOption("tips") == 1)
+            && got.first().title == language::langText(34) && options::readOption("tips") == 1)
             got.removeFirst();
         ASSERT_EQ(got.size(), want.size()) << (got.isEmpty() ? std::string("nothing") : describe(got.first()));
         for (qsizetype i = 0; i < got.size(); ++i) {
@@ -223,9 +223,9 @@ protected:
     {
         ASSERT_TRUE(g && g->isLoaded());
         EXPECT_TRUE(g->controls.root->isVisible());
-        EXPECT_EQ(g->controls.root->windowTitle(), Language::LangText(26));
-        EXPECT_EQ(g->controls.newGameButton->toolTip(), options::readOption("ttt") == 1 ? Language::LangText(40) : QString());
-        EXPECT_EQ(g->crosswordCount, database::CountCrosswords());
+        EXPECT_EQ(g->controls.root->windowTitle(), language::langText(26));
+        EXPECT_EQ(g->controls.newGameButton->toolTip(), options::readOption("ttt") == 1 ? language::langText(40) : QString());
+        EXPECT_EQ(g->crosswordCount, database::countCrosswords());
         if (picturesGone("Background"))
             EXPECT_FALSE(g->controls.root->hasBackgroundPicture());
         else if (damage != Damage::CutMidLine)
@@ -238,7 +238,7 @@ protected:
     // The number of the known crossword in the database, 0 when it is not there.
     static int knownNumber()
     {
-        const int count = database::CountCrosswords();
+        const int count = database::countCrosswords();
         for (int n = 1; n <= count; ++n)
             if (database::readRecord(n).code == Known.code())
                 return n;
@@ -250,9 +250,9 @@ protected:
         // F2: the random pick lands on record 1 whatever the count.
         platform::setRandomSequence({0.001});
         key(g->controls.root, Qt::Key_F2);
-        const int count = database::CountCrosswords();
+        const int count = database::countCrosswords();
         if (count < 1) {
-            expectBoxes({box(Language::LangText(15), Language::LangText(13))});
+            expectBoxes({box(language::langText(15), language::langText(13))});
         } else {
             expectBoxes({});
             const database::CrosswordRecord first = database::readRecord(1);
@@ -267,10 +267,10 @@ protected:
         key(g->controls.root, Qt::Key_F3);
         const QString countText = QString::number(count);
         if (count < 1)
-            expectBoxes({ask(Language::LangText(11) + countText, Language::LangText(12)),
-                         box(Language::LangText(14) + countText, Language::LangText(13))});
+            expectBoxes({ask(language::langText(11) + countText, language::langText(12)),
+                         box(language::langText(14) + countText, language::langText(13))});
         else
-            expectBoxes({ask(Language::LangText(11) + countText, Language::LangText(12))});
+            expectBoxes({ask(language::langText(11) + countText, language::langText(12))});
         if (!known)
             return;
         ASSERT_EQ(g->board.usedColumns(), Known.width());
@@ -301,7 +301,7 @@ protected:
         const play::RecordTable now = play::readRecords();
         for (int k = 0; k < play::RecordPlaces; ++k)
             EXPECT_EQ(w->controls.places[k].name->text(), now[k].name) << k;
-        EXPECT_EQ(w->widget()->windowTitle(), Language::LangText(18));
+        EXPECT_EQ(w->widget()->windowTitle(), language::langText(18));
         EXPECT_FALSE(w->widget()->grab().isNull()); // drawn, texts and all
         w->widget()->close();
         flushDeletes();
@@ -313,7 +313,7 @@ protected:
         auto* h = ui::windowAs<HelpWindow>(ui::WindowId::Help);
         ASSERT_TRUE(h && h->isLoaded());
         EXPECT_TRUE(below->isLoaded());
-        EXPECT_EQ(h->widget()->windowTitle(), Language::LangText(27));
+        EXPECT_EQ(h->widget()->windowTitle(), language::langText(27));
         QTest::mouseClick(h->controls.productName, Qt::LeftButton, {}, QPoint(40, 15));
         for (int t = 0; t < 20; ++t) {
             h->logoTick();
@@ -329,8 +329,8 @@ protected:
     void editCrossword(EditorWindow* ed)
     {
         ASSERT_TRUE(ed && ed->isLoaded());
-        EXPECT_EQ(ed->controls.root->windowTitle(), Language::LangText(6));
-        EXPECT_EQ(ed->crosswordCount, database::CountCrosswords());
+        EXPECT_EQ(ed->controls.root->windowTitle(), language::langText(6));
+        EXPECT_EQ(ed->crosswordCount, database::countCrosswords());
         for (int t = 0; t < 4; ++t)
             ed->iconTick();
         expectFace(ed->controls.saveButton, 9, "save.bmp", 101, "SkinPictures");
@@ -338,7 +338,7 @@ protected:
         const int cell = grid::columnClue(0, 9);
         dialogs.type("3");
         clickCell(ed->controls.clueCells, cell);
-        expectBoxes({ask(Language::LangText(2) + "9", Language::LangText(1) + "9", " ")});
+        expectBoxes({ask(language::langText(2) + "9", language::langText(1) + "9", " ")});
         EXPECT_EQ(ed->controls.clueCells->text(cell), "3");
         expectFace(ed->controls.saveButton, 10, "nosave.bmp", 102, "SkinPictures"); // the sums differ now
 
@@ -347,10 +347,10 @@ protected:
         key(ed->controls.root, Qt::Key_F6);
         const QString a = QString::number(ed->crosswordCount);
         if (ed->crosswordCount < 1)
-            expectBoxes({ask(Language::LangText(11) + a, Language::LangText(12)),
-                         box(Language::LangText(14) + a, Language::LangText(13))});
+            expectBoxes({ask(language::langText(11) + a, language::langText(12)),
+                         box(language::langText(14) + a, language::langText(13))});
         else
-            expectBoxes({ask(Language::LangText(11) + a, Language::LangText(12))});
+            expectBoxes({ask(language::langText(11) + a, language::langText(12))});
 
         // F7: Save, which appends one whole line or tells that it could not.
         std::array<double, codec::ClueCount> values{};
@@ -360,28 +360,28 @@ protected:
         const int before = ed->crosswordCount;
         dialogs.clickOk().type(note);
         key(ed->controls.root, Qt::Key_F7);
-        QList<Shown> want{box(Language::LangText(37), Language::LangText(38), ui::Buttons::OkCancel),
-                          ask(Language::LangText(8), Language::LangText(7))};
+        QList<Shown> want{box(language::langText(37), language::langText(38), ui::Buttons::OkCancel),
+                          ask(language::langText(8), language::langText(7))};
         const bool refused = (hit("Database") && damage == Damage::ReadOnlyFile && binding) || refusedWrite("Database");
         if (refused)
-            want << box(Language::LangText(9), Language::LangText(10));
+            want << box(language::langText(9), language::langText(10));
         expectBoxes(want);
         EXPECT_EQ(ed->crosswordCount, refused ? before : before + 1);
         if (!refused)
-            savedLine = platform::encode(database::recordText({"03-05-2003", note, codec::CluesToCode(values)}));
-        EXPECT_EQ(database::CountCrosswords(), ed->crosswordCount);
+            savedLine = platform::encode(database::recordText({"03-05-2003", note, codec::cluesToCode(values)}));
+        EXPECT_EQ(database::countCrosswords(), ed->crosswordCount);
         EXPECT_FALSE(ed->controls.root->grab().isNull()); // drawn, texts and all
     }
 
     void chooseOptions(OptionsWindow* o)
     {
         ASSERT_TRUE(o && o->isLoaded());
-        EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(23));
+        EXPECT_EQ(o->controls.root->windowTitle(), language::langText(23));
         expectFace(o->controls.skinPageButton, 15, "skins.bmp", 112, "SkinPictures");
 
         // General page: one box changed, Apply.
         click(o->controls.generalPageButton);
-        EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(30));
+        EXPECT_EQ(o->controls.root->windowTitle(), language::langText(30));
         QTest::mouseClick(o->controls.animatedIconBox, Qt::LeftButton, {}, QPoint(6, o->controls.animatedIconBox->height() / 2));
         const std::array<int, 5> values{optionsview::optionValue(o->controls.animatedIconBox->checkState()),
                                         optionsview::optionValue(o->controls.manyStartsBox->checkState()),
@@ -393,7 +393,7 @@ protected:
         click(o->controls.generalApplyButton);
         const QByteArray options = bytesOf("Settings/gd10.ini");
         if (options == oldOptions && options != platform::encode(options::optionsText(values)))
-            EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(3)); // told where the player looks
+            EXPECT_EQ(o->controls.root->windowTitle(), language::langText(3)); // told where the player looks
         else
             EXPECT_EQ(options, platform::encode(options::optionsText(values)));
         if (!mayRefuse("Options"))
@@ -404,27 +404,27 @@ protected:
         ASSERT_TRUE(pick(o->controls.skinList, "Wood.inf"));
         EXPECT_EQ(imageOf(o->controls.skinPreview[0]->pixmap()), imageOf(chromefiles::pictureFile("skins\\Wood\\newgame.bmp")));
         click(o->controls.skinApplyButton);
-        if (Skins::SkinPicture(1) != "skins\\Wood\\newgame.bmp") {
+        if (skins::skinPicture(1) != "skins\\Wood\\newgame.bmp") {
             EXPECT_TRUE(mayRefuse("CurrentSkin"));
             for (QLabel* slot : o->controls.skinPreview)
-                EXPECT_EQ(imageOf(slot->pixmap()), imageOf(ui::builtinPicture(Skins::ErrorPicture)));
+                EXPECT_EQ(imageOf(slot->pixmap()), imageOf(ui::builtinPicture(skins::ErrorPicture)));
         }
 
         // Language page: English described and applied; the caption follows
         // at the next page switch.
         click(o->controls.languagePageButton);
         ASSERT_TRUE(pick(o->controls.languageList, "English.lng"));
-        EXPECT_EQ(o->controls.languageDescription->text(), Language::languageDescription("languages\\English.lng"));
-        const QString errorText = Language::LangText(3);
+        EXPECT_EQ(o->controls.languageDescription->text(), language::languageDescription("languages\\English.lng"));
+        const QString errorText = language::langText(3);
         click(o->controls.languageApplyButton);
-        const bool english = Language::LangText(999) == Language::languageDescription("languages\\English.lng")
-                             && Language::LangText(6) == "Editor";
+        const bool english = language::langText(999) == language::languageDescription("languages\\English.lng")
+                             && language::langText(6) == "Editor";
         if (!english) {
             EXPECT_TRUE(mayRefuse("CurrentLanguage"));
             EXPECT_EQ(o->controls.languageDescription->text(), errorText);
         }
         click(o->controls.generalPageButton);
-        EXPECT_EQ(o->controls.root->windowTitle(), Language::LangText(30));
+        EXPECT_EQ(o->controls.root->windowTitle(), language::langText(30));
         EXPECT_FALSE(o->controls.root->grab().isNull()); // drawn, texts and all
         expectBoxes({});
     }
@@ -515,8 +515,8 @@ TEST_P(WindowsMeetBadFiles, EveryWindowGoesOnAndNothingIsLost)
         expectBoxes({}, true);
         platform::setRandomSequence({0.001});
         key(g->controls.root, Qt::Key_F2);
-        expectBoxes(database::CountCrosswords() < 1
-                        ? QList<Shown>{box(Language::LangText(15), Language::LangText(13))}
+        expectBoxes(database::countCrosswords() < 1
+                        ? QList<Shown>{box(language::langText(15), language::langText(13))}
                         : QList<Shown>{});
         ui::resetWindows();
     }

@@ -45,7 +45,7 @@ protected:
         copyShippedData(dir);
         freshProgram(ends);
         EXPECT_TRUE(database::appendRecord({"12-01-2002", "Gate", Gate.code()}));
-        gate = database::CountCrosswords();
+        gate = database::countCrosswords();
     }
     void TearDown() override
     {
@@ -195,7 +195,7 @@ TEST_F(ExtrasJourney, AGeneratedCrosswordSolvedToTheRecordTableKeptAndPlayedAgai
     dir.write("Settings/extras.ini", "Generated crosswords =  1\r\n");
     GameWindow* g = startProgram();
     ASSERT_TRUE(g && g->isLoaded());
-    const int shipped = database::CountCrosswords();
+    const int shipped = database::countCrosswords();
     const QByteArray shippedDatabase = fileBytes("Settings/gddb1.gdc");
 
     dialogs.type("10x10 2");
@@ -232,7 +232,7 @@ TEST_F(ExtrasJourney, AGeneratedCrosswordSolvedToTheRecordTableKeptAndPlayedAgai
     dialogs.shown.clear();
     QTest::keyClick(g->controls.root, Qt::Key_S, Qt::ControlModifier);
     const int kept = shipped + 1;
-    EXPECT_EQ(database::CountCrosswords(), kept);
+    EXPECT_EQ(database::countCrosswords(), kept);
     EXPECT_TRUE(fileBytes("Settings/gddb1.gdc").startsWith(shippedDatabase));
     const database::CrosswordRecord record = database::readRecord(kept);
     EXPECT_EQ(record.note, "Generated");

@@ -62,7 +62,7 @@ QString codePage(const char* utf8)
 // Line n (from 1) of a shipped language file.
 QString languageLine(const QString& file, int n)
 {
-    return Language::languageLines("languages\\" + file).value(n - 1);
+    return language::languageLines("languages\\" + file).value(n - 1);
 }
 
 // A tip draw r shows tip rint(12 r); the tips are lines 69 to 80.
@@ -99,7 +99,7 @@ protected:
     int addCrossword(const Picture& p, const QString& date, const QString& note)
     {
         EXPECT_TRUE(database::appendRecord({date, note, p.code()}));
-        return database::CountCrosswords();
+        return database::countCrosswords();
     }
 
     static void clickBoard(GameWindow* g, int column, int row)
@@ -439,7 +439,7 @@ TEST_F(Journey, OptionsChosenShowInTheNextWindows)
     ASSERT_TRUE(pick(o->controls.languageList, "Russian.lng"));
     EXPECT_EQ(o->controls.languageDescription->text(), languageLine("Russian.lng", 1));
     click(o->controls.languageApplyButton);
-    EXPECT_EQ(Language::LangText(999), languageLine("Russian.lng", 1));
+    EXPECT_EQ(language::langText(999), languageLine("Russian.lng", 1));
     EXPECT_EQ(o->controls.root->windowTitle(), "Languages");
     click(o->controls.generalPageButton);
     EXPECT_EQ(o->controls.root->windowTitle(), languageLine("Russian.lng", 31));
@@ -452,7 +452,7 @@ TEST_F(Journey, OptionsChosenShowInTheNextWindows)
     ASSERT_FALSE(oceanNewGame.isNull());
     EXPECT_EQ(imageOf(o->controls.skinPreview[0]->pixmap()), oceanNewGame);
     click(o->controls.skinApplyButton);
-    EXPECT_EQ(Skins::SkinPicture(1), "skins\\Ocean\\newgame.bmp");
+    EXPECT_EQ(skins::skinPicture(1), "skins\\Ocean\\newgame.bmp");
     EXPECT_EQ(imageOf(o->controls.skinPageButton->face()), imageOf(ui::builtinPicture(112)));
     QTest::mousePress(o->controls.skinPageButton, Qt::LeftButton, {}, QPoint(40, 10));
     EXPECT_EQ(imageOf(o->controls.skinPageButton->face()), imageOf(chromefiles::pictureFile("skins\\Ocean\\skins_down.bmp")));

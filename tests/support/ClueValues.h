@@ -29,7 +29,7 @@ inline grid::Values clueValues(const Clues& clues)
 
 inline QString codeOf(const grid::Values& values)
 {
-    return codec::CluesToCode(values);
+    return codec::cluesToCode(values);
 }
 
 inline QString clueCode(const Clues& clues)

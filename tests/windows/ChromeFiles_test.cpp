@@ -158,7 +158,7 @@ TEST(ChromeFiles, BackgroundIsTheWindowsOwnSpellingOfTheFile)
     ui::ChromeWidget window(nullptr);
     window.resize(60, 40);
     struct Case { const QString& file; QColor colour; } cases[] = {
-        {WindowFiles::GameBackgroundFile, Qt::red}, {WindowFiles::EditorBackgroundFile, Qt::blue}};
+        {windowfiles::GameBackgroundFile, Qt::red}, {windowfiles::EditorBackgroundFile, Qt::blue}};
     for (const Case& c : cases) {
         EXPECT_TRUE(chromefiles::showBackground(&window, c.file));
         const QImage shot = window.grab().toImage();
@@ -166,7 +166,7 @@ TEST(ChromeFiles, BackgroundIsTheWindowsOwnSpellingOfTheFile)
         EXPECT_EQ(shot.pixelColor(50, 35), QColor(0, 0, 128)); // navy beyond the picture
     }
     QFile::remove(dir.path() + "/settings/back.bmp");
-    EXPECT_FALSE(chromefiles::showBackground(&window, WindowFiles::GameBackgroundFile));
+    EXPECT_FALSE(chromefiles::showBackground(&window, windowfiles::GameBackgroundFile));
     EXPECT_FALSE(window.hasBackgroundPicture());
     EXPECT_EQ(window.grab().toImage().pixelColor(20, 15), QColor(0, 0, 128));
 }

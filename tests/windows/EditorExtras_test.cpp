@@ -181,7 +181,7 @@ TEST_F(EditorExtrasTest, DrawnCluesAreCheckedColouredAndSavedAsTyped)
     std::array<double, grid::ClueCells> expected{};
     const grid::Values v = cluesOf(picture);
     std::copy(v.begin(), v.end(), expected.begin());
-    EXPECT_EQ(database::readRecord(1).code, codec::CluesToCode(expected));
+    EXPECT_EQ(database::readRecord(1).code, codec::cluesToCode(expected));
     EXPECT_EQ(database::readRecord(1).note, "Ann");
 }
 
@@ -217,8 +217,8 @@ TEST_F(EditorExtrasTest, OpenAndNewSetTheDrawingFromTheClues)
     second[grid::columnClue(0, 9)] = 1;
     second[grid::rowClue(0, 9)] = 1;
     second[grid::rowClue(1, 9)] = 1;
-    dir.write("Settings/gddb1.gdc", (database::recordText({"01-01-2003", "a", codec::CluesToCode(first)})
-                                     + database::recordText({"01-01-2003", "b", codec::CluesToCode(second)}))
+    dir.write("Settings/gddb1.gdc", (database::recordText({"01-01-2003", "a", codec::cluesToCode(first)})
+                                     + database::recordText({"01-01-2003", "b", codec::cluesToCode(second)}))
                                         .toLatin1());
     openEditor(extrasFileWith({"Editor drawing"}));
     ASSERT_EQ(ed->crosswordCount, 2);
@@ -447,7 +447,7 @@ TEST_F(EditorExtrasTest, TheExtrasSpeakTheChosenLanguage)
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
         dir.write(QStringLiteral("languages/") + name, shipped.readAll());
     }
-    ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
+    ASSERT_TRUE(language::applyLanguage("languages\\Russian.lng"));
     QByteArray ext;
     ASSERT_TRUE(platform::readFile("languages\\Russian.ext", &ext));
     const QStringList russian = platform::splitLines(platform::decode(ext));

@@ -170,7 +170,7 @@ TEST_F(EditorKeyboardTest, ReturnOpensThePromptOfTheClueUnderTheCursorAsAClickDo
     dialogs.type("36");
     press(Qt::Key_Enter);
     ASSERT_EQ(dialogs.shown.size(), 4);
-    EXPECT_EQ(dialogs.last().text, Language::LangText(Text::ClueTooLarge));
+    EXPECT_EQ(dialogs.last().text, language::langText(text::ClueTooLarge));
     EXPECT_EQ(cells()->text(cell), ""); // a refused entry empties the cell
     EXPECT_EQ(cells()->back(cell), ui::ClueBack);
     EXPECT_TRUE(ed->controls.saveButton->isEnabled());

@@ -440,7 +440,7 @@ TEST_F(EditorWindowTest, SaveAppendsOneWholeRecordAndCountsIt)
     db += "\"03-05-2003\",\"say 'hi, there' twice\",\"" + QByteArray(700, ' ') + "\"\r\n";
     EXPECT_EQ(dir.read("Settings/gddb1.gdc"), db);
     EXPECT_EQ(ed->crosswordCount, 15);
-    EXPECT_EQ(database::CountCrosswords(), 15);
+    EXPECT_EQ(database::countCrosswords(), 15);
     const database::CrosswordRecord back = database::readRecord(15);
     EXPECT_EQ(back.note, "say 'hi, there' twice");
     EXPECT_EQ(back.code, QString(700, ' '));

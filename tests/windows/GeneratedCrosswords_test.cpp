@@ -277,7 +277,7 @@ TEST_F(GeneratedGame, ACtrlSThatCannotWriteSaysSoAndKeepsTheCrosswordUnkept)
     ctrlS(g);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.last().kind, Shown::Message);
-    EXPECT_EQ(dialogs.last().text, Language::LangText(Text::SaveFailed));
+    EXPECT_EQ(dialogs.last().text, language::langText(text::SaveFailed));
     EXPECT_EQ(g.game.crossword(), 0);
     EXPECT_EQ(g.crosswordCount, 1);
 }

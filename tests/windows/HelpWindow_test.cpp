@@ -99,7 +99,7 @@ TEST_F(HelpWindowTest, OpensWithThePromptAndTheTextsOfTheCatalogue)
     EXPECT_EQ(h->creditLines[11], "At creation of this program any");
     EXPECT_EQ(h->creditLines[12], "animal has not suffered");
     EXPECT_EQ(h->creditLines[14], "Gridelle");
-    EXPECT_EQ(h->creditLines[15], Language::builtinText(64));
+    EXPECT_EQ(h->creditLines[15], language::builtinText(64));
     for (int i : {10, 13, 16, 17, 50})
         EXPECT_TRUE(h->creditLines[i].isEmpty()) << i;
 

@@ -240,7 +240,7 @@ TEST_F(OptionsExtras, TheTextsFollowTheChosenLanguage)
     for (const char* name : {"English.lng", "Russian.lng", "English.ext", "Russian.ext"})
         dir.write(QString("languages/") + name, shippedFile(QString("languages/") + name));
     dir.write("Settings/gd10.ini", optionsFile("00010"));
-    ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
+    ASSERT_TRUE(language::applyLanguage("languages\\Russian.lng"));
     OptionsWindow& o = open();
     const OptionsWindow::Controls& c = o.controls;
     click(c.extrasPageButton);

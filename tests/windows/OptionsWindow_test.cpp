@@ -340,7 +340,7 @@ TEST_F(OptionsWindowTest, SkinApplyCopiesFortyOneEntriesAndButtonsTakeThemWhenNe
     dir.write("skins/short.inf", skinFile(40, {{1, "skins\\red.bmp"}}));
     OptionsWindow* o = open();
     ui::PictureButton newgame(nullptr, 0, 0); // a face of the game window
-    newgame.setFaces(Skins::Face::GameNewGame, Skins::Face::GameNewGamePressed, &chromefiles::face);
+    newgame.setFaces(skins::face::GameNewGame, skins::face::GameNewGamePressed, &chromefiles::face);
     newgame.showNormalFace();
     const QImage gameFace = newgame.face().toImage();
     const QImage skinsFace = o->controls.skinPageButton->face().toImage();

@@ -29,7 +29,7 @@ TEST(Tips, DrawRoundsHalvesToEven)
         {11.49 / 12, 11}, {11.5 / 12, 12}, {0.99999, 12},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TipOfTheDay::tipNumber(c.r), c.n) << c.r;
+        EXPECT_EQ(tipoftheday::tipNumber(c.r), c.n) << c.r;
 }
 
 TEST(Tips, ACatalogueEndingAfterTipFive)
@@ -40,7 +40,7 @@ TEST(Tips, ACatalogueEndingAfterTipFive)
     for (int n = 0; n <= 12; ++n) {
         ScriptedDialogs dialogs;
         platform::setRandomSequence({n / 12.0});
-        TipOfTheDay::showTip();
+        tipoftheday::showTip();
         if (expected[n]) {
             ASSERT_EQ(dialogs.shown.size(), 1) << n;
             EXPECT_EQ(dialogs.last().text, expected[n]);
@@ -61,7 +61,7 @@ TEST(Tips, NoCatalogueOrAShortOneShowsNothing)
             dir.write("Settings/lang.ini", catalogue({}, lines));
         ScriptedDialogs dialogs;
         platform::setRandomSequence({1.0 / 12});
-        TipOfTheDay::showTip();
+        tipoftheday::showTip();
         EXPECT_TRUE(dialogs.shown.isEmpty()) << lines;
     }
     platform::setRandomSequence({});

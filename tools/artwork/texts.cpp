@@ -52,12 +52,12 @@ bool languageFile(const QMap<int, QString>& texts, const QStringList& tips, QStr
                   const QString& name)
 {
     QStringList lines;
-    lines.append(texts.value(Language::DescriptionNumber));
+    lines.append(texts.value(language::DescriptionNumber));
     for (int n = 1; n <= 67; ++n)
         lines.append(texts.value(n));
     lines += tips;
-    if (texts.size() != Language::CatalogueEntries || tips.size() != Language::TipCount
-        || lines.size() != Language::LanguageLines) {
+    if (texts.size() != language::CatalogueEntries || tips.size() != language::TipCount
+        || lines.size() != language::LanguageLines) {
         std::fprintf(stderr, "%s: %d texts and %d tips\n", qPrintable(name), int(texts.size()),
                      int(tips.size()));
         return false;
@@ -90,9 +90,9 @@ bool writeTexts(const QString& root)
     const QString source = root + QStringLiteral("/tools/artwork/text/");
     // English is the built-in table, word for word, and its own tips.
     QMap<int, QString> english;
-    english.insert(Language::DescriptionNumber, Language::builtinText(Language::DescriptionNumber));
+    english.insert(language::DescriptionNumber, language::builtinText(language::DescriptionNumber));
     for (int n = 1; n <= 67; ++n)
-        english.insert(n, Language::builtinText(n));
+        english.insert(n, language::builtinText(n));
     QMap<int, QString> unused, russian;
     QStringList englishTips, russianTips;
     if (!readSource(source + QStringLiteral("English.txt"), &unused, &englishTips)

@@ -331,7 +331,7 @@ int import(Database db, const QStringList& args)
             }
             QString text = parser.isSet(note) ? noteText(parser.value(note)) : importers::noteOf(puzzle);
             if (text.isEmpty())
-                text = Language::LangText(22);
+                text = language::langText(22);
             const database::CrosswordRecord record = importers::recordFromClues(puzzle.clues, database::todayText(), text);
             if (!parser.isSet(duplicate)) {
                 int same = known.find(db.path, record.code);

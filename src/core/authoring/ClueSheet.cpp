@@ -51,7 +51,7 @@ void ClueSheet::setValues(const grid::Values& values)
 database::CrosswordRecord buildRecord(const grid::Values& values, const QString& date, const QString& typedNote,
                                       const QString& anonymousNote)
 {
-    return {date, typedNote.isEmpty() ? anonymousNote : typedNote, codec::CluesToCode(values)};
+    return {date, typedNote.isEmpty() ? anonymousNote : typedNote, codec::cluesToCode(values)};
 }
 
 } // namespace authoring

@@ -14,17 +14,17 @@ QString codeOf(const std::array<Number, ClueCount>& values)
 }
 } // namespace
 
-QString CluesToCode(const std::array<double, ClueCount>& values)
+QString cluesToCode(const std::array<double, ClueCount>& values)
 {
     return codeOf(values);
 }
 
-QString CluesToCode(const grid::Values& values)
+QString cluesToCode(const grid::Values& values)
 {
     return codeOf(values);
 }
 
-int CodeToClue(const QString& code, int p)
+int codeToClue(const QString& code, int p)
 {
     if (p < 1 || p > code.size())
         return 0;
@@ -39,7 +39,7 @@ grid::Values decodeAll(const QString& code)
 {
     grid::Values values{};
     for (int i = 0; i < ClueCount; ++i)
-        values[i] = CodeToClue(code, i + 1);
+        values[i] = codeToClue(code, i + 1);
     return values;
 }
 

@@ -22,12 +22,12 @@ constexpr int storedClue(double value)
 
 // Values that have no character are written as a blank (the character of
 // an empty cell), so the code always has exactly 700 characters.
-QString CluesToCode(const std::array<double, ClueCount>& values);
-QString CluesToCode(const grid::Values& values);
+QString cluesToCode(const std::array<double, ClueCount>& values);
+QString cluesToCode(const grid::Values& values);
 
 // The value of character p (from 1); 0 for a character not in the table or a
 // position beyond the end of the code.
-int CodeToClue(const QString& code, int p);
+int codeToClue(const QString& code, int p);
 
 // All 700 values of a code.
 grid::Values decodeAll(const QString& code);

@@ -63,12 +63,12 @@ int countRecords(const QString& file)
     return lines;
 }
 
-int CountCrosswords()
+int countCrosswords()
 {
     return countRecords(DatabaseFile);
 }
 
-double RandomNumber(int max)
+double randomNumber(int max)
 {
     // No record to pick: drawing would never end.
     if (max < 1)

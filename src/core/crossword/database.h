@@ -18,12 +18,12 @@ struct CrosswordRecord {
 };
 
 // Lines of the database (each line is a record); 0 when it is missing.
-int CountCrosswords();
+int countCrosswords();
 int countRecords(const QString& file);
 
 // A real r, 0 <= r <= max (max at least 1 and below 100000), drawn so that
 // record ceil(r) is uniform over 1..max.
-double RandomNumber(int max);
+double randomNumber(int max);
 
 // Record ceil(n): line ceil(n) of the file, its fields in order (missing ones
 // empty, extra ones ignored). n <= 0 or beyond the end gives empty fields.

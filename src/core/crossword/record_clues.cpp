@@ -34,7 +34,7 @@ database::CrosswordRecord recordFromClues(const solver::Clues& clues, const QStr
     database::CrosswordRecord record;
     record.date = date;
     record.note = note;
-    record.code = codec::CluesToCode(real);
+    record.code = codec::cluesToCode(real);
     return record;
 }
 

@@ -24,27 +24,27 @@ CrosswordChoice chooseCrossword(const QString& answer, int count)
 
 QString crosswordNumberPrompt(int count)
 {
-    return Language::LangText(Text::CrosswordNumberPrompt) + QString::number(count);
+    return language::langText(text::CrosswordNumberPrompt) + QString::number(count);
 }
 
 QString crosswordNumberTitle()
 {
-    return Language::LangText(Text::CrosswordNumberTitle);
+    return language::langText(text::CrosswordNumberTitle);
 }
 
 QString badCrosswordNumberText(int count)
 {
-    return Language::LangText(Text::BadCrosswordNumber) + QString::number(count);
+    return language::langText(text::BadCrosswordNumber) + QString::number(count);
 }
 
 QString openingErrorTitle()
 {
-    return Language::LangText(Text::OpeningErrorTitle);
+    return language::langText(text::OpeningErrorTitle);
 }
 
 int drawCrossword(int count)
 {
-    const double r = database::RandomNumber(count);
+    const double r = database::randomNumber(count);
     // A draw of exactly 0 would read no record at all.
     return r > 0 ? int(std::ceil(r)) : 1;
 }

@@ -61,14 +61,14 @@ database::CrosswordRecord generatedRecord(const generator::Crossword& crossword,
 
 QString generatedNote(int grade)
 {
-    return extratext::ExtraText(extratext::GeneratedNote) + QString::number(grade);
+    return extratext::extraText(extratext::GeneratedNote) + QString::number(grade);
 }
 
 QString gradeText(int grade)
 {
     if (grade < grade::Easiest || grade > grade::Hardest)
         return {};
-    return extratext::ExtraText(extratext::GradeLine) + QString::number(grade);
+    return extratext::extraText(extratext::GradeLine) + QString::number(grade);
 }
 
 int crosswordGrade(const Game& game, int timeLimitMs)

@@ -344,17 +344,17 @@ KeptPlace findKeptCrossword(int number, const QString& code, const QStringList& 
 
 KeptPlace findKeptCrossword(const KeptGame& game)
 {
-    return findKeptCrossword(game.number, game.code, crosswordCodes(database::CountCrosswords()));
+    return findKeptCrossword(game.number, game.code, crosswordCodes(database::countCrosswords()));
 }
 
 QString keptGameGoneText()
 {
-    return extratext::ExtraText(extratext::KeptGameGone);
+    return extratext::extraText(extratext::KeptGameGone);
 }
 
 QString keptGameTitle()
 {
-    return extratext::ExtraText(extratext::KeptGameTitle);
+    return extratext::extraText(extratext::KeptGameTitle);
 }
 
 } // namespace play

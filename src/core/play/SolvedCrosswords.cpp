@@ -172,8 +172,8 @@ QString solvedTimeText(int seconds)
 QString solvedLine(const Solved* entry)
 {
     if (!entry)
-        return extratext::ExtraText(extratext::NotSolvedYet);
-    return extratext::ExtraText(extratext::SolvedIn) + solvedTimeText(entry->seconds);
+        return extratext::extraText(extratext::NotSolvedYet);
+    return extratext::extraText(extratext::SolvedIn) + solvedTimeText(entry->seconds);
 }
 
 QString solvedSummary(const Solved* entry)

@@ -69,14 +69,14 @@ QString builtinExtraText(int number)
 
 QString currentExtrasFile()
 {
-    const QString description = Language::LangText(Language::DescriptionNumber);
+    const QString description = language::langText(language::DescriptionNumber);
     for (const QString& name : platform::listFiles(LanguageFolder, QStringLiteral("*.lng"))) {
         const QString file = LanguageFolder + '\\' + name;
         // Applying a language keeps its whole first line, quoted (a double
         // quote in it turned single); the language list shows its first field.
-        QString stored = Language::languageLines(file).value(0);
+        QString stored = language::languageLines(file).value(0);
         stored.replace('"', '\'');
-        if (description == stored || description == Language::languageDescription(file))
+        if (description == stored || description == language::languageDescription(file))
             return file.left(file.size() - 4) + QStringLiteral(".ext");
     }
     return {};
@@ -98,7 +98,7 @@ QStringList extraTexts()
     return texts;
 }
 
-QString ExtraText(int number)
+QString extraText(int number)
 {
     if (number < 1 || number > Count)
         return {};

@@ -71,7 +71,7 @@ inline int optionText(options::Extra extra)
 QString builtinExtraText(int number);
 // Text `number` (1..Count) in the current language; empty for other numbers.
 // Read anew on each call, like the catalogue.
-QString ExtraText(int number);
+QString extraText(int number);
 // All texts at once (text n at n - 1), for a window that loads many.
 QStringList extraTexts();
 

@@ -3,7 +3,7 @@
 #include "core/platform/DataFiles.h"
 #include "core/platform/Fields.h"
 
-namespace Language {
+namespace language {
 
 namespace {
 const char* const Builtin[68] = {
@@ -93,7 +93,7 @@ QString builtinText(int number)
     return s < 0 ? QString() : QString::fromUtf8(Builtin[s]);
 }
 
-QString LangText(int number)
+QString langText(int number)
 {
     QByteArray bytes;
     if (!platform::readFile(CatalogueFile, &bytes))
@@ -145,4 +145,4 @@ bool applyLanguage(const QString& file)
     return platform::rewriteFile(CatalogueFileSmallS, platform::encode(text));
 }
 
-} // namespace Language
+} // namespace language

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Language {
+namespace language {
 
 inline const QString CatalogueFile = QStringLiteral("Settings\\lang.ini");
 // The same file as the options window writes it and the tip reader reads it:
@@ -20,7 +20,7 @@ constexpr int FirstTipLine = 69;      // tips on lines 69 to 80
 constexpr int TipCount = 12;
 
 // Text 1 to 67 or 999; the empty string for any other number.
-QString LangText(int number);
+QString langText(int number);
 QString builtinText(int number);
 
 // The 80 lines of a language file (the first 80, or fewer when it is short).
@@ -32,4 +32,4 @@ QString languageDescription(const QString& file);
 // nothing and gives false.
 bool applyLanguage(const QString& file);
 
-} // namespace Language
+} // namespace language

@@ -6,8 +6,8 @@ namespace options {
 
 namespace {
 // In file order.
-const QString* const Keys[5] = {&Key::AnimatedIcon, &Key::ManyStarts, &Key::Tips,
-                                &Key::ToolTips, &Key::NoSplash};
+const QString* const Keys[5] = {&key::AnimatedIcon, &key::ManyStarts, &key::Tips,
+                                &key::ToolTips, &key::NoSplash};
 const char* const Labels[5] = {"Animated icon = ", "To permit some starts = ",
                                "Tips of the day = ", "Tool tips = ", "Don't Show Splash = "};
 } // namespace

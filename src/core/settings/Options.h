@@ -8,13 +8,13 @@ namespace options {
 inline const QString OptionsFile = QStringLiteral("settings\\gd10.ini");
 
 // The keys, exactly as readOption takes them.
-namespace Key {
+namespace key {
 inline const QString AnimatedIcon = QStringLiteral("aicon");
 inline const QString ManyStarts = QStringLiteral("mstarts");
 inline const QString Tips = QStringLiteral("tips");
 inline const QString ToolTips = QStringLiteral("ttt");
 inline const QString NoSplash = QStringLiteral("splash");
-} // namespace Key
+} // namespace key
 
 // An option's digit, or the absent value, which compares equal to 0 and
 // unequal to 1.

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace Skins {
+namespace skins {
 
 namespace {
 // The first `count` entries of a file; false when it is missing or short.
@@ -42,12 +42,12 @@ FaceSource faceSource(const QString& entry, int builtin)
     return {FaceSource::File, entry, builtin};
 }
 
-QString SkinPicture(int index)
+QString skinPicture(int index)
 {
     return pick(CurrentSkinFile, Entries, index);
 }
 
-QString SkinFilePicture(const QString& file, int index)
+QString skinFilePicture(const QString& file, int index)
 {
     return pick(file, PreviewEntries, index);
 }
@@ -63,4 +63,4 @@ bool applySkin(const QString& file)
     return platform::rewriteFile(CurrentSkinFile, platform::encode(text));
 }
 
-} // namespace Skins
+} // namespace skins

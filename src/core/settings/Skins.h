@@ -3,7 +3,7 @@
 // built-in picture.
 #include <QString>
 
-namespace Skins {
+namespace skins {
 
 inline const QString CurrentSkinFile = QStringLiteral("Settings\\skin.ini");
 inline const QString SkinFolder = QStringLiteral("skins");
@@ -20,7 +20,7 @@ struct FacePair {
 };
 
 // Every face of every picture button, by window and button.
-namespace Face {
+namespace face {
 constexpr FacePair GameNewGame{1, 105}, GameNewGamePressed{30, 124};
 constexpr FacePair GameNumber{2, 106}, GameNumberPressed{31, 125};
 constexpr FacePair GameEditor{3, 107}, GameEditorPressed{32, 126};
@@ -44,7 +44,7 @@ constexpr FacePair OptionsEditor{18, 107}, OptionsEditorPressed{40, 126};
 constexpr FacePair OptionsGame{19, 111}, OptionsGamePressed{39, 119};
 constexpr FacePair OptionsLanguages{20, 115}, OptionsLanguagesPressed{37, 129};
 constexpr FacePair OptionsGeneral{21, 116}, OptionsGeneralPressed{38, 130};
-} // namespace Face
+} // namespace face
 
 // Built-in picture the skin preview shows in every slot when applying a
 // skin failed.
@@ -63,15 +63,15 @@ FaceSource faceSource(const QString& entry, int builtin);
 
 // The current skin's entry for index 1..41; "none" when the current skin is
 // missing or short; empty for any other index.
-QString SkinPicture(int index);
+QString skinPicture(int index);
 
 // Entry 1..22 of a skin file; "none" when it cannot be opened or has fewer
 // than 22 entries; empty for any other index.
-QString SkinFilePicture(const QString& file, int index);
+QString skinFilePicture(const QString& file, int index);
 
 // Makes a skin file current: its first 41 entries, each quoted on a line of
 // its own. A file of fewer than 41 entries, or a failed write, changes
 // nothing and gives false.
 bool applySkin(const QString& file);
 
-} // namespace Skins
+} // namespace skins

@@ -2,7 +2,7 @@
 // The numbers of the text catalogue, by what each text is for. The numbers
 // are what language files store (text n on line n + 1), so they never change.
 
-namespace Text {
+namespace text {
 
 enum Number : int {
     ClueEntryTitle = 1,          // clue prompt's title; the cell number follows
@@ -68,4 +68,4 @@ enum Number : int {
     LanguageDescription = 999,
 };
 
-} // namespace Text
+} // namespace text

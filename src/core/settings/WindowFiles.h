@@ -3,7 +3,7 @@
 // borderless windows and the frames of the animated window icon.
 #include <QString>
 
-namespace WindowFiles {
+namespace windowfiles {
 
 // The game window and the editor spell the folder differently: one file,
 // unless a working directory holds both a "Settings" and a "settings" folder.
@@ -18,4 +18,4 @@ inline QString iconFrameFile(int frame)
     return QStringLiteral("icons\\") + QString::number(frame);
 }
 
-} // namespace WindowFiles
+} // namespace windowfiles

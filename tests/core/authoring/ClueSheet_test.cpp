@@ -59,7 +59,7 @@ TEST(ClueSheet, ClueValuesAreWhatTheCodeKeepsOfTheTypedNumbers)
         typed[i] = sheet.value(i);
     }
     // The clues as they come back from the code Save writes.
-    const grid::Values stored = codec::decodeAll(codec::CluesToCode(typed));
+    const grid::Values stored = codec::decodeAll(codec::cluesToCode(typed));
     for (int i = 0; i < int(std::size(texts)); ++i)
         EXPECT_EQ(sheet.values()[i], stored[i]) << '"' << texts[i].toStdString() << '"';
     EXPECT_EQ(sheet.values()[1], 35);

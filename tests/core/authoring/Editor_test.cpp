@@ -192,7 +192,7 @@ TEST(Editor, CluesComingInWholeBecomeTheDrawingWhenAPictureFitsThem)
             change = editor.newCrossword();
             break;
         case Open:
-            change = editor.open(codec::CluesToCode(c.clues));
+            change = editor.open(codec::cluesToCode(c.clues));
             break;
         case Load:
             change = editor.load(c.clues);

@@ -18,22 +18,22 @@ TEST(Codec, EveryValueHasItsOwnCharacter)
         Values values{};
         values[0] = v;
         values[699] = v;
-        const QString code = codec::CluesToCode(values);
+        const QString code = codec::cluesToCode(values);
         ASSERT_EQ(code.size(), 700);
         EXPECT_EQ(code.at(0), Characters.at(v)) << v;
         EXPECT_EQ(code.at(699), Characters.at(v)) << v;
-        EXPECT_EQ(codec::CodeToClue(QString(Characters.at(v)), 1), v);
+        EXPECT_EQ(codec::codeToClue(QString(Characters.at(v)), 1), v);
     }
     Values one{};
     one[5] = 35;
     one[6] = 10;
-    const QString code = codec::CluesToCode(one);
+    const QString code = codec::cluesToCode(one);
     EXPECT_EQ(code.mid(4, 4), QStringLiteral(" p) "));
 }
 
 TEST(Codec, EmptyCrosswordIsSevenHundredBlanks)
 {
-    const QString code = codec::CluesToCode(Values{});
+    const QString code = codec::cluesToCode(Values{});
     EXPECT_EQ(code, QString(700, ' '));
     for (int v : codec::decodeAll(code))
         EXPECT_EQ(v, 0);
@@ -50,7 +50,7 @@ TEST(Codec, ValueWithoutCharacterIsWrittenAsBlank)
         values[2] = bad;   // after a good value: no repeat of it
         values[3] = 35;
         values[4] = bad;
-        const QString code = codec::CluesToCode(values);
+        const QString code = codec::cluesToCode(values);
         ASSERT_EQ(code.size(), 700) << bad;
         EXPECT_EQ(code.left(6), QStringLiteral(" 7 p  ")) << bad;
     }
@@ -65,9 +65,9 @@ TEST(Codec, DecodingOtherCharactersOrPositionsGivesEmpty)
         {0, 0}, {-1, 0}, {8, 0}, {701, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(codec::CodeToClue(code, c.position), c.value) << c.position;
+        EXPECT_EQ(codec::codeToClue(code, c.position), c.value) << c.position;
     for (QChar other : {QChar(0x0430), QChar(0), QChar('\t'), QChar('~'), QChar('-')})
-        EXPECT_EQ(codec::CodeToClue(QString(other), 1), 0) << int(other.unicode());
+        EXPECT_EQ(codec::codeToClue(QString(other), 1), 0) << int(other.unicode());
 }
 
 TEST(Codec, ShortCodeDecodesWithEmptyCellsBeyondItsEnd)
@@ -78,8 +78,8 @@ TEST(Codec, ShortCodeDecodesWithEmptyCellsBeyondItsEnd)
     EXPECT_EQ(values[2], 35);
     for (int i = 3; i < 700; ++i)
         ASSERT_EQ(values[i], 0) << i;
-    EXPECT_EQ(codec::CodeToClue(QString(700, 'p'), 701), 0);
-    EXPECT_EQ(codec::CodeToClue(QString(700, 'p'), 700), 35);
+    EXPECT_EQ(codec::codeToClue(QString(700, 'p'), 701), 0);
+    EXPECT_EQ(codec::codeToClue(QString(700, 'p'), 700), 35);
 }
 
 TEST(Codec, RoundTrip)
@@ -87,7 +87,7 @@ TEST(Codec, RoundTrip)
     Values values{};
     for (int i = 0; i < 700; ++i)
         values[i] = (i * 7 + i / 36) % 36;
-    const std::array<int, 700> back = codec::decodeAll(codec::CluesToCode(values));
+    const std::array<int, 700> back = codec::decodeAll(codec::cluesToCode(values));
     for (int i = 0; i < 700; ++i)
         ASSERT_EQ(back[i], int(values[i])) << i;
 }
@@ -107,14 +107,14 @@ TEST(Codec, StoredClueIsWhatTheCodeKeepsOfANumber)
         EXPECT_EQ(codec::storedClue(c.typed), c.stored) << c.typed;
         Values one{};
         one[3] = c.typed;
-        EXPECT_EQ(codec::decodeAll(codec::CluesToCode(one))[3], c.stored) << c.typed;
+        EXPECT_EQ(codec::decodeAll(codec::cluesToCode(one))[3], c.stored) << c.typed;
     }
     // Whole numbers write alike from either kind of values.
     grid::Values whole{};
     Values real{};
     for (int i = 0; i < codec::ClueCount; ++i)
         real[i] = whole[i] = i % 40 - 2; // -2 .. 37
-    EXPECT_EQ(codec::CluesToCode(whole), codec::CluesToCode(real));
+    EXPECT_EQ(codec::cluesToCode(whole), codec::cluesToCode(real));
 }
 
 } // namespace

@@ -43,16 +43,16 @@ TEST(Database, CountsLines)
     for (const Case& c : cases) {
         TempDir dir;
         dir.write(Db, c.bytes);
-        EXPECT_EQ(database::CountCrosswords(), c.count) << c.what;
+        EXPECT_EQ(database::countCrosswords(), c.count) << c.what;
     }
 }
 
 TEST(Database, MissingFileOrFolderCountsZero)
 {
     TempDir dir;
-    EXPECT_EQ(database::CountCrosswords(), 0);
+    EXPECT_EQ(database::countCrosswords(), 0);
     dir.mkdir("Settings");
-    EXPECT_EQ(database::CountCrosswords(), 0);
+    EXPECT_EQ(database::countCrosswords(), 0);
 }
 
 // A FIFO without a writer or a device that reads zeros for ever is no
@@ -66,7 +66,7 @@ TEST(Database, FifoOrDeviceReadsAsMissing)
         const QString path = dir.path() + "/Settings/gddb1.gdc";
         ASSERT_TRUE(badfiles::makeNotAFile(kind, path));
         badfiles::HangGuard guard(20, kind == badfiles::Damage::Fifo ? "the database on a FIFO" : "the database on a device");
-        EXPECT_EQ(database::CountCrosswords(), 0);
+        EXPECT_EQ(database::countCrosswords(), 0);
         EXPECT_EQ(database::countRecords("settings\\GDDB1.gdc"), 0);
         expectRecordEmpty(database::readRecord(1));
         EXPECT_FALSE(database::appendRecord({"01-01-2010", "x", "1"}));
@@ -78,7 +78,7 @@ TEST(Database, FileIsFoundWhateverTheCaseOfItsName)
 {
     TempDir dir;
     dir.write("SETTINGS/GDDB1.GDC", R1 + R2);
-    EXPECT_EQ(database::CountCrosswords(), 2);
+    EXPECT_EQ(database::countCrosswords(), 2);
     EXPECT_EQ(database::readRecord(2).note, "second");
 }
 
@@ -131,7 +131,7 @@ TEST(Database, DamagedLineYieldsItsOwnFieldsOnly)
     TempDir dir;
     dir.write(Db, R1 + "\"05-05-2005\",\"short\"\r\n" + "\"a\",\"b\",\"c\",\"extra\"\r\n" + "\r\n"
                   + "plain , unquoted,  code \r\n" + R3);
-    EXPECT_EQ(database::CountCrosswords(), 6);
+    EXPECT_EQ(database::countCrosswords(), 6);
     expectRecord(database::readRecord(2), "05-05-2005", "short", "", "short line");
     expectRecord(database::readRecord(3), "a", "b", "c", "long line");
     expectRecord(database::readRecord(4), "", "", "", "empty line");
@@ -146,7 +146,7 @@ TEST(Database, EndlessLineIsADamagedRecord)
 {
     TempDir dir;
     dir.write(Db, R1 + "\"01-02-2003\",\"" + QByteArray(17 << 20, 'n') + "\",\"x\"\r\n" + R3);
-    EXPECT_EQ(database::CountCrosswords(), 3);
+    EXPECT_EQ(database::countCrosswords(), 3);
     EXPECT_EQ(database::readRecord(1).note, "first");
     expectRecordEmpty(database::readRecord(2));
     EXPECT_EQ(database::readRecord(3).note, "third");
@@ -168,7 +168,7 @@ TEST(Database, AppendedRecordsReadBack)
     };
     for (const database::CrosswordRecord& r : records)
         ASSERT_TRUE(database::appendRecord(r));
-    EXPECT_EQ(database::CountCrosswords(), 4);
+    EXPECT_EQ(database::countCrosswords(), 4);
     EXPECT_EQ(database::readRecord(1).note, "Anna, with a comma");
     EXPECT_EQ(database::readRecord(1).code, code);
     EXPECT_EQ(database::readRecord(2).note, "said 'hi'");
@@ -198,7 +198,7 @@ TEST(Database, AppendEndsAnUnendedLastLineFirst)
         dir.write(Db, c.before);
         ASSERT_TRUE(database::appendRecord({"01-01-2010", "new", "1"}));
         EXPECT_EQ(dir.read(Db), c.after) << c.before.toStdString();
-        EXPECT_EQ(database::readRecord(database::CountCrosswords()).note, "new");
+        EXPECT_EQ(database::readRecord(database::countCrosswords()).note, "new");
     }
 }
 
@@ -245,18 +245,18 @@ TEST_F(RandomPick, RangeIsTheSmallestPowerAboveTheMaximum)
         // The draw (max - 0.5) / range gives max - 0.5; a larger range would
         // reject it, a smaller one give less. The 0 after it ends a wrong run.
         platform::setRandomSequence({(c.max - 0.5) / c.range, 0.0});
-        EXPECT_NEAR(database::RandomNumber(c.max), c.max - 0.5, 1e-9) << c.max;
+        EXPECT_NEAR(database::randomNumber(c.max), c.max - 0.5, 1e-9) << c.max;
     }
 }
 
 TEST_F(RandomPick, DrawsAboveTheMaximumAreRejected)
 {
     platform::setRandomSequence({0.9, 0.2501, 0.25});
-    EXPECT_DOUBLE_EQ(database::RandomNumber(250), 250);
+    EXPECT_DOUBLE_EQ(database::randomNumber(250), 250);
     platform::setRandomSequence({0.5, 0.011, 0.005});
-    EXPECT_DOUBLE_EQ(database::RandomNumber(1), 0.5);
+    EXPECT_DOUBLE_EQ(database::randomNumber(1), 0.5);
     platform::setRandomSequence({0.0});
-    EXPECT_EQ(database::RandomNumber(7), 0);
+    EXPECT_EQ(database::randomNumber(7), 0);
 }
 
 TEST_F(RandomPick, EveryRecordCanComeUp)
@@ -265,7 +265,7 @@ TEST_F(RandomPick, EveryRecordCanComeUp)
     for (int max : {1, 250}) {
         std::set<int> seen;
         for (int i = 0; i < 100 * max; ++i) {
-            const double r = database::RandomNumber(max);
+            const double r = database::randomNumber(max);
             ASSERT_GE(r, 0);
             ASSERT_LE(r, max);
             seen.insert(int(std::ceil(r)));
@@ -280,8 +280,8 @@ TEST_F(RandomPick, EveryRecordCanComeUp)
 TEST_F(RandomPick, NoRecordsGivesZeroAtOnce)
 {
     platform::setRandomSequence({0.5});
-    EXPECT_EQ(database::RandomNumber(0), 0);
-    EXPECT_EQ(database::RandomNumber(-3), 0);
+    EXPECT_EQ(database::randomNumber(0), 0);
+    EXPECT_EQ(database::randomNumber(-3), 0);
 }
 
 } // namespace

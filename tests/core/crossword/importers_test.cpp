@@ -213,7 +213,7 @@ TEST(Records, VerifyFindsEachFault)
         std::copy(current.begin(), current.end(), v.begin());
         v[cell] = value;
         database::CrosswordRecord r = good;
-        r.code = codec::CluesToCode(v);
+        r.code = codec::cluesToCode(v);
         return r;
     };
     auto changed = [&](auto change) {
@@ -229,7 +229,7 @@ TEST(Records, VerifyFindsEachFault)
         std::copy(current.begin(), current.end(), v.begin());
         v[grid::columnClue(2, 7)] = 3;
         database::CrosswordRecord r = gap;
-        r.code = codec::CluesToCode(v);
+        r.code = codec::cluesToCode(v);
         return r;
     }();
     const solver::Clues fourByFour = solver::cluesOf(4, 4, {1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0});

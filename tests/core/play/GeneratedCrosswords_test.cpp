@@ -137,7 +137,7 @@ TEST(GradeText, ComesFromTheCurrentLanguage)
         dir.write(QString("languages/") + name, shipped.readAll());
     }
     dir.mkdir("Settings");
-    ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
+    ASSERT_TRUE(language::applyLanguage("languages\\Russian.lng"));
     EXPECT_EQ(play::gradeText(3), QString::fromUtf8("сложность 3"));
     EXPECT_EQ(play::generatedNote(3), QString::fromUtf8("Сгенерирован, сложность 3"));
 }

@@ -309,6 +309,6 @@ TEST(KeptGame, FindingTheCrosswordAgain)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         dir.write(QString("languages/") + name, f.readAll());
     }
-    ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
+    ASSERT_TRUE(language::applyLanguage("languages\\Russian.lng"));
     EXPECT_EQ(play::keptGameTitle(), QString::fromUtf8("Сохранённая игра"));
 }

@@ -236,7 +236,7 @@ TEST(SolvedCrosswords, TheLineInRussian)
         dir.write(QString("languages/") + name, f.readAll());
     }
     dir.mkdir("Settings");
-    ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
+    ASSERT_TRUE(language::applyLanguage("languages\\Russian.lng"));
     const play::Solved entry{sampleClueCode(0), 192, 1, ""};
     EXPECT_EQ(play::solvedLine(&entry), QString::fromUtf8("Решён за 3:12"));
     EXPECT_EQ(play::solvedLine(nullptr), QString::fromUtf8("Ещё не решён"));

@@ -16,7 +16,7 @@ using extratext::Count;
 QByteArray languageFile(const QString& description)
 {
     QString text = description + "\r\n";
-    for (int n = 2; n <= Language::LanguageLines; ++n)
+    for (int n = 2; n <= language::LanguageLines; ++n)
         text += QString("line %1\r\n").arg(n);
     return platform::encode(text);
 }
@@ -35,13 +35,13 @@ QByteArray shippedFile(const QString& name)
 TEST(ExtrasTexts, BuiltInEnglishWithoutFiles)
 {
     TempDir dir;
-    EXPECT_EQ(extratext::ExtraText(extratext::ExtrasCaption), "Extras");
-    EXPECT_EQ(extratext::ExtraText(extratext::VerdictChecking), "Still checking...");
+    EXPECT_EQ(extratext::extraText(extratext::ExtrasCaption), "Extras");
+    EXPECT_EQ(extratext::extraText(extratext::VerdictChecking), "Still checking...");
     // The reason follows the text, so its last blank stays.
-    EXPECT_EQ(extratext::ExtraText(extratext::ImportRefused), "This puzzle cannot be loaded: ");
-    EXPECT_EQ(extratext::ExtraText(extratext::optionText(options::Extra::Hints)), "Hints (F8), 30 seconds each");
+    EXPECT_EQ(extratext::extraText(extratext::ImportRefused), "This puzzle cannot be loaded: ");
+    EXPECT_EQ(extratext::extraText(extratext::optionText(options::Extra::Hints)), "Hints (F8), 30 seconds each");
     for (int bad : {0, -1, Count + 1, 999})
-        EXPECT_TRUE(extratext::ExtraText(bad).isEmpty()) << bad;
+        EXPECT_TRUE(extratext::extraText(bad).isEmpty()) << bad;
     const QStringList all = extratext::extraTexts();
     ASSERT_EQ(all.size(), Count);
     for (int n = 1; n <= Count; ++n)
@@ -72,8 +72,8 @@ TEST(ExtrasTexts, TheCurrentLanguagesCompanionFile)
 
     // A short file: the texts it lacks are English.
     chooseLanguage(dir, "Alpha tongue");
-    EXPECT_EQ(extratext::ExtraText(2), "A tip");
-    EXPECT_EQ(extratext::ExtraText(3), extratext::builtinExtraText(3));
+    EXPECT_EQ(extratext::extraText(2), "A tip");
+    EXPECT_EQ(extratext::extraText(3), extratext::builtinExtraText(3));
 }
 
 TEST(ExtrasTexts, ADescriptionWithACommaOrAQuoteStillMatches)
@@ -83,8 +83,8 @@ TEST(ExtrasTexts, ADescriptionWithACommaOrAQuoteStillMatches)
         dir.write("languages/Comma.lng", languageFile(description));
         dir.write("languages/Comma.ext", "C caption\r\n");
         dir.mkdir("Settings");
-        ASSERT_TRUE(Language::applyLanguage("languages\\Comma.lng")) << description;
-        EXPECT_EQ(extratext::ExtraText(1), "C caption") << description;
+        ASSERT_TRUE(language::applyLanguage("languages\\Comma.lng")) << description;
+        EXPECT_EQ(extratext::extraText(1), "C caption") << description;
     }
 }
 
@@ -107,7 +107,7 @@ TEST(ExtrasTexts, EnglishWhenNothingMatches)
             dir.write("languages/Delta.ext", "D caption\r\n");
         if (c.description)
             chooseLanguage(dir, c.description);
-        EXPECT_EQ(extratext::ExtraText(1), "Extras") << c.what;
+        EXPECT_EQ(extratext::extraText(1), "Extras") << c.what;
     }
 }
 
@@ -138,10 +138,10 @@ TEST(ExtrasTexts, ShippedCompanionFiles)
     for (const char* name : {"English.lng", "Russian.lng", "English.ext", "Russian.ext"})
         dir.write(QString("languages/") + name, shippedFile(name));
     dir.mkdir("Settings");
-    ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
-    EXPECT_EQ(extratext::ExtraText(extratext::ExtrasCaption), QString::fromUtf8("Дополнения"));
-    ASSERT_TRUE(Language::applyLanguage("languages\\English.lng"));
-    EXPECT_EQ(extratext::ExtraText(extratext::ExtrasCaption), "Extras");
+    ASSERT_TRUE(language::applyLanguage("languages\\Russian.lng"));
+    EXPECT_EQ(extratext::extraText(extratext::ExtrasCaption), QString::fromUtf8("Дополнения"));
+    ASSERT_TRUE(language::applyLanguage("languages\\English.lng"));
+    EXPECT_EQ(extratext::extraText(extratext::ExtrasCaption), "Extras");
 }
 
 } // namespace

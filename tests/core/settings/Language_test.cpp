@@ -48,10 +48,10 @@ TEST(Language, BuiltInTextsWithoutCatalogue)
         {0, ""}, {68, ""}, {100, ""}, {1000, ""}, {-1, ""}, {998, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Language::LangText(c.number), QString::fromLatin1(c.text)) << c.number;
-    EXPECT_FALSE(Language::LangText(64).isEmpty());
+        EXPECT_EQ(language::langText(c.number), QString::fromLatin1(c.text)) << c.number;
+    EXPECT_FALSE(language::langText(64).isEmpty());
     for (int n = 1; n <= 67; ++n)
-        EXPECT_EQ(Language::LangText(n), Language::builtinText(n)) << n;
+        EXPECT_EQ(language::langText(n), language::builtinText(n)) << n;
 }
 
 TEST(Language, EveryNumberFromItsLine)
@@ -59,10 +59,10 @@ TEST(Language, EveryNumberFromItsLine)
     TempDir dir;
     dir.write(Catalogue, catalogue(languageLines("en")));
     for (int n = 1; n <= 67; ++n)
-        EXPECT_EQ(Language::LangText(n), catalogueText(n)) << n;
-    EXPECT_EQ(Language::LangText(999), "en description");
+        EXPECT_EQ(language::langText(n), catalogueText(n)) << n;
+    EXPECT_EQ(language::langText(999), "en description");
     for (int n : {0, 68, 100, 1000, -5})
-        EXPECT_EQ(Language::LangText(n), "") << n;
+        EXPECT_EQ(language::langText(n), "") << n;
 }
 
 TEST(Language, ShortCatalogueFallsBackWhole)
@@ -70,13 +70,13 @@ TEST(Language, ShortCatalogueFallsBackWhole)
     for (int count : {0, 1, 67}) {
         TempDir dir;
         dir.write(Catalogue, catalogue(languageLines("en"), count));
-        EXPECT_EQ(Language::LangText(1), "Gridelle Editor") << count;
-        EXPECT_EQ(Language::LangText(999), "Default language settings") << count;
-        EXPECT_EQ(Language::LangText(68), "") << count;
+        EXPECT_EQ(language::langText(1), "Gridelle Editor") << count;
+        EXPECT_EQ(language::langText(999), "Default language settings") << count;
+        EXPECT_EQ(language::langText(68), "") << count;
     }
     TempDir dir;
     dir.write(Catalogue, catalogue(languageLines("en"), 68)); // texts only, no tips: enough
-    EXPECT_EQ(Language::LangText(67), "en text 67");
+    EXPECT_EQ(language::langText(67), "en text 67");
 }
 
 TEST(Language, LineContentIsTakenWhole)
@@ -86,10 +86,10 @@ TEST(Language, LineContentIsTakenWhole)
     lines[2] = "Input, with  commas , and blanks ";   // text 2
     lines[26] = "";                                     // text 26, line 27: the empty text
     dir.write(Catalogue, catalogue(lines));
-    EXPECT_EQ(Language::LangText(2), "Input, with  commas , and blanks ");
-    EXPECT_EQ(Language::LangText(26), "");
-    EXPECT_EQ(Language::LangText(3), "en text 3");
-    EXPECT_EQ(Language::LangText(67), "en text 67");
+    EXPECT_EQ(language::langText(2), "Input, with  commas , and blanks ");
+    EXPECT_EQ(language::langText(26), "");
+    EXPECT_EQ(language::langText(3), "en text 3");
+    EXPECT_EQ(language::langText(67), "en text 67");
 }
 
 TEST(Language, DamagedLineKeepsTheLaterNumbers)
@@ -100,23 +100,23 @@ TEST(Language, DamagedLineKeepsTheLaterNumbers)
     bytes.replace("\"en text 5\"", "unquoted, with a comma");
     bytes.replace("\"en text 6\"", "\"quote\" inside\", here\"");
     dir.write(Catalogue, bytes);
-    EXPECT_EQ(Language::LangText(5), "unquoted");
-    EXPECT_EQ(Language::LangText(6), "quote");
-    EXPECT_EQ(Language::LangText(7), "en text 7");
-    EXPECT_EQ(Language::LangText(67), "en text 67");
+    EXPECT_EQ(language::langText(5), "unquoted");
+    EXPECT_EQ(language::langText(6), "quote");
+    EXPECT_EQ(language::langText(7), "en text 7");
+    EXPECT_EQ(language::langText(67), "en text 67");
 }
 
 TEST(Language, CyrillicCatalogueAndEveryCallReadsAnew)
 {
     TempDir dir;
     dir.write(Catalogue, catalogue(languageLines("en")));
-    EXPECT_EQ(Language::LangText(6), "en text 6");
+    EXPECT_EQ(language::langText(6), "en text 6");
     QStringList ru = languageLines("en");
     ru[6] = QString::fromUtf8("Редактор");
     ru[0] = QString::fromUtf8("Русский");
     dir.write("Settings/lang.ini", catalogue(ru));
-    EXPECT_EQ(Language::LangText(6), QString::fromUtf8("Редактор"));
-    EXPECT_EQ(Language::LangText(999), QString::fromUtf8("Русский"));
+    EXPECT_EQ(language::langText(6), QString::fromUtf8("Редактор"));
+    EXPECT_EQ(language::langText(999), QString::fromUtf8("Русский"));
 }
 
 TEST(Language, ApplyCopiesEightyLinesQuoted)
@@ -132,18 +132,18 @@ TEST(Language, ApplyCopiesEightyLinesQuoted)
         file += l + "\r\n";
     dir.write("languages/Russian.lng", platform::encode(file));
 
-    EXPECT_EQ(Language::languageDescription("languages\\russian.LNG"), QString::fromUtf8("Русский"));
-    EXPECT_EQ(Language::languageLines("languages\\Russian.lng").size(), 80);
-    ASSERT_TRUE(Language::applyLanguage("languages\\Russian.lng"));
+    EXPECT_EQ(language::languageDescription("languages\\russian.LNG"), QString::fromUtf8("Русский"));
+    EXPECT_EQ(language::languageLines("languages\\Russian.lng").size(), 80);
+    ASSERT_TRUE(language::applyLanguage("languages\\Russian.lng"));
 
     const QByteArray written = dir.read("settings/lang.ini");
     EXPECT_EQ(written.count("\r\n"), 80);
     EXPECT_TRUE(written.startsWith("\"\xD0\xF3\xF1\xF1\xEA\xE8\xE9, by the team\"\r\n\"ru text 1\"\r\n"));
     EXPECT_TRUE(written.endsWith("\"ru tip 12\"\r\n"));
-    EXPECT_EQ(Language::LangText(10), "He said 'no'");
-    EXPECT_EQ(Language::LangText(11), "ru text 11");
-    EXPECT_EQ(Language::LangText(65), "ru text 65");
-    EXPECT_EQ(Language::LangText(999), QString::fromUtf8("Русский, by the team"));
+    EXPECT_EQ(language::langText(10), "He said 'no'");
+    EXPECT_EQ(language::langText(11), "ru text 11");
+    EXPECT_EQ(language::langText(65), "ru text 65");
+    EXPECT_EQ(language::langText(999), QString::fromUtf8("Русский, by the team"));
 }
 
 TEST(Language, ApplyOfShortFileOrWithoutFolderChangesNothing)
@@ -154,15 +154,15 @@ TEST(Language, ApplyOfShortFileOrWithoutFolderChangesNothing)
         file += l + "\r\n";
     dir.write("languages/short.lng", file.toLatin1());
     dir.write("languages/full.lng", (file + "last\r\n").toLatin1());
-    EXPECT_FALSE(Language::applyLanguage("languages\\full.lng")); // no settings folder
+    EXPECT_FALSE(language::applyLanguage("languages\\full.lng")); // no settings folder
     EXPECT_FALSE(dir.exists("settings"));
 
     dir.write(Catalogue, catalogue(languageLines("en")));
-    EXPECT_FALSE(Language::applyLanguage("languages\\short.lng"));
-    EXPECT_FALSE(Language::applyLanguage("languages\\missing.lng"));
-    EXPECT_EQ(Language::LangText(1), "en text 1");
-    EXPECT_TRUE(Language::applyLanguage("languages\\full.lng"));
-    EXPECT_EQ(Language::LangText(1), "xx text 1");
+    EXPECT_FALSE(language::applyLanguage("languages\\short.lng"));
+    EXPECT_FALSE(language::applyLanguage("languages\\missing.lng"));
+    EXPECT_EQ(language::langText(1), "en text 1");
+    EXPECT_TRUE(language::applyLanguage("languages\\full.lng"));
+    EXPECT_EQ(language::langText(1), "xx text 1");
     EXPECT_FALSE(dir.exists("settings")); // written into the folder that was there
 }
 

@@ -29,7 +29,7 @@ TEST(Skins, NoCurrentSkinGivesNoneForEveryIndex)
 {
     TempDir dir;
     for (int k = 1; k <= 41; ++k)
-        EXPECT_EQ(Skins::SkinPicture(k), "none") << k;
+        EXPECT_EQ(skins::skinPicture(k), "none") << k;
 }
 
 TEST(Skins, CurrentSkinEntries)
@@ -44,11 +44,11 @@ TEST(Skins, CurrentSkinEntries)
     entries[8] = "/abs/path/save.bmp";
     dir.write(Current, quotedLines(entries) + "\"extra\"\r\n");
     for (int k = 1; k <= 41; ++k)
-        EXPECT_EQ(Skins::SkinPicture(k), entries[k - 1]) << k;
-    EXPECT_EQ(Skins::SkinPicture(24), "none");
-    EXPECT_EQ(Skins::SkinPicture(5), "");
+        EXPECT_EQ(skins::skinPicture(k), entries[k - 1]) << k;
+    EXPECT_EQ(skins::skinPicture(24), "none");
+    EXPECT_EQ(skins::skinPicture(5), "");
     for (int k : {0, 42, -1, 100})
-        EXPECT_EQ(Skins::SkinPicture(k), "") << k;
+        EXPECT_EQ(skins::skinPicture(k), "") << k;
 }
 
 TEST(Skins, ShortCurrentSkinGivesNoneEverywhere)
@@ -56,7 +56,7 @@ TEST(Skins, ShortCurrentSkinGivesNoneEverywhere)
     TempDir dir;
     dir.write(Current, quotedLines(skinEntries(40)));
     for (int k : {1, 22, 40, 41})
-        EXPECT_EQ(Skins::SkinPicture(k), "none") << k;
+        EXPECT_EQ(skins::skinPicture(k), "none") << k;
 }
 
 TEST(Skins, EntriesBySeparatorsNotLines)
@@ -67,22 +67,22 @@ TEST(Skins, EntriesBySeparatorsNotLines)
     for (int k = 4; k <= 41; ++k)
         bytes += QByteArray::number(k) + ".bmp\n";
     dir.write("settings/SKIN.INI", bytes);
-    EXPECT_EQ(Skins::SkinPicture(1), "a.bmp");
-    EXPECT_EQ(Skins::SkinPicture(2), "b.bmp");
-    EXPECT_EQ(Skins::SkinPicture(3), "c, d.bmp");
-    EXPECT_EQ(Skins::SkinPicture(4), "4.bmp");
-    EXPECT_EQ(Skins::SkinPicture(41), "41.bmp");
+    EXPECT_EQ(skins::skinPicture(1), "a.bmp");
+    EXPECT_EQ(skins::skinPicture(2), "b.bmp");
+    EXPECT_EQ(skins::skinPicture(3), "c, d.bmp");
+    EXPECT_EQ(skins::skinPicture(4), "4.bmp");
+    EXPECT_EQ(skins::skinPicture(41), "41.bmp");
 }
 
 TEST(Skins, EveryCallReadsTheFileAnew)
 {
     TempDir dir;
     dir.write(Current, quotedLines(skinEntries(41)));
-    EXPECT_EQ(Skins::SkinPicture(3), "pics\\face3.bmp");
+    EXPECT_EQ(skins::skinPicture(3), "pics\\face3.bmp");
     QStringList other = skinEntries(41);
     other[2] = "other.bmp";
     dir.write(Current, quotedLines(other));
-    EXPECT_EQ(Skins::SkinPicture(3), "other.bmp");
+    EXPECT_EQ(skins::skinPicture(3), "other.bmp");
 }
 
 TEST(Skins, SkinFilePictureReadsTwentyTwoEntries)
@@ -94,14 +94,14 @@ TEST(Skins, SkinFilePictureReadsTwentyTwoEntries)
         dir.write("skins/Blue.inf", quotedLines(skinEntries(c.entries)));
         for (int k = 1; k <= 22; ++k) {
             const QString expected = c.answers ? QString("pics\\face%1.bmp").arg(k) : QString("none");
-            ASSERT_EQ(Skins::SkinFilePicture("skins\\blue.inf", k), expected) << c.entries << " " << k;
+            ASSERT_EQ(skins::skinFilePicture("skins\\blue.inf", k), expected) << c.entries << " " << k;
         }
         const QString outside = c.answers ? QString() : QString("none");
         for (int k : {0, 23, 41})
-            EXPECT_EQ(Skins::SkinFilePicture("skins\\Blue.inf", k), outside) << c.entries << " " << k;
+            EXPECT_EQ(skins::skinFilePicture("skins\\Blue.inf", k), outside) << c.entries << " " << k;
     }
     TempDir dir;
-    EXPECT_EQ(Skins::SkinFilePicture("skins\\gone.inf", 1), "none");
+    EXPECT_EQ(skins::skinFilePicture("skins\\gone.inf", 1), "none");
 }
 
 TEST(Skins, ApplyWritesFortyOneQuotedLines)
@@ -117,28 +117,28 @@ TEST(Skins, ApplyWritesFortyOneQuotedLines)
     dir.write("Skins/Red.inf", file);
     dir.write("Skins/short.inf", quotedLines(skinEntries(40)));
 
-    EXPECT_FALSE(Skins::applySkin("skins\\short.inf"));
+    EXPECT_FALSE(skins::applySkin("skins\\short.inf"));
     EXPECT_FALSE(dir.exists("settings/skin.ini"));
-    ASSERT_TRUE(Skins::applySkin("skins\\red.inf"));
+    ASSERT_TRUE(skins::applySkin("skins\\red.inf"));
     const QByteArray written = dir.read("settings/skin.ini");
     EXPECT_EQ(written.count("\r\n"), 41);
     EXPECT_TRUE(written.startsWith("\"none\"\r\n\"say 'cheese'.bmp\"\r\n\"pics\\face3.bmp\"\r\n"));
-    EXPECT_EQ(Skins::SkinPicture(1), "none");
-    EXPECT_EQ(Skins::SkinPicture(2), "say 'cheese'.bmp");
-    EXPECT_EQ(Skins::SkinPicture(41), "pics\\face41.bmp");
+    EXPECT_EQ(skins::skinPicture(1), "none");
+    EXPECT_EQ(skins::skinPicture(2), "say 'cheese'.bmp");
+    EXPECT_EQ(skins::skinPicture(41), "pics\\face41.bmp");
 }
 
 } // namespace
 
 TEST(Skins, FaceSourceOfAnEntry)
 {
-    using Kind = Skins::FaceSource::Kind;
+    using Kind = skins::FaceSource::Kind;
     struct Case { const char* entry; Kind kind; } cases[] = {
         {"none", Kind::Builtin},          {"", Kind::Nothing},         {"None", Kind::File},
         {"NONE", Kind::File},             {" none", Kind::File},       {"pics\\face1.bmp", Kind::File},
     };
     for (const Case& c : cases) {
-        const Skins::FaceSource s = Skins::faceSource(c.entry, 117);
+        const skins::FaceSource s = skins::faceSource(c.entry, 117);
         EXPECT_EQ(s.kind, c.kind) << c.entry;
         EXPECT_EQ(s.builtin, 117) << c.entry; // also the fallback of a file that cannot be read
         EXPECT_EQ(s.file, c.kind == Kind::File ? QString(c.entry) : QString()) << c.entry;
