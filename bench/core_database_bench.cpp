@@ -25,13 +25,14 @@ namespace {
 
 constexpr int Records = 100000;
 
-// A working directory holding a database of 100,000 records of 700-character
-// codes, made once for the whole run.
+// A working directory holding a database of `records` records of
+// 700-character codes; `distinct` of them differ, the rest repeat them in
+// turn (a large file is written quickly).
 struct Database {
     QTemporaryDir dir;
     QString path;
     qint64 bytes = 0;
-    Database()
+    explicit Database(int records = Records, int distinct = Records)
     {
         QDir(dir.path()).mkdir(QStringLiteral("Settings"));
         path = dir.path() + QStringLiteral("/Settings/gddb1.gdc");
@@ -39,8 +40,8 @@ struct Database {
         if (!file.open(QIODevice::WriteOnly))
             std::abort();
         unsigned seed = 12345;
-        QByteArray line;
-        for (int i = 1; i <= Records; ++i) {
+        QByteArray block;
+        for (int i = 1; i <= distinct; ++i) {
             std::array<double, codec::ClueCount> values{};
             for (double& v : values) {
                 seed = seed * 1103515245u + 12345u;
@@ -49,12 +50,18 @@ struct Database {
             database::CrosswordRecord record{QStringLiteral("11-27-2002"),
                                          QStringLiteral("Crossword %1, by the bench").arg(i),
                                          codec::CluesToCode(values)};
-            line = database::recordText(record).toLatin1();
+            const QByteArray line = database::recordText(record).toLatin1();
             file.write(line);
+            if (distinct < records)
+                block += line;
         }
+        for (int written = distinct; written < records; written += distinct)
+            if (file.write(block) != block.size())
+                std::abort();
         bytes = file.size();
         file.close();
-        QDir::setCurrent(dir.path());
+        if (records == Records)
+            QDir::setCurrent(dir.path());
     }
 };
 
@@ -208,38 +215,9 @@ void BM_SaveRecordBackToBack(benchmark::State& state)
 // The editor's Save on a database of 1,000,000 records (some 720 MB), made
 // once on first use by repeating a thousand lines: a save must cost the
 // same whatever the database's size.
-struct LargeDatabase {
-    static constexpr int Records = 1000000;
-    QTemporaryDir dir;
-    QString path;
-    LargeDatabase()
-    {
-        QDir(dir.path()).mkdir(QStringLiteral("Settings"));
-        path = dir.path() + QStringLiteral("/Settings/gddb1.gdc");
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            std::abort();
-        QByteArray block;
-        unsigned seed = 54321;
-        for (int i = 1; i <= 1000; ++i) {
-            std::array<double, codec::ClueCount> values{};
-            for (double& v : values) {
-                seed = seed * 1103515245u + 12345u;
-                v = (seed >> 16) % 36;
-            }
-            block += database::recordText({QStringLiteral("11-27-2002"), QStringLiteral("Crossword %1, by the bench").arg(i),
-                                           codec::CluesToCode(values)}).toLatin1();
-        }
-        for (int k = 0; k < Records / 1000; ++k)
-            if (file.write(block) != block.size())
-                std::abort();
-        file.close();
-    }
-};
-
 void BM_SaveRecordAtAMillion(benchmark::State& state)
 {
-    static LargeDatabase large;
+    static Database large(1000000, 1000);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(large.dir.path());
     const database::CrosswordRecord record = savedRecord();

@@ -1,5 +1,5 @@
-// The puzzle importers over fuzzed files: the text format, XML, game IDs and
-// drawn pictures. Whatever they accept is a well-formed board, and a puzzle
+// The puzzle importers over fuzzed files: the text format, XML, JSON, the
+// tournaments' text, game IDs and drawn pictures. Whatever they accept is a well-formed board, and a puzzle
 // written back in the text format reads again as the same clues.
 #include "FuzzSupport.h"
 
@@ -83,6 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     judge(importers::parseXml(bytes, &puzzle, &reason), puzzleHolds);
     judge(importers::parseGameId(text, &puzzle, &reason), puzzleHolds);
     judge(importers::parseAny(bytes, &puzzle, &reason), puzzleHolds);
+    // Sets: every puzzle either holds together or comes with its refusal.
+    QList<importers::Puzzle> puzzles;
+    const auto setHolds = [&] {
+        FUZZ_CHECK(!puzzles.isEmpty());
+        for (const importers::Puzzle& p : puzzles)
+            if (p.refusal.isEmpty())
+                checkPuzzle(p);
+    };
+    judge(importers::parseAll(bytes, &puzzles, &reason), setHolds);
+    judge(importers::parseJsonAll(bytes, &puzzles, &reason), setHolds);
+    judge(importers::parseTournamentAll(text, &puzzles, &reason), setHolds);
     importers::Drawing drawing;
     judge(importers::parseDrawing(text, &drawing, &reason), [&] { checkDrawing(drawing); });
     return 0;

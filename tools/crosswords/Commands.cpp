@@ -174,10 +174,47 @@ QString noteText(QString note)
     return note.simplified();
 }
 
+// The verdict's reasons, each clue line's with the file's line of it.
+QString reasonsText(const importers::Puzzle& puzzle, const verdict::Verdict& v)
+{
+    QStringList reasons;
+    for (const QString& reason : v.reasons)
+        reasons << importers::withFileLine(puzzle, reason);
+    return reasons.join(QStringLiteral("; "));
+}
+
+// A puzzle's own refusal; a file of one names it as the whole file's.
+QString refusalText(const importers::Puzzle& puzzle)
+{
+    return puzzle.where.isEmpty() ? QStringLiteral("puzzle 1: ") + puzzle.refusal : puzzle.refusal;
+}
+
 const QRegularExpression& gameIdArgument()
 {
     static const QRegularExpression shape(QStringLiteral("^\\d+[xX]\\d+:"));
     return shape;
+}
+
+const QString SeedRefusal = QStringLiteral("a seed ID (WIDTHxHEIGHT#seed) carries no clues, only the seed a generator "
+                                           "drew the puzzle from; give its game ID (WIDTHxHEIGHT:clues)");
+
+// The bytes of a puzzle named on the command line: a game ID typed in
+// place of a file that holds one, or the file. False with the message given
+// and *status raised.
+bool readPuzzleArgument(const QString& input, QByteArray* bytes, int* status)
+{
+    static const QRegularExpression seed(QStringLiteral("^\\d+[xX]\\d+#"));
+    const bool typed = input != QLatin1String("-") && !QFileInfo::exists(input);
+    if (typed && gameIdArgument().match(input).hasMatch()) {
+        *bytes = input.toUtf8();
+        return true;
+    }
+    if (typed && seed.match(input).hasMatch()) {
+        err(QStringLiteral("%1: refused: %2\n").arg(input, SeedRefusal));
+        *status = std::max<int>(*status, Problems);
+        return false;
+    }
+    return readInput(input, bytes, status);
 }
 
 } // namespace
@@ -242,10 +279,7 @@ int import(Database db, const QStringList& args)
     for (const QString& input : inputs) {
         QByteArray bytes;
         QString name = input == QLatin1String("-") ? QStringLiteral("standard input") : input;
-        // A game ID may be typed in place of a file that holds one.
-        if (input != QLatin1String("-") && !QFileInfo::exists(input) && gameIdArgument().match(input).hasMatch())
-            bytes = input.toUtf8();
-        else if (!readInput(input, &bytes, &status))
+        if (!readPuzzleArgument(input, &bytes, &status))
             continue;
         QList<importers::Puzzle> puzzles;
         QString reason;
@@ -261,6 +295,13 @@ int import(Database db, const QStringList& args)
         }
         for (importers::Puzzle& puzzle : puzzles) {
             const QString label = puzzle.where.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, puzzle.where);
+            if (!puzzle.refusal.isEmpty()) {
+                err(QStringLiteral("%1: refused: %2\n").arg(label, refusalText(puzzle)));
+                status = std::max<int>(status, Problems);
+                continue;
+            }
+            for (const QString& warning : puzzle.warnings)
+                err(QStringLiteral("%1: %2\n").arg(label, warning));
             verdict::Naming naming;
             if (importers::trimEmptyBorder(&puzzle.clues, &naming))
                 err(QStringLiteral("%1: empty lines at the edge dropped; the board is now %2x%3, columns %4 to %5 "
@@ -275,7 +316,7 @@ int import(Database db, const QStringList& args)
                     hint = QStringLiteral(" (--several accepts it)");
                 else if (v.kind == verdict::Kind::NeedsGuessing)
                     hint = QStringLiteral(" (--guessing accepts it)");
-                err(QStringLiteral("%1: refused: %2%3\n").arg(label, v.reasons.join(QStringLiteral("; ")), hint));
+                err(QStringLiteral("%1: refused: %2%3\n").arg(label, reasonsText(puzzle, v), hint));
                 status = std::max<int>(status, Problems);
                 continue;
             }
@@ -459,6 +500,9 @@ bool looksDrawn(const QString& text)
                                             QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
     if (text.trimmed().startsWith('<'))
         return false; // an XML puzzle, whose solution image may hold such rows
+    static const QRegularExpression sizeFirst(QStringLiteral("^\\s*\\d+\\s+\\d+\\s*(\\n|$)"));
+    if (sizeFirst.match(text).hasMatch())
+        return false; // a puzzle format that starts with its size and may have a "#" line
     return row.match(text).hasMatch() || heading.match(text).hasMatch();
 }
 
@@ -502,12 +546,19 @@ int checkPuzzles(const QString& file, const QByteArray& bytes)
     int status = Ok;
     for (importers::Puzzle& puzzle : puzzles) {
         const QString label = puzzle.where.isEmpty() ? file : QStringLiteral("%1 (%2)").arg(file, puzzle.where);
+        if (!puzzle.refusal.isEmpty()) {
+            err(QStringLiteral("%1: refused: %2\n").arg(label, refusalText(puzzle)));
+            status = Problems;
+            continue;
+        }
+        for (const QString& warning : puzzle.warnings)
+            err(QStringLiteral("%1: %2\n").arg(label, warning));
         const int width = puzzle.clues.width, height = puzzle.clues.height;
         verdict::Naming naming;
         importers::trimEmptyBorder(&puzzle.clues, &naming);
         const verdict::Verdict v = verdict::judge(puzzle.clues, {}, naming);
         out(QStringLiteral("%1: %2x%3, %4\n").arg(label).arg(width).arg(height)
-                .arg(v.reasons.isEmpty() ? QStringLiteral("line logic settles it") : v.reasons.join(QStringLiteral("; "))));
+                .arg(v.reasons.isEmpty() ? QStringLiteral("line logic settles it") : reasonsText(puzzle, v)));
         if (v.kind == verdict::Kind::Sound)
             continue;
         status = Problems;
@@ -586,7 +637,7 @@ int check(const QStringList& args)
         return usage(QStringLiteral("check: name at least one drawing or puzzle file"));
     for (const QString& file : files) {
         QByteArray bytes;
-        if (!readInput(file, &bytes, &status))
+        if (!readPuzzleArgument(file, &bytes, &status))
             continue;
         const QString name = file == QLatin1String("-") ? QStringLiteral("standard input") : file;
         const QString text = importers::decodeText(bytes);

@@ -11,11 +11,11 @@ Checks, imports, exports and builds crossword databases of Gridelle.
 
 Commands:
   verify              check every record of the database
-  import FILE|ID...   append puzzles (.non, XML, .pbn, game IDs) as records
+  import FILE|ID...   append puzzles (.non, XML, .pbn, JSON, game IDs) as records
   export N            record N as a .non text, an XML puzzle or a game ID
   show N              the solution of record N, '#' black and '.' white
   build DIR -o FILE   a new database from the drawn pictures DIR/*.txt
-  check FILE...       whether line logic settles each drawing or puzzle
+  check FILE|ID...    whether line logic settles each drawing or puzzle
   generate WxH        new crosswords, in the grade asked (1 easy to 5 hard)
   grade N|FILE|ID...  how hard record N or each puzzle is, 1 to 5
   help [COMMAND]      this text, or the help of one command
@@ -49,9 +49,11 @@ number of records and of problems.
 const char* const Import = R"(Usage: gridelle-crosswords [--db FILE] import [OPTIONS] FILE|ID...
 
 Appends each puzzle to the database as a record dated today. A FILE is a .non
-text, an XML puzzle (.xml, .pbn) or a text of game IDs (WxH:columns/rows, one
-a line); "-" reads standard input, and a game ID may stand on the command line
-itself. Text is UTF-8 (with or without a byte-order mark), else code page 1251.
+text, an XML puzzle (.xml, .pbn), simple JSON ({"columns": [[1], [2, 1]],
+"rows": [...]}, or an array of such), the text of the nonogram tournaments
+("$N", then the column lines and the row lines, blocks separated by tabs) or
+a text of game IDs (WxH:columns/rows, one a line); "-" reads standard input, and a game ID may stand on the command
+line itself. Text is UTF-8 (with or without a byte-order mark), else code page 1251.
 Empty lines at the board's edge are dropped. A puzzle is refused, with the
 reason, when verify would report it, or when its clues are in the database.
 
@@ -69,8 +71,11 @@ const char* const Export = R"(Usage: gridelle-crosswords [--db FILE] export N [-
 
 Writes record N as a puzzle for other programs: a .non text (the default), an
 XML puzzle, or a game ID (WxH:columns/rows, blocks joined by '.', lines by
-'/'). The note becomes the author, so importing the export gives the same
-record. Standard output unless -o FILE; "-o -" is standard output too.
+'/'). In a .non text and an XML puzzle the note becomes the author, so
+importing the export gives the same clues and note (a note's e-mail or web
+address excepted: an import keeps the author's name alone). A game ID carries
+no note: it imports with "Anonim", or the --note TEXT given. Standard output
+unless -o FILE; "-o -" is standard output too.
 
 Options:
   --format FORMAT  non, xml or id
@@ -129,11 +134,11 @@ and '.' (white). The date defaults to today. The file is replaced whole, or
 left as it was when the write fails.
 )";
 
-const char* const Check = R"(Usage: gridelle-crosswords check [--suggest] FILE...
+const char* const Check = R"(Usage: gridelle-crosswords check [--suggest] FILE|ID...
 
-Tells for each drawing (see build) or puzzle file (see import) whether line
-logic settles it, and shows the cells it leaves open as '?'. "-" reads
-standard input.
+Tells for each drawing (see build), puzzle file or game ID (see import)
+whether line logic settles it, and shows the cells it leaves open as '?'.
+"-" reads standard input.
 
 Options:
   --suggest   for a drawing, list single cells whose change would help

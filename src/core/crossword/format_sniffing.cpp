@@ -1,8 +1,10 @@
 #include "core/crossword/format_sniffing.h"
 
 #include "core/crossword/game_id_reader.h"
+#include "core/crossword/json_reader.h"
 #include "core/crossword/non_reader.h"
 #include "core/crossword/puzzle_text.h"
+#include "core/crossword/tournament_reader.h"
 #include "core/crossword/xml_reader.h"
 
 #include <QRegularExpression>
@@ -46,14 +48,60 @@ const QRegularExpression& gameIdStart()
 }
 
 
+// What a binary file is, by its first bytes; empty when unknown.
+QString binaryKind(const QByteArray& bytes)
+{
+    const std::pair<const char*, const char*> signatures[] = {
+        {"\x89PNG", "a PNG picture"}, {"BM", "a BMP picture"}, {"GIF8", "a GIF picture"}, {"\xFF\xD8\xFF", "a JPEG picture"},
+        {"%PDF", "a PDF document"}, {"PK\x03\x04", "a ZIP archive"}, {"\x1F\x8B", "a gzip archive"},
+    };
+    for (const auto& [start, kind] : signatures)
+        if (bytes.startsWith(start))
+            return QString::fromLatin1(kind);
+    return {};
+}
+
+// A puzzle or picture format this tool does not read, named by the look of
+// its text; empty when it looks like none of them. `first` is the first
+// line that is not blank.
+QString foreignFormat(const QStringList& lines, int first)
+{
+    const QString head = lines[first].trimmed();
+    static const QRegularExpression tomlLine(QStringLiteral("^(\\[[^\\]]+\\]|[A-Za-z_][\\w.-]*\\s*=.*)$"));
+    static const QRegularExpression sizeLine(QStringLiteral("^\\d+\\s+\\d+$"));
+    if (head.startsWith(QLatin1String("/* XPM */")))
+        return QStringLiteral("an XPM picture");
+    if (head == QLatin1String("P1") || head == QLatin1String("P2") || head.startsWith(QLatin1String("P1 "))
+        || head.startsWith(QLatin1String("P2 ")))
+        return QStringLiteral("a PBM or PGM picture");
+    if (head.startsWith(':'))
+        return QStringLiteral("the .g text format");
+    int toml = 0, written = 0;
+    for (const QString& line : lines) {
+        const QString l = line.trimmed();
+        if (l.isEmpty() || l.startsWith('#'))
+            continue;
+        ++written;
+        toml += tomlLine.match(l).hasMatch();
+    }
+    if (toml > 0 && toml * 2 >= written)
+        return QStringLiteral("a TOML file");
+    if (sizeLine.match(head).hasMatch())
+        return lines.contains(QStringLiteral("#")) ? QStringLiteral("the .mk format") : QStringLiteral("the .nin format");
+    return {};
+}
+
 } // namespace
 
 bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
 {
     if (bytes.trimmed().isEmpty() || bytes.trimmed() == "\xEF\xBB\xBF")
         return fail(reason, QStringLiteral("the file is empty"));
-    if (isBinary(bytes))
-        return fail(reason, QStringLiteral("it is a binary file, not a puzzle text"));
+    if (isBinary(bytes)) {
+        const QString kind = binaryKind(bytes);
+        return fail(reason, kind.isEmpty() ? QStringLiteral("it is a binary file, not a puzzle text")
+                                           : QStringLiteral("it is a binary file, not a puzzle text (%1, which this tool does not read)").arg(kind));
+    }
     if (isXml(bytes))
         return parseXmlAll(bytes, puzzles, reason);
     const QString text = decodeText(bytes);
@@ -64,6 +112,13 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
             first = n;
     if (first < 0)
         return fail(reason, QStringLiteral("the file is empty")); // blanks of the code page only
+    const QString head = lines[first].trimmed();
+    if (head.startsWith('{') || (head.startsWith('[') && !head.endsWith(']')) || head.startsWith(QLatin1String("[{"))
+        || head.startsWith(QLatin1String("[["))) // a TOML table heading is "[name]"
+        return parseJsonAll(text.toUtf8(), puzzles, reason);
+    static const QRegularExpression tournamentStart(QStringLiteral("^\\$\\d+$"));
+    if (tournamentStart.match(head).hasMatch())
+        return parseTournamentAll(text, puzzles, reason);
     if (gameIdStart().match(lines[first].trimmed()).hasMatch()) {
         // Game IDs, one a line; a file of one names no line.
         const bool single = std::count_if(lines.begin(), lines.end(), [](const QString& l) { return !l.trimmed().isEmpty(); }) == 1;
@@ -86,14 +141,24 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
         *puzzles = found;
         return true;
     }
+    static const QRegularExpression seedId(QStringLiteral("^\\d+[xX]\\d+#"));
+    if (seedId.match(lines[first].trimmed()).hasMatch())
+        return fail(reason, QStringLiteral("line %1: a seed ID (WIDTHxHEIGHT#seed) carries no clues, only the seed a "
+                                           "generator drew the puzzle from; give its game ID (WIDTHxHEIGHT:clues)").arg(first + 1));
     bool headed = false;
     for (const QString& line : lines) {
         const QString key = line.trimmed().section(QRegularExpression(QStringLiteral("\\s")), 0, 0).toLower();
         headed = headed || NonHeadings.contains(key);
     }
-    if (!headed)
-        return fail(reason, QStringLiteral("it is not a .non text, an XML puzzle or a game ID (line %1: \"%2\")")
-                                .arg(first + 1).arg(lines[first].trimmed().left(40)));
+    // Another format is named rather than read as a .non text with faults
+    // that are not the file's.
+    const QString foreign = foreignFormat(lines, first);
+    if (!headed || !foreign.isEmpty()) {
+        const QString refusal = QStringLiteral("it is not a .non text, an XML puzzle or a game ID (line %1: \"%2\")")
+                                    .arg(first + 1).arg(lines[first].trimmed().left(40));
+        return fail(reason, foreign.isEmpty() ? refusal
+                                              : refusal + QStringLiteral("; it looks like %1, which this tool does not read").arg(foreign));
+    }
     Puzzle p;
     if (!parseNon(text, &p, reason))
         return false;
@@ -104,12 +169,7 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
 bool parseAny(const QByteArray& bytes, Puzzle* puzzle, QString* reason)
 {
     QList<Puzzle> puzzles;
-    if (!parseAll(bytes, &puzzles, reason))
-        return false;
-    if (puzzles.size() > 1)
-        return fail(reason, QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
-    *puzzle = puzzles.first();
-    return true;
+    return parseAll(bytes, &puzzles, reason) && onePuzzle(puzzles, puzzle, reason);
 }
 
 } // namespace importers

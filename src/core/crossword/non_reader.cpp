@@ -20,6 +20,19 @@ const QStringList NonKeys = {
     QStringLiteral("colour"),
 };
 
+// A quoted string's escapes: \" and \\ stand for " and \.
+QString unescaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '\\' && i + 1 < text.size() && (text.at(i + 1) == '"' || text.at(i + 1) == '\\'))
+            ++i;
+        out += text.at(i);
+    }
+    return out;
+}
+
 } // namespace
 
 bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
@@ -76,11 +89,11 @@ bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
             section = &p.clues.columns;
             sectionLines = &columnLines;
         } else if (key == QLatin1String("title")) {
-            p.title = unquote(value);
+            p.title = unescaped(unquote(value));
         } else if (key == QLatin1String("by")) {
-            p.author = unquote(value);
+            p.author = unescaped(unquote(value));
         } else if (key == QLatin1String("copyright")) {
-            p.copyright = unquote(value);
+            p.copyright = unescaped(unquote(value));
         } else if (key == QLatin1String("goal")) {
             goal = unquote(value);
             goalLine = n + 1;
@@ -118,6 +131,8 @@ bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
         if (!disagreement.isEmpty())
             return fail(reason, disagreement);
     }
+    p.columnLines = columnLines;
+    p.rowLines = rowLines;
     *puzzle = p;
     return true;
 }

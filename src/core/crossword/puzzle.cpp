@@ -19,6 +19,38 @@ QString decodeText(const QByteArray& bytes)
     return platform::decode(view.toByteArray());
 }
 
+QString withFileLine(const Puzzle& puzzle, const QString& reason)
+{
+    static const QRegularExpression named(QStringLiteral("\\b(column|row) (\\d+)\\b"));
+    if (reason.startsWith(QLatin1String("line ")))
+        return reason;
+    const auto match = named.match(reason);
+    if (!match.hasMatch())
+        return reason;
+    const auto& lines = match.captured(1) == QLatin1String("column") ? puzzle.columnLines : puzzle.rowLines;
+    const std::size_t index = std::size_t(match.captured(2).toInt() - 1);
+    if (index >= lines.size() || lines[index] <= 0)
+        return reason;
+    return QStringLiteral("line %1: %2").arg(lines[index]).arg(reason);
+}
+
+bool onePuzzle(const QList<Puzzle>& puzzles, Puzzle* puzzle, QString* reason)
+{
+    // puzzle_text.h includes this unit's header: no include back.
+    const auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    for (int i = 0; i < puzzles.size(); ++i)
+        if (!puzzles[i].refusal.isEmpty())
+            return fail(QStringLiteral("puzzle %1: %2").arg(i + 1).arg(puzzles[i].refusal));
+    if (puzzles.size() > 1)
+        return fail(QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
+    *puzzle = puzzles.first();
+    return true;
+}
+
 bool trimEmptyBorder(solver::Clues* clues, verdict::Naming* naming)
 {
     auto trim = [](std::vector<solver::Line>& lines, int* dropped) {

@@ -13,7 +13,9 @@ using namespace text;
 
 QString toNon(const Puzzle& puzzle)
 {
-    auto quote = [](QString s) { return '"' + s.replace('"', '\'') + '"'; };
+    // A double quote becomes a single one, as in the database; a backslash
+    // is escaped, as parseNon reads it.
+    auto quote = [](QString s) { return '"' + s.replace('\\', QLatin1String("\\\\")).replace('"', '\'') + '"'; };
     QString out;
     if (!puzzle.title.isEmpty())
         out += QStringLiteral("title ") + quote(puzzle.title) + '\n';

@@ -63,6 +63,68 @@ bool elementText(QXmlStreamReader& reader, int depth, QString* text, QString* re
     return true;
 }
 
+// The named characters of HTML that puzzle files use, which XML does not
+// declare: the Latin-1 ones (from 160 on, in order) and a few more.
+const QHash<QByteArray, int>& htmlEntities()
+{
+    static const QHash<QByteArray, int> entities = [] {
+        QHash<QByteArray, int> map;
+        const QList<QByteArray> latin1 = QByteArray(
+        "nbsp iexcl cent pound curren yen brvbar sect uml copy ordf laquo not shy reg macr deg "
+        "plusmn sup2 sup3 acute micro para middot cedil sup1 ordm raquo frac14 frac12 frac34 iquest "
+        "Agrave Aacute Acirc Atilde Auml Aring AElig Ccedil Egrave Eacute Ecirc Euml Igrave Iacute "
+        "Icirc Iuml ETH Ntilde Ograve Oacute Ocirc Otilde Ouml times Oslash Ugrave Uacute Ucirc "
+        "Uuml Yacute THORN szlig agrave aacute acirc atilde auml aring aelig ccedil egrave eacute "
+        "ecirc euml igrave iacute icirc iuml eth ntilde ograve oacute ocirc otilde ouml divide "
+        "oslash ugrave uacute ucirc uuml yacute thorn yuml ").trimmed().split(' ');
+        for (int i = 0; i < latin1.size(); ++i)
+            map.insert(latin1[i], 160 + i);
+        const std::pair<const char*, int> more[] = {
+            {"OElig", 338}, {"oelig", 339}, {"Scaron", 352}, {"scaron", 353}, {"Yuml", 376}, {"fnof", 402},
+            {"circ", 710}, {"tilde", 732}, {"ndash", 8211}, {"mdash", 8212}, {"lsquo", 8216}, {"rsquo", 8217},
+            {"sbquo", 8218}, {"ldquo", 8220}, {"rdquo", 8221}, {"bdquo", 8222}, {"dagger", 8224}, {"Dagger", 8225},
+            {"bull", 8226}, {"hellip", 8230}, {"permil", 8240}, {"lsaquo", 8249}, {"rsaquo", 8250}, {"euro", 8364},
+            {"trade", 8482},
+        };
+        for (const auto& [name, code] : more)
+            map.insert(name, code);
+        return map;
+    }();
+    return entities;
+}
+
+// Named references XML does not declare, made into the characters they
+// name; one this reader does not know is dropped, and *dropped names it.
+QByteArray resolveEntities(const QByteArray& xml, QStringList* dropped)
+{
+    static const QRegularExpression named(QStringLiteral("&([A-Za-z][A-Za-z0-9]{0,31});"));
+    static const QSet<QString> declared = {QStringLiteral("amp"), QStringLiteral("lt"), QStringLiteral("gt"),
+                                           QStringLiteral("quot"), QStringLiteral("apos")};
+    if (!xml.contains('&'))
+        return xml;
+    const QString text = QString::fromLatin1(xml); // names are ASCII; other bytes pass through as they are
+    QByteArray out;
+    out.reserve(xml.size());
+    qsizetype at = 0;
+    for (auto it = named.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const QString name = m.captured(1);
+        if (declared.contains(name))
+            continue;
+        out += xml.mid(at, m.capturedStart() - at);
+        at = m.capturedEnd();
+        const auto code = htmlEntities().constFind(name.toLatin1());
+        if (code != htmlEntities().constEnd()) {
+            out += "&#" + QByteArray::number(*code) + ';';
+        } else if (dropped) {
+            const int line = int(xml.left(m.capturedStart()).count('\n')) + 1;
+            *dropped << QStringLiteral("line %1: \"&%2;\" names no character this reader knows; it is dropped").arg(line).arg(name);
+        }
+    }
+    out += xml.mid(at);
+    return out;
+}
+
 } // namespace
 
 bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
@@ -71,10 +133,11 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
     // file is UTF-8, or code page 1251 when its bytes are not UTF-8.
     const QString encoding = declaredEncoding(xml.startsWith("\xEF\xBB\xBF") ? xml.mid(3) : xml);
     QXmlStreamReader reader;
+    QStringList dropped;
     if (!encoding.isEmpty() && encoding != QLatin1String("utf-8") && encoding != QLatin1String("utf8"))
-        reader.addData(xml);
+        reader.addData(resolveEntities(xml, &dropped));
     else
-        reader.addData(decodeText(xml));
+        reader.addData(resolveEntities(decodeText(xml).toUtf8(), &dropped));
     QList<Puzzle> found;
     Puzzle p;
     bool inPuzzle = false;
@@ -89,16 +152,31 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
     auto where = [&](const QString& text) {
         return found.isEmpty() && !inPuzzle ? text : QStringLiteral("puzzle %1: %2").arg(found.size() + 1).arg(text);
     };
+    // A puzzle of a set that cannot be read is kept with the reason, and the
+    // rest of it passed over: each puzzle is judged alone.
+    auto refuse = [&](const QString& text) {
+        if (p.refusal.isEmpty())
+            p.refusal = text;
+    };
+    auto refused = [&](const QString& text) {
+        refuse(text);
+        found << p;
+        return true;
+    };
     auto finish = [&]() -> bool {
+        if (!p.refusal.isEmpty()) {
+            found << p;
+            return true;
+        }
         // Counts all in one colour are a black-and-white puzzle, whatever that
         // colour is called (some editors write every count "black" under a
         // default of "white").
         if (inks.size() > 1)
-            return fail(reason, where(colourPuzzle));
+            return refused(colourPuzzle);
         const QString ink = inks.isEmpty() ? defaultColour.toLower() : *inks.begin();
         const QString blackChar = colourChars.value(ink, colourChars.value(QStringLiteral("black"), QStringLiteral("X")));
         if (!columnsSeen || !rowsSeen)
-            return fail(reason, where(QStringLiteral("it has no %1 clues").arg(columnsSeen ? QStringLiteral("row") : QStringLiteral("column"))));
+            return refused(QStringLiteral("it has no %1 clues").arg(columnsSeen ? QStringLiteral("row") : QStringLiteral("column")));
         p.clues.width = int(p.clues.columns.size());
         p.clues.height = int(p.clues.rows.size());
         if (!goalRows.isEmpty()) {
@@ -110,7 +188,7 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
                 p.goal = goal;
                 const QString disagreement = goalDisagreement(p, {}, {});
                 if (!disagreement.isEmpty())
-                    return fail(reason, where(disagreement));
+                    return refused(disagreement);
             }
         }
         found << p;
@@ -151,11 +229,13 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
             goalRows.clear();
             defaultColour = QStringLiteral("black");
             const QString type = attributes.value(QLatin1String("type")).toString();
-            if (!type.isEmpty() && type != QLatin1String("grid"))
-                return fail(reason, where(QStringLiteral("a puzzle of type \"%1\" is not a grid").arg(type)));
+            if (!type.isEmpty() && type != QLatin1String("grid")) {
+                refuse(QStringLiteral("a puzzle of type \"%1\" is not a grid").arg(type));
+                continue;
+            }
             if (attributes.hasAttribute(QLatin1String("defaultcolor")))
                 defaultColour = attributes.value(QLatin1String("defaultcolor")).toString();
-        } else if (!inPuzzle) {
+        } else if (!inPuzzle || !p.refusal.isEmpty()) {
             continue;
         } else if ((name == QLatin1String("title") || name == QLatin1String("author") || name == QLatin1String("copyright"))
                    && !section) {
@@ -206,26 +286,36 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
                 rowsSeen = true;
                 section = &p.clues.rows;
             } else {
-                return fail(reason, where(QStringLiteral("line %1: unexpected clues of type \"%2\"").arg(reader.lineNumber()).arg(type)));
+                refuse(QStringLiteral("line %1: unexpected clues of type \"%2\"").arg(reader.lineNumber()).arg(type));
+                continue;
             }
         } else if (name == QLatin1String("line")) {
-            if (!section)
-                return fail(reason, where(QStringLiteral("line %1: a clue line outside the clues").arg(reader.lineNumber())));
+            if (!section) {
+                refuse(QStringLiteral("line %1: a clue line outside the clues").arg(reader.lineNumber()));
+                continue;
+            }
             section->emplace_back();
+            (section == &p.clues.columns ? p.columnLines : p.rowLines).push_back(int(reader.lineNumber()));
             current = &section->back();
         } else if (name == QLatin1String("count")) {
-            if (!current)
-                return fail(reason, where(QStringLiteral("line %1: a count outside a clue line").arg(reader.lineNumber())));
+            if (!current) {
+                refuse(QStringLiteral("line %1: a count outside a clue line").arg(reader.lineNumber()));
+                continue;
+            }
             const QString colour = attributes.value(QLatin1String("color")).toString();
             inks.insert((colour.isEmpty() ? defaultColour : colour).toLower());
-            if (inks.size() > 1)
-                return fail(reason, where(colourPuzzle));
+            if (inks.size() > 1) {
+                refuse(colourPuzzle);
+                continue;
+            }
             const QString text = reader.readElementText().trimmed();
             --depth;
             bool ok = false;
             const int value = text.toInt(&ok);
-            if (!ok || value < 1)
-                return fail(reason, where(QStringLiteral("line %1: \"%2\" is not a block length").arg(reader.lineNumber()).arg(text)));
+            if (!ok || value < 1) {
+                refuse(QStringLiteral("line %1: \"%2\" is not a block length").arg(reader.lineNumber()).arg(text));
+                continue;
+            }
             current->push_back(value);
         }
     }
@@ -236,6 +326,7 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
     if (found.size() > 1)
         for (int i = 0; i < found.size(); ++i)
             found[i].where = QStringLiteral("puzzle %1").arg(i + 1);
+    found.first().warnings << dropped;
     *puzzles = found;
     return true;
 }
@@ -243,11 +334,6 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
 bool parseXml(const QByteArray& xml, Puzzle* puzzle, QString* reason)
 {
     QList<Puzzle> puzzles;
-    if (!parseXmlAll(xml, &puzzles, reason))
-        return false;
-    if (puzzles.size() > 1)
-        return fail(reason, QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
-    *puzzle = puzzles.first();
-    return true;
+    return parseXmlAll(xml, &puzzles, reason) && onePuzzle(puzzles, puzzle, reason);
 }
 } // namespace importers

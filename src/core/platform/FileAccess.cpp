@@ -39,6 +39,22 @@ bool writeAll(int fd, const char* data, qint64 size, off_t at = -1)
     return true;
 }
 
+// Up to `size` bytes from the file's start, through short reads and
+// interruptions; how many it got.
+qint64 readFrom(int fd, char* into, qint64 size)
+{
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, into + got, size_t(size - got), got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
 // Opens an existing regular file without waiting on a FIFO; -1 otherwise.
 int openRegular(const QByteArray& path, int flags, struct stat* st)
 {
@@ -252,16 +268,7 @@ bool rewriteInPlace(const QByteArray& target, const QByteArray& bytes)
         return false;
     QByteArray old;
     old.resize(qsizetype(st.st_size));
-    qint64 got = 0;
-    while (got < old.size()) {
-        const ssize_t n = ::pread(fd, old.data() + got, size_t(old.size() - got), got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    old.truncate(got);
+    old.truncate(readFrom(fd, old.data(), old.size()));
     if (bytes.size() > old.size() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, bytes.size()) != 0
         && errno != EOPNOTSUPP) {
         ::close(fd);
@@ -358,16 +365,7 @@ bool readJournal(const QByteArray& file, JournalHead* head, QByteArray* bytes)
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= qint64(sizeof(JournalHead))
         && st.st_size <= MaxWholeRead) {
         QByteArray all(qsizetype(st.st_size), Qt::Uninitialized);
-        qint64 got = 0;
-        while (got < all.size()) {
-            const ssize_t n = ::pread(fd, all.data() + got, size_t(all.size() - got), got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        if (got == all.size()) {
+        if (readFrom(fd, all.data(), all.size()) == all.size()) {
             std::memcpy(head, all.constData(), sizeof(JournalHead));
             const qint64 size = all.size() - qint64(sizeof(JournalHead));
             whole = std::memcmp(head->magic, JournalMagic, sizeof JournalMagic) == 0 && head->added == quint64(size)

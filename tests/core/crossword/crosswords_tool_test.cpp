@@ -194,6 +194,24 @@ TEST(CrosswordsTool, ImportNotesRulesAndDuplicates)
                                                   "<clues type=\"rows\"><line><count>1</count></line><line><count>1</count></line></clues>"
                                                   "</puzzle></puzzleset>"}},
          {{{"--db", "../x.gdc", "import", "--all", "../set.pbn"}, 1, "../set.pbn (puzzle 1): record 1", "../set.pbn (puzzle 2): refused: it has more than one solution"}}},
+        {"a collection is judged puzzle by puzzle",
+         {{"mixed.pbn", "<puzzleset>"
+                        "<puzzle><clues type=\"columns\"><line><count>1</count></line></clues><clues type=\"rows\"><line><count>1</count></line></clues></puzzle>\n"
+                        "<puzzle><clues type=\"columns\"><line><count color=\"red\">1</count></line></clues>"
+                        "<clues type=\"rows\"><line><count>1</count></line></clues></puzzle>\n"
+                        "<puzzle type=\"triddler\"><clues type=\"columns\"><line><count>1</count></line></clues></puzzle>\n"
+                        "<puzzle><clues type=\"columns\"><line><count>1</count></line></clues><clues type=\"rows\"><line><count>1</count></line></clues>"
+                        "<solution><image>|.|</image></solution></puzzle>\n"
+                        "<puzzle><clues type=\"columns\"><line><count>2</count></line></clues><clues type=\"rows\"><line><count>1</count></line>"
+                        "<line><count>1</count></line></clues></puzzle>"
+                        "</puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "--all", "../mixed.pbn"}, 1, "../mixed.pbn (puzzle 1): record 1\n../mixed.pbn (puzzle 5): record 2\n",
+            "../mixed.pbn (puzzle 2): refused: it is a colour puzzle; only black and white ones fit\n"
+            "../mixed.pbn (puzzle 3): refused: a puzzle of type \"triddler\" is not a grid\n"
+            "../mixed.pbn (puzzle 4): refused: the clues of column 1 are 1 but the goal gives 0\n"},
+          {{"check", "../mixed.pbn"}, 1, "../mixed.pbn (puzzle 1): 1x1, line logic settles it\n../mixed.pbn (puzzle 5): 1x2, line logic settles it\n",
+           "../mixed.pbn (puzzle 3): refused: a puzzle of type \"triddler\" is not a grid"},
+          {{"--db", "../x.gdc", "verify"}, 0, "2 records, all sound", ""}}},
         {"edge lines are named as the file has them", {},
          {{{"--db", "../x.gdc", "import", "4x3:0/2/1.1/0/0/2/2"}, 1, "", "refused: column 3 needs 3 cells but the board has 2"},
           {{"--db", "../x.gdc", "import", "4x3:0/1/1/0/0/2/0"}, 0, "record 1",
@@ -214,6 +232,15 @@ TEST(CrosswordsTool, ImportNotesRulesAndDuplicates)
          {{"two.xml", "<puzzleset><puzzle defaultcolor=\"white\"><clues type=\"columns\"><line><count color=\"black\">1</count></line></clues>"
                       "<clues type=\"rows\"><line><count color=\"red\">1</count></line></clues></puzzle></puzzleset>"}},
          {{{"--db", "../x.gdc", "import", "../two.xml"}, 1, "", "../two.xml: refused: puzzle 1: it is a colour puzzle; only black and white ones fit"}}},
+        {"character references in XML give their characters", {{"e.xml", "<?xml version=\"1.0\"?>\n<puzzleset><puzzle><author>Ren&eacute;e"
+                                                                  " &#233;&#xE9; &copy; &amp; Z&zzz;</author><clues type=\"columns\"><line><count>1</count>"
+                                                                  "</line></clues><clues type=\"rows\"><line><count>1</count></line></clues></puzzle></puzzleset>"}},
+         {{{"--db", "../x.gdc", "import", "../e.xml"}, 0, "../e.xml: record 1",
+           "../e.xml: line 2: \"&zzz;\" names no character this reader knows; it is dropped\n"
+           "../e.xml: the note \"Renée éé © & Z\" holds characters the database cannot; they become '?'"}},
+         {{"x.gdc", ",\"Ren?e ?? \xA9 & Z\",\""}}},
+        {"escapes of a .non string give their characters", {{"e.non", "by \"Ann \\\"Q\\\" Lee \\\\ x\"\nwidth 1\nheight 1\nrows\n1\ncolumns\n1\n"}},
+         {{{"--db", "../x.gdc", "import", "../e.non"}, 0, "../e.non: record 1", ""}}, {{"x.gdc", ",\"Ann 'Q' Lee \\ x\",\""}}},
         {"a FILE that is missing and no ID", {}, {{{"--db", "../x.gdc", "import", "nothing.non"}, 3, "", "nothing.non: no such file"}}},
     };
     for (const Case& c : cases)
@@ -228,10 +255,48 @@ TEST(CrosswordsTool, RefusalsSayWhatTheFileIsNot)
          {{{"--db", "../x.gdc", "import", "../a.png"}, 1, "", "refused: it is a binary file, not a puzzle text"}}},
         {"another program's format", {{"a.mk", "5 5\n1\n3\n5\n1 1\n3\n#\n1\n4\n3 1\n4\n1\n"}},
          {{{"--db", "../x.gdc", "import", "../a.mk"}, 1, "", "refused: it is not a .non text, an XML puzzle or a game ID (line 1: \"5 5\")"}}},
+        {"a clue line that cannot fit is named by the file's line", {{"a.non", "width 3\nheight 1\nrows\n1\ncolumns\n0\n1\n2\n"},
+                                                                    {"a.xml", "<puzzleset><puzzle>\n<clues type=\"columns\">\n<line><count>1</count></line>\n"
+                                                                              "<line><count>2</count></line>\n</clues>\n<clues type=\"rows\">\n"
+                                                                              "<line><count>1</count><count>1</count><count>1</count></line>\n"
+                                                                              "</clues></puzzle></puzzleset>\n"}},
+         {{{"--db", "../x.gdc", "import", "../a.non"}, 1, "", "../a.non: refused: line 8: column 3 needs 2 cells but the board has 1; the column clues add up to 3"},
+          {{"check", "../a.non"}, 1, "../a.non: 3x1, line 8: column 3 needs 2 cells but the board has 1", ""},
+          {{"--db", "../x.gdc", "import", "../a.xml"}, 1, "",
+           "../a.xml: refused: line 4: column 2 needs 2 cells but the board has 1; line 7: row 1 needs 5 cells but the board has 2"}}},
         {"nested too deep", {{"deep.xml", "<puzzleset><puzzle><title>" + QByteArray("<i>").repeated(70000) + QByteArray("</i>").repeated(70000)
                                               + "</title></puzzle></puzzleset>"}},
          {{{"--db", "../x.gdc", "import", "../deep.xml"}, 1, "", "../deep.xml: refused: line 1: nested deeper than 64 elements"},
           {{"check", "../deep.xml"}, 1, "", "nested deeper than 64 elements"}}},
+        {"formats this tool does not read are named",
+         {{"a.toml", "# made by hand\n[puzzle]\nwidth = 2\nheight = 1\nrows = [[2]]\ncolumns = [[1], [1]]\n"},
+          {"b.mk", "2 1\n2\n#\n1\n1\n"}, {"c.nin", "2 1\n2\n1\n1\n"},
+          {"e.pbm", "P1\n2 1\n1 1\n"}, {"f.xpm", "/* XPM */\nstatic char *x[] = {\"2 1 2 1\"};\n"},
+          {"g.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+         {{{"--db", "../x.gdc", "import", "../a.toml"}, 1, "", "../a.toml: refused: it is not a .non text, an XML puzzle or a game ID "
+                                                          "(line 1: \"# made by hand\"); it looks like a TOML file, which this tool does not read"},
+          {{"check", "../b.mk"}, 1, "", "../b.mk: refused: it is not a .non text, an XML puzzle or a game ID (line 1: \"2 1\"); it looks like the .mk format"},
+          {{"check", "../c.nin"}, 1, "", "it looks like the .nin format, which this tool does not read"},
+          {{"check", "../e.pbm"}, 1, "", "it looks like a PBM or PGM picture, which this tool does not read"},
+          {{"check", "../f.xpm"}, 1, "", "it looks like an XPM picture, which this tool does not read"},
+          {{"check", "../g.png"}, 1, "", "it is a binary file, not a puzzle text (a PNG picture, which this tool does not read)"}}},
+        {"simple JSON", {{"a.json", "{\"title\": \"Bar\", \"author\": \"Ann Lee\", \"cols\": [[1], [1]], \"rows\": [[2]]}\n"},
+                         {"b.json", "{\"clues\": {\"column_clues\": [[1], [1], [1]], \"row_clues\": [[3]]}}"},
+                         {"set.json", "[{\"columns\": [[1]], \"rows\": [[1]]}, {\"columns\": [[1]], \"rows\": [[\"x\"]]}, 7]"},
+                         {"bad.json", "{\"columns\": [[1]],\n \"rows\": [[1]"}},
+         {{{"--db", "../x.gdc", "import", "../a.json"}, 0, "../a.json: record 1", ""},
+          {{"--db", "../x.gdc", "export", "1"}, 0, "by \"Ann Lee\"", ""},
+          {{"check", "../b.json"}, 0, "../b.json: 3x1, line logic settles it", ""},
+          {{"--db", "../x.gdc", "import", "--all", "../set.json"}, 1, "../set.json (puzzle 1): record 2",
+           "../set.json (puzzle 2): refused: row 1: \"x\" is not a block length\n../set.json (puzzle 3): refused: it is not a puzzle object"},
+          {{"check", "../bad.json"}, 1, "", "../bad.json: refused: line 2: malformed JSON"}}},
+        {"the tournaments' text format", {{"set.txt", "$1\n2\n2\n2\n2\n\n$2\n1\t1\n1\n1\t1\n1\t1\n1\n1\t1\n$3\n1\nx\n$4\n1\n1\n1\n"}, {"one.txt", "$7\n1\n1\n"}},
+         {{{"--db", "../x.gdc", "import", "../set.txt"}, 1, "", "../set.txt: refused: it holds 4 puzzles; --all imports each", {}, true},
+          {{"--db", "../x.gdc", "import", "--all", "../set.txt"}, 1, "../set.txt (puzzle $1): record 1\n../set.txt (puzzle $2): record 2\n",
+           "../set.txt (puzzle $3): refused: line 16: \"x\" is not a block length\n"
+           "../set.txt (puzzle $4): refused: line 17: 3 lines of clues, not as many columns as rows\n"},
+          {{"check", "../set.txt"}, 1, "../set.txt (puzzle $1): 2x2, line logic settles it\n../set.txt (puzzle $2): 3x3, line logic settles it\n", ""},
+          {{"check", "../one.txt"}, 0, "../one.txt: 1x1, line logic settles it", ""}}},
         {"upper-case X", {{"a.txt", "5X5:1/4/3.1/4/1/1/3/5/1.1/3\n"}},
          {{{"--db", "../x.gdc", "import", "../a.txt"}, 1, "", "the size \"5X5\" needs a lower-case x: 5x5"}}},
         {"a word among the column lines", {{"a.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\none\n"}},
@@ -274,6 +339,15 @@ TEST(CrosswordsTool, ExportEveryFormatAndBack)
           {{"--db", "../x.gdc", "export", "1", "-o", "../other.name"}, 2, "", "../other.name is the database being read"},
           {{"--db", "../x.gdc", "verify"}, 0, "1 record, all sound", ""}},
          {{"x.gdc", cat}}, {{"link.non", "x.gdc"}}, {{"other.name", "x.gdc"}}},
+        {"a backslash in the note comes back", {{"x.gdc", record(House, QStringLiteral("Ann \\ Lee"))}},
+         {{{"--db", "../x.gdc", "export", "1", "-o", "../one.non"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "--duplicate", "../one.non"}, 0, "record 2", ""},
+          {{"--db", "../x.gdc", "export", "2"}, 0, "by \"Ann \\\\ Lee\"\n", ""}}},
+        {"a game ID carries no note, as the help says", {{"x.gdc", cat}},
+         {{{"help", "export"}, 0, "A game ID carries\nno note: it imports with \"Anonim\"", ""},
+          {{"--db", "../x.gdc", "export", "1", "--format", "id", "-o", "../one.id"}, 0, "", "", {}, true},
+          {{"--db", "../x.gdc", "import", "--duplicate", "../one.id"}, 0, "record 2", ""},
+          {{"--db", "../x.gdc", "export", "2"}, 0, "by \"Anonim\"\n", ""}}},
         {"a bad format", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "png"}, 2, "", "\"png\" is not a format"}}},
         {"a bad number", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "one"}, 2, "", "\"one\" is not a record number"}}},
     };
@@ -291,6 +365,12 @@ TEST(CrosswordsTool, CheckReadsDrawingsAndPuzzles)
         {"build never empties a database", {{"x.gdc", "\"12-21-2026\",\"old\",\"x\"\r\n"}, {"pictures/readme.md", "no pictures here"}},
          {{{"build", "../pictures", "-o", "../x.gdc"}, 1, "", "../pictures holds no pictures; ../x.gdc is left as it was", {}, true}},
          {{"x.gdc", "\"12-21-2026\",\"old\",\"x\"\r\n"}}},
+        {"a game ID on the command line", {}, {{{"check", HouseId}, 0, "5x5:1/4/3.1/4/1/1/3/5/1.1/3: 5x5, line logic settles it\n", ""}}},
+        {"a seed ID carries no clues", {{"seed.txt", "10x10#8812345\n"}},
+         {{{"check", "10x10#8812345"}, 1, "", "10x10#8812345: refused: a seed ID (WIDTHxHEIGHT#seed) carries no clues, only the seed a generator "
+                                             "drew the puzzle from; give its game ID (WIDTHxHEIGHT:clues)", {}, true},
+          {{"--db", "../x.gdc", "import", "10x10#8812345"}, 1, "", "a seed ID (WIDTHxHEIGHT#seed) carries no clues"},
+          {{"check", "../seed.txt"}, 1, "", "../seed.txt: refused: line 1: a seed ID (WIDTHxHEIGHT#seed) carries no clues"}}},
         {"a drawing that needs guessing", {{"hard.txt", "title: Hard\nnote: x\n#.#.\n.#.#\n.#..\n#...\n"}},
          {{{"check", "../hard.txt"}, 1, "line logic alone leaves 16 cells open\n????\n", ""}}},
     };
