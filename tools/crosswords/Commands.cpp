@@ -372,7 +372,8 @@ int exportRecord(Database db, const QStringList& args)
     QCommandLineParser parser;
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"), QStringLiteral("non"));
     const QCommandLineOption target(QStringLiteral("o"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({format, target});
+    const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("K"), QStringLiteral("1"));
+    parser.addOptions({format, target, scaleOption});
     int status = Ok;
     if (!parseCommand(parser, QStringLiteral("export"), args, &db, &status))
         return status;
@@ -380,8 +381,15 @@ int exportRecord(Database db, const QStringList& args)
     if (!oneNumber(parser, QStringLiteral("export"), &number, &status))
         return status;
     const QString kind = parser.value(format);
-    if (kind != QLatin1String("non") && kind != QLatin1String("xml") && kind != QLatin1String("id"))
-        return usage(QStringLiteral("export: \"%1\" is not a format; use non, xml or id").arg(kind));
+    if (kind != QLatin1String("non") && kind != QLatin1String("xml") && kind != QLatin1String("id")
+        && kind != QLatin1String("png"))
+        return usage(QStringLiteral("export: \"%1\" is not a format; use non, xml, id or png").arg(kind));
+    bool scaled = false;
+    const int scale = parser.value(scaleOption).toInt(&scaled);
+    if (!scaled || scale < 1 || scale > importers::MaxPngScale)
+        return usage(QStringLiteral("export: --scale takes a whole number from 1 to %1").arg(importers::MaxPngScale));
+    if (parser.isSet(scaleOption) && kind != QLatin1String("png"))
+        return usage(QStringLiteral("export: --scale goes with --format png"));
     int n = 0;
     if (!recordNumber(number, db, &n, &status))
         return status;
@@ -391,18 +399,32 @@ int exportRecord(Database db, const QStringList& args)
         return status;
     puzzle.title = QStringLiteral("Crossword %1").arg(n);
     puzzle.author = record.note;
-    QString text;
-    if (kind == QLatin1String("xml"))
-        text = importers::toXml(puzzle);
-    else if (kind == QLatin1String("id"))
-        text = importers::toGameId(puzzle.clues) + '\n';
-    else
-        text = importers::toNon(puzzle);
+    QByteArray bytes;
+    if (kind == QLatin1String("png")) {
+        const solver::Result solved = solver::solve(puzzle.clues);
+        if (solved.outcome != solver::Outcome::Unique && solved.outcome != solver::Outcome::Several) {
+            err(QStringLiteral("record %1: refused: %2; nothing is written\n").arg(n)
+                    .arg(solved.outcome == solver::Outcome::Contradiction ? QStringLiteral("no picture fits its clues")
+                                                                          : QStringLiteral("no solution found in time")));
+            return Problems;
+        }
+        if (solved.outcome == solver::Outcome::Several) {
+            err(QStringLiteral("record %1: more than one solution; the picture is one of them\n").arg(n));
+            status = Problems;
+        }
+        bytes = importers::toPng(puzzle.clues.width, puzzle.clues.height, solved.solution, scale);
+    } else if (kind == QLatin1String("xml")) {
+        bytes = importers::toXml(puzzle).toUtf8();
+    } else if (kind == QLatin1String("id")) {
+        bytes = (importers::toGameId(puzzle.clues) + '\n').toUtf8();
+    } else {
+        bytes = importers::toNon(puzzle).toUtf8();
+    }
     const QString output = parser.value(target);
     // Writing over the database being read would replace every record by one.
     if (output != QLatin1String("-") && platform::sameFile(output, db.path))
         return usage(QStringLiteral("export: %1 is the database being read; it is left as it was").arg(output));
-    return writeResult(output, text.toUtf8());
+    return std::max(writeResult(output, bytes), status);
 }
 
 int show(Database db, const QStringList& args)
@@ -641,7 +663,7 @@ int check(const QStringList& args)
             continue;
         const QString name = file == QLatin1String("-") ? QStringLiteral("standard input") : file;
         const QString text = importers::decodeText(bytes);
-        const int result = looksDrawn(text) ? checkDrawing(name, text, parser.isSet(suggestOption))
+        const int result = !importers::isPicture(bytes) && looksDrawn(text) ? checkDrawing(name, text, parser.isSet(suggestOption))
                                             : checkPuzzles(name, bytes);
         status = std::max(status, result);
     }

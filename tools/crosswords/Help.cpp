@@ -12,7 +12,7 @@ Checks, imports, exports and builds crossword databases of Gridelle.
 Commands:
   verify              check every record of the database
   import FILE|ID...   append puzzles (.non, XML, .pbn, JSON, game IDs) as records
-  export N            record N as a .non text, an XML puzzle or a game ID
+  export N            record N as a .non text, an XML puzzle, a game ID or a PNG
   show N              the solution of record N, '#' black and '.' white
   build DIR -o FILE   a new database from the drawn pictures DIR/*.txt
   check FILE|ID...    whether line logic settles each drawing or puzzle
@@ -67,18 +67,22 @@ Options:
   --all          import every puzzle of a file that holds several
 )";
 
-const char* const Export = R"(Usage: gridelle-crosswords [--db FILE] export N [--format non|xml|id] [-o FILE]
+const char* const Export = R"(Usage: gridelle-crosswords [--db FILE] export N [--format non|xml|id|png] [--scale K] [-o FILE]
 
 Writes record N as a puzzle for other programs: a .non text (the default), an
 XML puzzle, or a game ID (WxH:columns/rows, blocks joined by '.', lines by
 '/'). In a .non text and an XML puzzle the note becomes the author, so
 importing the export gives the same clues and note (a note's e-mail or web
 address excepted: an import keeps the author's name alone). A game ID carries
-no note: it imports with "Anonim", or the --note TEXT given. Standard output
-unless -o FILE; "-o -" is standard output too.
+no note: it imports with "Anonim", or the --note TEXT given. A PNG picture is
+the solution, black on white, one pixel a cell (so it imports as the same
+clues, with no note) or K by K pixels a cell with --scale K (1 to 32); a
+record with more than one solution is drawn as one of them, with status 1.
+Standard output unless -o FILE; "-o -" is standard output too.
 
 Options:
-  --format FORMAT  non, xml or id
+  --format FORMAT  non, xml, id or png
+  --scale K        pixels a cell of a PNG picture, 1 to 32 (default 1)
   -o FILE          the file to write (replaced whole, or left as it was)
 )";
 

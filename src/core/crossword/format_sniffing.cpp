@@ -3,6 +3,7 @@
 #include "core/crossword/game_id_reader.h"
 #include "core/crossword/json_reader.h"
 #include "core/crossword/non_reader.h"
+#include "core/crossword/picture_files.h"
 #include "core/crossword/puzzle_text.h"
 #include "core/crossword/tournament_reader.h"
 #include "core/crossword/xml_reader.h"
@@ -97,6 +98,13 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
 {
     if (bytes.trimmed().isEmpty() || bytes.trimmed() == "\xEF\xBB\xBF")
         return fail(reason, QStringLiteral("the file is empty"));
+    Puzzle picture;
+    if (isPicture(bytes)) {
+        if (!parsePicture(bytes, &picture, reason))
+            return false;
+        *puzzles = {picture};
+        return true;
+    }
     if (isBinary(bytes)) {
         const QString kind = binaryKind(bytes);
         return fail(reason, kind.isEmpty() ? QStringLiteral("it is a binary file, not a puzzle text")

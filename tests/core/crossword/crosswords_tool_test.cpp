@@ -252,7 +252,7 @@ TEST(CrosswordsTool, RefusalsSayWhatTheFileIsNot)
     const Case cases[] = {
         {"empty", {{"a.non", ""}}, {{{"--db", "../x.gdc", "import", "../a.non"}, 1, "", "../a.non: refused: the file is empty"}}},
         {"binary", {{"a.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
-         {{{"--db", "../x.gdc", "import", "../a.png"}, 1, "", "refused: it is a binary file, not a puzzle text"}}},
+         {{{"--db", "../x.gdc", "import", "../a.png"}, 1, "", "../a.png: refused: the PNG is cut short"}}},
         {"another program's format", {{"a.mk", "5 5\n1\n3\n5\n1 1\n3\n#\n1\n4\n3 1\n4\n1\n"}},
          {{{"--db", "../x.gdc", "import", "../a.mk"}, 1, "", "refused: it is not a .non text, an XML puzzle or a game ID (line 1: \"5 5\")"}}},
         {"a clue line that cannot fit is named by the file's line", {{"a.non", "width 3\nheight 1\nrows\n1\ncolumns\n0\n1\n2\n"},
@@ -271,15 +271,12 @@ TEST(CrosswordsTool, RefusalsSayWhatTheFileIsNot)
         {"formats this tool does not read are named",
          {{"a.toml", "# made by hand\n[puzzle]\nwidth = 2\nheight = 1\nrows = [[2]]\ncolumns = [[1], [1]]\n"},
           {"b.mk", "2 1\n2\n#\n1\n1\n"}, {"c.nin", "2 1\n2\n1\n1\n"},
-          {"e.pbm", "P1\n2 1\n1 1\n"}, {"f.xpm", "/* XPM */\nstatic char *x[] = {\"2 1 2 1\"};\n"},
-          {"g.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}},
+          {"g.gif", QByteArray("GIF89a\1\0\1\0\0\0\0;", 14)}},
          {{{"--db", "../x.gdc", "import", "../a.toml"}, 1, "", "../a.toml: refused: it is not a .non text, an XML puzzle or a game ID "
                                                           "(line 1: \"# made by hand\"); it looks like a TOML file, which this tool does not read"},
           {{"check", "../b.mk"}, 1, "", "../b.mk: refused: it is not a .non text, an XML puzzle or a game ID (line 1: \"2 1\"); it looks like the .mk format"},
           {{"check", "../c.nin"}, 1, "", "it looks like the .nin format, which this tool does not read"},
-          {{"check", "../e.pbm"}, 1, "", "it looks like a PBM or PGM picture, which this tool does not read"},
-          {{"check", "../f.xpm"}, 1, "", "it looks like an XPM picture, which this tool does not read"},
-          {{"check", "../g.png"}, 1, "", "it is a binary file, not a puzzle text (a PNG picture, which this tool does not read)"}}},
+          {{"check", "../g.gif"}, 1, "", "it is a binary file, not a puzzle text (a GIF picture, which this tool does not read)"}}},
         {"simple JSON", {{"a.json", "{\"title\": \"Bar\", \"author\": \"Ann Lee\", \"cols\": [[1], [1]], \"rows\": [[2]]}\n"},
                          {"b.json", "{\"clues\": {\"column_clues\": [[1], [1], [1]], \"row_clues\": [[3]]}}"},
                          {"set.json", "[{\"columns\": [[1]], \"rows\": [[1]]}, {\"columns\": [[1]], \"rows\": [[\"x\"]]}, 7]"},
@@ -348,7 +345,7 @@ TEST(CrosswordsTool, ExportEveryFormatAndBack)
           {{"--db", "../x.gdc", "export", "1", "--format", "id", "-o", "../one.id"}, 0, "", "", {}, true},
           {{"--db", "../x.gdc", "import", "--duplicate", "../one.id"}, 0, "record 2", ""},
           {{"--db", "../x.gdc", "export", "2"}, 0, "by \"Anonim\"\n", ""}}},
-        {"a bad format", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "png"}, 2, "", "\"png\" is not a format"}}},
+        {"a bad format", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "1", "--format", "gif"}, 2, "", "\"gif\" is not a format; use non, xml, id or png"}}},
         {"a bad number", {{"x.gdc", cat}}, {{{"--db", "../x.gdc", "export", "one"}, 2, "", "\"one\" is not a record number"}}},
     };
     for (const Case& c : cases)
