@@ -106,6 +106,25 @@ bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
         }
         // Any other line (catalogue, license ...) is not needed.
     }
+    auto readGoal = [&] {
+        const qsizetype cells = qsizetype(width) * height;
+        if (goal.size() != cells)
+            return fail(reason, QStringLiteral("line %1: the goal holds %2 cells, not %3").arg(goalLine).arg(goal.size()).arg(cells));
+        for (QChar c : goal) {
+            if (c != '0' && c != '1')
+                return fail(reason, QStringLiteral("line %1: '%2' in the goal is neither 0 nor 1").arg(goalLine).arg(c));
+            p.goal.push_back(c == '1' ? solver::Black : solver::White);
+        }
+        return true;
+    };
+    // A goal with its size and no clues draws the puzzle: the clues are its picture's.
+    if (!hadRows && !hadColumns && !goal.isEmpty() && width > 0 && height > 0) {
+        if (!readGoal())
+            return false;
+        p.clues = solver::cluesOf(width, height, p.goal);
+        *puzzle = p;
+        return true;
+    }
     if (!hadRows || !hadColumns)
         return fail(reason, QStringLiteral("it has no %1 section").arg(hadRows ? QStringLiteral("columns") : QStringLiteral("rows")));
     if (width < 0)
@@ -119,14 +138,8 @@ bool parseNon(const QString& text, Puzzle* puzzle, QString* reason)
     p.clues.width = width;
     p.clues.height = height;
     if (!goal.isEmpty()) {
-        const qsizetype cells = qsizetype(width) * height;
-        if (goal.size() != cells)
-            return fail(reason, QStringLiteral("line %1: the goal holds %2 cells, not %3").arg(goalLine).arg(goal.size()).arg(cells));
-        for (QChar c : goal) {
-            if (c != '0' && c != '1')
-                return fail(reason, QStringLiteral("line %1: '%2' in the goal is neither 0 nor 1").arg(goalLine).arg(c));
-            p.goal.push_back(c == '1' ? solver::Black : solver::White);
-        }
+        if (!readGoal())
+            return false;
         const QString disagreement = goalDisagreement(p, columnLines, rowLines);
         if (!disagreement.isEmpty())
             return fail(reason, disagreement);

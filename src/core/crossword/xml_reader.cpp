@@ -175,6 +175,18 @@ bool parseXmlAll(const QByteArray& xml, QList<Puzzle>* puzzles, QString* reason)
             return refused(colourPuzzle);
         const QString ink = inks.isEmpty() ? defaultColour.toLower() : *inks.begin();
         const QString blackChar = colourChars.value(ink, colourChars.value(QStringLiteral("black"), QStringLiteral("X")));
+        // A goal without clues draws the puzzle: the clues are its picture's.
+        if (!columnsSeen && !rowsSeen && !goalRows.isEmpty()) {
+            for (const QString& row : goalRows) {
+                if (row.size() != goalRows.first().size())
+                    return refused(QStringLiteral("the goal's rows are not all %1 cells long").arg(goalRows.first().size()));
+                for (QChar c : row)
+                    p.goal.push_back(QString(c) == blackChar ? solver::Black : solver::White);
+            }
+            p.clues = solver::cluesOf(int(goalRows.first().size()), int(goalRows.size()), p.goal);
+            found << p;
+            return true;
+        }
         if (!columnsSeen || !rowsSeen)
             return refused(QStringLiteral("it has no %1 clues").arg(columnsSeen ? QStringLiteral("row") : QStringLiteral("column")));
         p.clues.width = int(p.clues.columns.size());

@@ -330,13 +330,18 @@ ToolAnswer tool(const QString& folder, const QStringList& args)
 TEST(PictureFiles, ToolChecksImportsAndExportsPictures)
 {
     TempDir dir;
-    const QString house = QStringLiteral("5x5:1/4/3.1/4/1/1/3/5/1.1/3\n");
     const solver::Picture cells = {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0};
     dir.write(QStringLiteral("house.png"), importers::toPng(5, 5, cells));
     dir.write(QStringLiteral("house.pbm"), HousePbm);
     dir.write(QStringLiteral("twins.pbm"), "P1 2 2 10 01");
     dir.write(QStringLiteral("wide.xpm"), "/* XPM */\n\"36 1 1 1\",\n\"a c black\",\n\"" + QByteArray(36, 'a') + "\"\n");
     dir.write(QStringLiteral("cut.bmp"), bmp(24, {{0, 0}}).chopped(2));
+    // Goal pictures without clues: the clues are derived from them.
+    dir.write(QStringLiteral("goal.non"), "title \"House\"\nwidth 5\nheight 5\ngoal \"0010001110111110101001110\"\n");
+    dir.write(QStringLiteral("goal.xml"), "<puzzleset><puzzle><solution><image>\n|..X..|\n|.XXX.|\n|XXXXX|\n|.X.X.|\n|.XXX.|\n"
+                                          "</image></solution></puzzle></puzzleset>\n");
+    dir.write(QStringLiteral("ragged.xml"), "<puzzleset><puzzle><solution><image>|..X|\n|.X|</image></solution></puzzle></puzzleset>");
+    dir.write(QStringLiteral("short.non"), "width 2\nheight 2\ngoal 011\n");
     struct Step {
         QStringList args;
         int exit;
@@ -359,6 +364,13 @@ TEST(PictureFiles, ToolChecksImportsAndExportsPictures)
         {{"--db", "x.gdc", "export", "1", "--format", "png", "--scale", "0"}, 2, "", "--scale takes a whole number from 1 to 32"},
         {{"--db", "x.gdc", "export", "1", "--format", "png", "--scale", "33"}, 2, "", "--scale takes a whole number from 1 to 32"},
         {{"--db", "x.gdc", "export", "1", "--scale", "2"}, 2, "", "--scale goes with --format png"},
+        {{"check", "goal.non", "goal.xml"}, 0, "goal.non: 5x5, line logic settles it\ngoal.xml: 5x5, line logic settles it\n", ""},
+        {{"--db", "x.gdc", "import", "goal.non", "goal.xml"}, 1, "",
+         "goal.non: refused: record 1 holds the same clues (--duplicate imports it again)\ngoal.xml: refused: record 1 holds the same clues"},
+        {{"--db", "x.gdc", "import", "--duplicate", "goal.xml"}, 0, "goal.xml: record 3", ""},
+        {{"--db", "x.gdc", "export", "3", "--format", "id"}, 0, "5x5:1/4/3.1/4/1/1/3/5/1.1/3\n", ""},
+        {{"check", "ragged.xml"}, 1, "", "ragged.xml: refused: puzzle 1: the goal's rows are not all 3 cells long"},
+        {{"check", "short.non"}, 1, "", "short.non: refused: line 3: the goal holds 3 cells, not 4"},
     };
     for (const Step& s : steps) {
         const ToolAnswer r = tool(dir.path(), s.args);
