@@ -11,7 +11,7 @@ Checks, imports, exports and builds crossword databases of Gridelle.
 
 Commands:
   verify              check every record of the database
-  import FILE|ID...   append puzzles (.non, XML, .pbn, JSON, game IDs) as records
+  import FILE|ID...   append puzzles (.non, XML, .pbn, JSON, game IDs, pictures)
   export N            record N as a .non text, an XML puzzle, a game ID or a PNG
   show N              the solution of record N, '#' black and '.' white
   build DIR -o FILE   a new database from the drawn pictures DIR/*.txt
@@ -53,7 +53,11 @@ text, an XML puzzle (.xml, .pbn), simple JSON ({"columns": [[1], [2, 1]],
 "rows": [...]}, or an array of such), the text of the nonogram tournaments
 ("$N", then the column lines and the row lines, blocks separated by tabs) or
 a text of game IDs (WxH:columns/rows, one a line); "-" reads standard input, and a game ID may stand on the command
-line itself. Text is UTF-8 (with or without a byte-order mark), else code page 1251.
+line itself. A FILE may also be a solution picture, one pixel a cell: PNG, PBM,
+PGM or PPM (plain or raw), XPM, or BMP of 1, 4, 8, 24 or 32 bits uncompressed;
+a pixel is filled when its luminance, laid over white by its alpha, is below
+half (transparent is white), and a picture larger than 35x35 is refused. A
+.non text or XML puzzle that holds only a goal picture gets that picture's clues. Text is UTF-8 (with or without a byte-order mark), else code page 1251.
 Empty lines at the board's edge are dropped. A puzzle is refused, with the
 reason, when verify would report it, or when its clues are in the database.
 
