@@ -142,6 +142,7 @@ bool readPng(QByteArrayView v, Bitmap* out, QString* reason)
                 for (quint32 i = 0; i < length && i < palette.size(); ++i)
                     palette[i].a = b[i] / 255.0;
             } else if ((colourType == 0 && length == 2) || (colourType == 2 && length == 6)) {
+                transparent.clear(); // a second tRNS replaces the first
                 for (quint32 i = 0; i < length; i += 2)
                     transparent.push_back(int(b[i]) << 8 | b[i + 1]);
             }
@@ -445,6 +446,8 @@ bool xpmColour(const QByteArray& value, std::array<double, 3>* rgb)
     return true;
 }
 
+constexpr qint64 MaxXpmColours = 65536;
+
 bool readXpm(QByteArrayView v, Bitmap* out, QString* reason)
 {
     qsizetype at = v.indexOf("/* XPM */") + 9;
@@ -465,6 +468,9 @@ bool readXpm(QByteArrayView v, Bitmap* out, QString* reason)
         return false;
     if (perPixel < 1 || perPixel > 8 || colours < 1)
         return fail(reason, QStringLiteral("the XPM picture's values \"%1\" are damaged").arg(QString::fromLatin1(string.toByteArray().left(40))));
+    // Far more than any picture of a board's size declares; it bounds the table.
+    if (colours > MaxXpmColours)
+        return fail(reason, QStringLiteral("the XPM picture declares %1 colours; more than %2 are refused").arg(colours).arg(MaxXpmColours));
     QHash<QByteArray, signed char> shades;
     for (qint64 i = 0; i < colours; ++i) {
         if (!nextString(v, &at, &string))

@@ -144,6 +144,8 @@ TEST(PictureFiles, PngEveryDepthAndColourType)
         {"palette 4", png(header(3, 2, 4, 3), rows({{9, 1, 9}, {1, 9, 1}}, 4), chunk("PLTE", QByteArray(30, '\xFF').replace(27, 3, QByteArray(3, '\0')))), picture},
         {"palette 8", png(header(3, 2, 8, 3), rows({{200, 0, 200}, {0, 200, 0}}, 8), chunk("PLTE", QByteArray(603, '\xEE').replace(600, 3, QByteArray(3, '\x20')))), picture},
         {"grey with a transparent value", png(header(3, 2, 8, 0), rows({{0, 5, 0}, {5, 0, 5}}, 8), chunk("tRNS", QByteArray("\0\5", 2))), picture},
+        {"RGB, the second transparent value stands", png(header(3, 2, 8, 2), rows({{1, 1, 1, 0, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 0, 0, 0}}, 8),
+                                                         chunk("tRNS", QByteArray("\0\1\0\1\0\1", 6)) + chunk("tRNS", QByteArray(6, '\0'))), picture},
         {"RGB with a transparent value", png(header(3, 2, 8, 2), rows({{1, 1, 1, 0, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 0, 0, 0}}, 8), chunk("tRNS", QByteArray("\0\0\0\0\0\0", 6))), picture},
         // Rows 2 filtered Sub then Up, Average and Paeth: worked out by hand.
         {"filters Sub and Up", png(header(3, 2, 8, 0), QByteArray("\x01\x00\xFF\x01\x02\xFF\x01\xFF", 8)), picture},
@@ -270,6 +272,7 @@ TEST(PictureFiles, XpmColoursAndDamage)
          "#.#\n.##\n"},
         {"the colour key chosen over mono", xpm("3 2 2 1", "\"a m white c black\",\n\"b c #FFFFFF m black\",\n\"aba\",\n\"bab\"\n"), picture},
         {"huge", xpm("100000 100000 2 1", colours), nullptr, "the picture is 100000x100000 pixels"},
+        {"too many colours", xpm("3 2 65537 4", colours), nullptr, "the XPM picture declares 65537 colours; more than 65536 are refused"},
         {"zero", xpm("0 2 2 1", colours), nullptr, "the picture has no pixels (0x2)"},
         {"values that are not numbers", xpm("three 2 2 1", colours), nullptr, "are not width, height, colours and characters a pixel"},
         {"no values", "/* XPM */\nstatic char *x[] = {};\n", nullptr, "the XPM picture holds no values"},
