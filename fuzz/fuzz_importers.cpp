@@ -1,5 +1,6 @@
 // The puzzle importers over fuzzed files: the text format, XML, JSON, the
-// tournaments' text, game IDs, PBM/PGM pictures and drawn pictures. Whatever they accept is a well-formed board, and a puzzle
+// tournaments' text, game IDs, drawn pictures and solution pictures (PNG,
+// PBM/PGM/PPM, XPM, BMP). Whatever they accept is a well-formed board, and a puzzle
 // written back in the text format reads again as the same clues.
 #include "FuzzSupport.h"
 
@@ -82,7 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     judge(importers::parseNon(text, &puzzle, &reason), puzzleHolds);
     judge(importers::parseXml(bytes, &puzzle, &reason), puzzleHolds);
     judge(importers::parseGameId(text, &puzzle, &reason), puzzleHolds);
-    judge(importers::parsePortableMap(bytes, &puzzle, &reason), puzzleHolds);
     judge(importers::parseAny(bytes, &puzzle, &reason), puzzleHolds);
     // Sets: every puzzle either holds together or comes with its refusal.
     QList<importers::Puzzle> puzzles;
@@ -95,6 +95,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     judge(importers::parseAll(bytes, &puzzles, &reason), setHolds);
     judge(importers::parseJsonAll(bytes, &puzzles, &reason), setHolds);
     judge(importers::parseTournamentAll(text, &puzzles, &reason), setHolds);
+    // A picture's clues are its goal's, and the goal written as a PNG reads
+    // again as the same picture.
+    judge(importers::parsePicture(bytes, &puzzle, &reason), [&] {
+        checkPuzzle(puzzle);
+        const solver::Clues& clues = puzzle.clues;
+        FUZZ_CHECK(clues.width >= 1 && clues.width <= importers::MaxSide && clues.height >= 1 && clues.height <= importers::MaxSide);
+        FUZZ_CHECK(puzzle.goal.size() == std::size_t(clues.width) * std::size_t(clues.height));
+        const solver::Clues drawn = solver::cluesOf(clues.width, clues.height, puzzle.goal);
+        FUZZ_CHECK(drawn.columns == clues.columns && drawn.rows == clues.rows);
+        importers::Puzzle again;
+        FUZZ_CHECK(importers::parsePicture(importers::toPng(clues.width, puzzle.goal), &again, &reason));
+        FUZZ_CHECK(again.goal == puzzle.goal);
+    });
     importers::Drawing drawing;
     judge(importers::parseDrawing(text, &drawing, &reason), [&] { checkDrawing(drawing); });
     return 0;

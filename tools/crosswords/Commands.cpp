@@ -669,7 +669,7 @@ int check(const QStringList& args)
             continue;
         const QString name = file == QLatin1String("-") ? QStringLiteral("standard input") : file;
         const QString text = importers::decodeText(bytes);
-        const int result = looksDrawn(text) ? checkDrawing(name, text, parser.isSet(suggestOption))
+        const int result = !importers::isPicture(bytes) && looksDrawn(text) ? checkDrawing(name, text, parser.isSet(suggestOption))
                                             : checkPuzzles(name, bytes);
         status = std::max(status, result);
     }

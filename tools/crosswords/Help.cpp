@@ -11,7 +11,7 @@ Checks, imports, exports and builds crossword databases of Gridelle.
 
 Commands:
   verify              check every record of the database
-  import FILE|ID...   append puzzles (.non, XML, .pbn, JSON, game IDs) as records
+  import FILE|ID...   append puzzles (.non, XML, .pbn, JSON, game IDs, pictures)
   export N            record N as a .non text, an XML puzzle, a game ID or a PNG
   show N              the solution of record N, '#' black and '.' white
   build DIR -o FILE   a new database from the drawn pictures DIR/*.txt
@@ -52,10 +52,15 @@ Appends each puzzle to the database as a record dated today. A FILE is a .non
 text, an XML puzzle (.xml, .pbn), simple JSON ({"columns": [[1], [2, 1]],
 "rows": [...]}, or an array of such), the text of the nonogram tournaments
 ("$N", then the column lines and the row lines, blocks separated by tabs) or
-a text of game IDs (WxH:columns/rows, one a line), or a solution picture as
-PBM or PGM (dark pixels are filled; it must have one solution unless
---several); "-" reads standard input, and a game ID may stand on the command
-line itself. Text is UTF-8 (with or without a byte-order mark), else code page 1251.
+a text of game IDs (WxH:columns/rows, one a line); "-" reads standard input,
+and a game ID may stand on the command line itself. A FILE may also be a
+solution picture, one pixel a cell: PNG (every depth and colour type), PBM,
+PGM or PPM (plain or raw), XPM, or BMP of 1, 4, 8, 24 or 32 bits uncompressed;
+a pixel is filled when its luminance, laid over white by its alpha, is below
+half (transparent is white), and a picture larger than 35x35 is refused. A
+picture, like any puzzle, must have one solution unless --several. A .non
+text or XML puzzle that holds only a goal picture gets that picture's clues.
+Text is UTF-8 (with or without a byte-order mark), else code page 1251.
 Empty lines at the board's edge are dropped. A puzzle is refused, with the
 reason, when verify would report it, or when its clues are in the database.
 
@@ -77,9 +82,10 @@ XML puzzle, or a game ID (WxH:columns/rows, blocks joined by '.', lines by
 importing the export gives the same clues and note (a note's e-mail or web
 address excepted: an import keeps the author's name alone). A game ID carries
 no note: it imports with "Anonim", or the --note TEXT given. A PNG image is
-the solved picture, to show the crossword elsewhere: black cells black, one
-pixel a cell or K pixels square with --scale K. Standard output unless
--o FILE; "-o -" is standard output too.
+the solved picture, black cells black on white, one pixel a cell (so it
+imports as the same clues, with no note) or K pixels square with --scale K;
+a record without exactly one solution has no one picture and is refused.
+Standard output unless -o FILE; "-o -" is standard output too.
 
 Options:
   --format FORMAT  non, xml, id or png

@@ -3,7 +3,7 @@
 #include "core/crossword/game_id_reader.h"
 #include "core/crossword/json_reader.h"
 #include "core/crossword/non_reader.h"
-#include "core/crossword/picture_reader.h"
+#include "core/crossword/picture_files.h"
 #include "core/crossword/puzzle_text.h"
 #include "core/crossword/tournament_reader.h"
 #include "core/crossword/xml_reader.h"
@@ -49,11 +49,12 @@ const QRegularExpression& gameIdStart()
 }
 
 
-// What a binary file is, by its first bytes; empty when unknown.
+// What a binary file is, by its first bytes; empty when unknown. The pictures
+// read as puzzles (PNG, BMP) are taken before this, so none is named here.
 QString binaryKind(const QByteArray& bytes)
 {
     const std::pair<const char*, const char*> signatures[] = {
-        {"\x89PNG", "a PNG picture"}, {"BM", "a BMP picture"}, {"GIF8", "a GIF picture"}, {"\xFF\xD8\xFF", "a JPEG picture"},
+        {"GIF8", "a GIF picture"}, {"\xFF\xD8\xFF", "a JPEG picture"},
         {"%PDF", "a PDF document"}, {"PK\x03\x04", "a ZIP archive"}, {"\x1F\x8B", "a gzip archive"},
     };
     for (const auto& [start, kind] : signatures)
@@ -70,8 +71,6 @@ QString foreignFormat(const QStringList& lines, int first)
     const QString head = lines[first].trimmed();
     static const QRegularExpression tomlLine(QStringLiteral("^(\\[[^\\]]+\\]|[A-Za-z_][\\w.-]*\\s*=.*)$"));
     static const QRegularExpression sizeLine(QStringLiteral("^\\d+\\s+\\d+$"));
-    if (head.startsWith(QLatin1String("/* XPM */")))
-        return QStringLiteral("an XPM picture");
     if (head.startsWith(':'))
         return QStringLiteral("the .g text format");
     int toml = 0, written = 0;
@@ -95,11 +94,11 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
 {
     if (bytes.trimmed().isEmpty() || bytes.trimmed() == "\xEF\xBB\xBF")
         return fail(reason, QStringLiteral("the file is empty"));
-    if (isPortableMap(bytes)) {
-        Puzzle p;
-        if (!parsePortableMap(bytes, &p, reason))
+    Puzzle picture;
+    if (isPicture(bytes)) {
+        if (!parsePicture(bytes, &picture, reason))
             return false;
-        *puzzles = {p};
+        *puzzles = {picture};
         return true;
     }
     if (isBinary(bytes)) {

@@ -7,7 +7,7 @@
 #include "core/crossword/game_id_reader.h"
 #include "core/crossword/json_reader.h"
 #include "core/crossword/non_reader.h"
-#include "core/crossword/picture_reader.h"
+#include "core/crossword/picture_files.h"
 #include "core/crossword/puzzle.h"
 #include "core/crossword/puzzle_writers.h"
 #include "core/crossword/record_clues.h"

@@ -43,11 +43,17 @@ QString withFileLine(const Puzzle& puzzle, const QString& reason)
 
 bool onePuzzle(const QList<Puzzle>& puzzles, Puzzle* puzzle, QString* reason)
 {
+    // puzzle_text.h includes this unit's header: no include back.
+    const auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
     for (int i = 0; i < puzzles.size(); ++i)
         if (!puzzles[i].refusal.isEmpty())
-            return text::fail(reason, QStringLiteral("puzzle %1: %2").arg(i + 1).arg(puzzles[i].refusal));
+            return fail(QStringLiteral("puzzle %1: %2").arg(i + 1).arg(puzzles[i].refusal));
     if (puzzles.size() > 1)
-        return text::fail(reason, QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
+        return fail(QStringLiteral("it holds %1 puzzles").arg(puzzles.size()));
     *puzzle = puzzles.first();
     return true;
 }

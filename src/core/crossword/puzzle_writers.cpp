@@ -1,5 +1,6 @@
 #include "core/crossword/puzzle_writers.h"
 
+#include "core/crossword/picture_files.h"
 #include "core/crossword/puzzle_text.h"
 
 #include <QStringList>
@@ -96,24 +97,6 @@ QString pictureText(int width, const solver::Picture& cells)
     return out;
 }
 namespace {
-
-quint32 crc32(const QByteArray& bytes)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (char b : bytes)
-        c = table[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 QByteArray bigEndian(quint32 v)
 {

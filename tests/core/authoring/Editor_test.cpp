@@ -309,6 +309,8 @@ TEST(Editor, APuzzleFileLoadsOrSaysWhyNot)
     dir.write("puzzles/many.txt", manyInColumn);
     dir.write("puzzles/huge.non", QByteArray(int(authoring::LargestPuzzleFile) + 1, 'x'));
     dir.write("puzzles/words.txt", "a shopping list\nmilk\n");
+    dir.write("puzzles/corner.pbm", "P1 3 2 000 011\n");
+    dir.write("puzzles/wide.pbm", "P1 40 1 " + QByteArray(40, '1'));
     const QString folder = dir.path() + "/puzzles/";
     grid::Values corner{};
     corner[grid::columnClue(0, 9)] = 1;
@@ -324,7 +326,10 @@ TEST(Editor, APuzzleFileLoadsOrSaysWhyNot)
         grid::Values after;
     } cases[] = {
         {"a game ID with empty edge lines, which go", folder + "corner.txt", Outcome::Loaded, "", corner},
+        {"a picture, its dark pixels filled", folder + "corner.pbm", Outcome::Loaded, "", corner},
         {"too tall", folder + "tall.non", Outcome::Refused, "1 by 36 is larger than 35 by 35", {}},
+        {"a picture too wide", folder + "wide.pbm", Outcome::Refused,
+         "the picture is 40x1 pixels; pictures larger than 35x35 are refused (one pixel is one cell; nothing is scaled)", {}},
         {"too many blocks, named as the file counts", folder + "many.txt", Outcome::Refused,
          "column 2 has 11 blocks; at most 10 fit", {}},
         {"too large to read", folder + "huge.non", Outcome::Refused, "it is larger than 4 MB", {}},

@@ -424,7 +424,7 @@ TEST(Importers, RefusalsSayWhatIsWrongWhere)
         {"empty", "", "the file is empty"},
         {"blank", "\xEF\xBB\xBF\r\n  \n", "the file is empty"},
         {"a no-break space of 1251", "\xA0\n", "the file is empty"},
-        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "binary file"},
+        {"binary", QByteArray("GIF89a\0\0", 8), "binary file"},
         {"another program's format", "5 5\n1\n3\n5\n1 1\n3\n#\n1\n4\n3 1\n4\n1\n", "is not a .non text, an XML puzzle or a game ID (line 1: \"5 5\")"},
         {"upper-case X", "5X5:1/4/3.1/4/1/1/3/5/1.1/3\n", "needs a lower-case x: 5x5"},
         {"two IDs", "1x1:1/1\n\n1x2:2/1/1\n", "holds 2 puzzles"},
