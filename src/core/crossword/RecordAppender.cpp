@@ -1,5 +1,7 @@
 #include "core/crossword/RecordAppender.h"
 
+#include "core/platform/FileAccess.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -20,11 +22,12 @@ struct RecordAppender::Job {
     std::condition_variable ended;
     bool finished = false;
     bool ok = false;
-    bool later = false; // the caller stopped waiting: the answer is queued
+    bool waiting = false; // the worker waits for the lock
+    bool later = false;   // the caller stopped waiting: the answer is queued
 };
 
-RecordAppender::RecordAppender(QObject* parent, int frameMs)
-    : QObject(parent), frameMs_(frameMs), link_(std::make_shared<Link>())
+RecordAppender::RecordAppender(QObject* parent)
+    : QObject(parent), link_(std::make_shared<Link>())
 {
     link_->owner = this;
 }
@@ -46,6 +49,13 @@ void RecordAppender::append(const CrosswordRecord& record, std::function<void(bo
         link_->last = turn->get_future().share();
     }
     std::thread([link = link_, job, turn, before, record, done] {
+        platform::setThreadLockWait([job](bool first) {
+            if (!first)
+                return;
+            std::lock_guard lock(job->mutex);
+            job->waiting = true;
+            job->ended.notify_all();
+        });
         if (before.valid())
             before.wait();
         const bool ok = appendRecord(record);
@@ -71,7 +81,12 @@ void RecordAppender::append(const CrosswordRecord& record, std::function<void(bo
     }).detach();
 
     std::unique_lock lock(job->mutex);
-    if (job->ended.wait_for(lock, std::chrono::milliseconds(frameMs_), [&] { return job->finished; })) {
+    // An append before this one still on its way has waited for the lock,
+    // so this one waits behind it: its answer comes later too.
+    if (before.valid() && before.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        job->waiting = true;
+    job->ended.wait(lock, [&] { return job->finished || job->waiting; });
+    if (job->finished) {
         const bool ok = job->ok;
         lock.unlock();
         if (done)

@@ -96,6 +96,13 @@ std::function<void(bool first)>& lockWait()
     return wait;
 }
 
+// A worker's own word that it waits, heard before the program's.
+std::function<void(bool first)>& threadLockWait()
+{
+    thread_local std::function<void(bool)> wait;
+    return wait;
+}
+
 // Every writer of a folder holds this while it writes, so that two copies of
 // the program never append over each other, and a temporary met while it is
 // held was left by a writer that died. A writer never goes on without it: it
@@ -120,6 +127,8 @@ public:
                 unlockable_ = true; // a file system without locks
                 return;
             }
+            if (threadLockWait())
+                threadLockWait()(waited == 0);
             if (lockWait())
                 lockWait()(waited == 0);
             const timespec pause{0, PauseMs * 1000 * 1000};
@@ -550,6 +559,11 @@ bool ReadableFile::readAll(QByteArray* bytes)
 void setLockWait(std::function<void(bool first)> wait)
 {
     lockWait() = std::move(wait);
+}
+
+void setThreadLockWait(std::function<void(bool first)> wait)
+{
+    threadLockWait() = std::move(wait);
 }
 
 bool sameFile(const QString& a, const QString& b)

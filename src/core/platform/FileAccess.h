@@ -71,6 +71,9 @@ bool appendToFile(const QString& path, const std::function<QByteArray(int last)>
 // writing nothing. `wait` is called every 10 ms of that, `first` the first
 // time: to say once that it waits, or to keep a window answering.
 void setLockWait(std::function<void(bool first)> wait);
+// The same for the writes of the calling thread alone, told before the
+// program's `wait`: a worker's way to say that its write has to wait.
+void setThreadLockWait(std::function<void(bool first)> wait);
 
 // True when both paths name one existing file (device and inode, links
 // followed): a write to one would overwrite the other.
