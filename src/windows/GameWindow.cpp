@@ -208,6 +208,7 @@ QWidget* GameWindow::create()
 
 void GameWindow::onLoad()
 {
+    ++layoutSerial_;
     Controls& c = controls;
     chromefiles::showBackground(c.root, windowfiles::GameBackgroundFile);
     chromefiles::applyIconOption(c.iconTimer, c.root);
@@ -232,6 +233,7 @@ void GameWindow::onLoad()
 
 void GameWindow::onClose()
 {
+    ++layoutSerial_;
     stopGenerating();
     // No drag or flash outlives the widgets.
     game.release();
@@ -300,6 +302,7 @@ void GameWindow::layOut(int record)
 
 void GameWindow::showLaidOut(const play::GameChange& change)
 {
+    ++layoutSerial_;
     for (int i = 0; i < grid::ClueCells; ++i)
         controls.cells->setText(clueCell(i), valueText(board.clue(i)));
     controls.authorNote->setText(board.note());
@@ -474,6 +477,7 @@ void GameWindow::generateCrossword()
     // The game in play goes at once, as with New Game; its clues go too.
     controls.checkTimer->stop();
     controls.clockTimer->stop();
+    ++layoutSerial_;
     showChange(game.freshBoard());
     for (int i = 0; i < grid::ClueCells; ++i)
         controls.cells->setText(clueCell(i), QString());
@@ -513,21 +517,32 @@ void GameWindow::stopGenerating()
 
 void GameWindow::keepGeneratedCrossword()
 {
+    if (keeping_)
+        return;
     // Only a generated crossword not kept yet; a shipped one is there already.
     if (!game.on(options::Extra::GeneratedCrosswords) || !controls.cells || game.generatedGrade() == 0
         || game.crossword() != 0)
         return;
     const database::CrosswordRecord record = authoring::buildRecord(
         board.clues(), database::todayText(), play::GeneratedRecordNote, play::GeneratedRecordNote);
+    keeping_ = true;
     // The record goes in as one whole line or not at all, as the editor's Save.
-    if (!database::appendRecord(record)) {
-        ui::message(language::langText(text::SaveFailed), language::langText(text::SaveFailedTitle), ui::Buttons::Ok);
-        return;
-    }
-    crosswordCount = database::countCrosswords();
-    game.keptAs(crosswordCount);
-    ui::message(extratext::extraText(extratext::GeneratedKept) + QString::number(crosswordCount),
-                extratext::extraText(extratext::GenerateTitle), ui::Buttons::Ok);
+    keeper_.append(record, [this, serial = layoutSerial_](bool ok) {
+        keeping_ = false;
+        if (ok)
+            crosswordCount = database::countCrosswords();
+        // Another crossword in play, or the window closed: nothing to show.
+        if (serial != layoutSerial_ || !controls.cells)
+            return;
+        if (!ok) {
+            ui::message(language::langText(text::SaveFailed), language::langText(text::SaveFailedTitle),
+                        ui::Buttons::Ok);
+            return;
+        }
+        game.keptAs(crosswordCount);
+        ui::message(extratext::extraText(extratext::GeneratedKept) + QString::number(crosswordCount),
+                    extratext::extraText(extratext::GenerateTitle), ui::Buttons::Ok);
+    });
 }
 
 void GameWindow::flashTick()

@@ -3,6 +3,7 @@
 // the buttons, the timers of the clock, the solve check and the hint's flash,
 // and the win that follows. The rules, the extras' among them, are in
 // play::Game; the window shows what each of its operations changed.
+#include "core/crossword/RecordAppender.h"
 #include "core/crossword/grid.h"
 #include "core/play/Cursor.h"
 #include "core/play/GeneratedCrosswords.h"
@@ -200,4 +201,12 @@ private:
     bool won_ = false;
 
     int flashPhase_ = 0;
+
+    // Ctrl+S's append waits on a worker while another writer holds the lock.
+    // Each laying out, load and close counts one on, so a late answer never
+    // marks another crossword as kept.
+    int layoutSerial_ = 0;
+    bool keeping_ = false; // an append on its way: Ctrl+S waits for its answer
+    // Last, so it goes first: no answer comes into a half-gone window.
+    database::RecordAppender keeper_;
 };

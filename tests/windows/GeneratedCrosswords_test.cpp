@@ -3,6 +3,7 @@
 // long), and Ctrl+S keeping it in the database; all only with the extra on.
 #include "app/Program.h"
 #include "core/crossword/clue_lines.h"
+#include "core/platform/FileAccess.h"
 #include "core/platform/Random.h"
 #include "core/play/GeneratedCrosswords.h"
 #include "core/settings/Language.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -72,6 +75,36 @@ protected:
         EXPECT_EQ(generator::generate(play::generationRequest(ask, seed), &made), generator::Failure::None);
         return made;
     }
+    // Another writer: appends its line under the folder's lock, holding it
+    // until let go.
+    class OtherWriter {
+    public:
+        explicit OtherWriter(const QString& path)
+            : thread_([this, path] {
+                  platform::appendToFile(path, [this](int) {
+                      held_.set_value();
+                      release_.get_future().wait();
+                      return Line;
+                  });
+              })
+        {
+            held_.get_future().wait();
+        }
+        ~OtherWriter() { letGo(); }
+        void letGo()
+        {
+            if (!thread_.joinable())
+                return;
+            release_.set_value();
+            thread_.join();
+        }
+        static inline const QByteArray Line = databaseLine("03-04-2005", "other", clueCode(strip()));
+
+    private:
+        std::promise<void> held_, release_;
+        std::thread thread_;
+    };
+    QString databasePath() const { return dir.path() + "/Settings/gddb1.gdc"; }
 };
 
 TEST_F(GeneratedGame, F9AsksLaysOutTheCrosswordMadeAndOffersTheAnswerNextTime)
@@ -280,6 +313,97 @@ TEST_F(GeneratedGame, ACtrlSThatCannotWriteSaysSoAndKeepsTheCrosswordUnkept)
     EXPECT_EQ(dialogs.last().text, language::langText(text::SaveFailed));
     EXPECT_EQ(g.game.crossword(), 0);
     EXPECT_EQ(g.crosswordCount, 1);
+}
+
+TEST_F(GeneratedGame, CtrlSWaitingForAnotherWriterKeepsTheWindowAnsweringAndKeepsOnce)
+{
+    GameWindow& g = game();
+    dialogs.type("9x7 1");
+    f9(g);
+    ASSERT_TRUE(laidOutGenerated(g));
+    const QString code = g.game.clueCode();
+    const QByteArray before = dir.read("Settings/gddb1.gdc");
+    dialogs.shown.clear();
+
+    OtherWriter other(databasePath());
+    QElapsedTimer clock;
+    clock.start();
+    ctrlS(g);
+    EXPECT_LT(clock.elapsed(), 1000); // back at once, not after the lock
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(g.game.crossword(), 0);
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), before);
+
+    // The window answers: a timer fires, a click plays a cell.
+    bool fired = false;
+    QTimer::singleShot(0, g.controls.root, [&] { fired = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 2000));
+    const play::CellState cell = g.board.cell(0);
+    g.cellClick(GameWindow::boardCell(0));
+    EXPECT_NE(g.board.cell(0), cell);
+    // A second Ctrl+S while the first is on its way does nothing.
+    ctrlS(g);
+    QTest::qWait(100);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), before);
+
+    other.letGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown.isEmpty(); }, 20000));
+    QTest::qWait(100); // a second append would land now
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"),
+              before + OtherWriter::Line + databaseLine("01-02-2027", "Generated", code));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.last().text, "The crossword is kept in the database as number 3");
+    EXPECT_EQ(dialogs.last().title, Title);
+    EXPECT_EQ(g.crosswordCount, 3);
+    EXPECT_EQ(g.game.crossword(), 3);
+}
+
+TEST_F(GeneratedGame, NewGameOrClosingWhileCtrlSWaitsKeepsTheRecordAndMarksNothing)
+{
+    GameWindow& g = game();
+    dialogs.type("9x7 1");
+    f9(g);
+    ASSERT_TRUE(laidOutGenerated(g));
+    const QString code = g.game.clueCode();
+    const QByteArray before = dir.read("Settings/gddb1.gdc");
+    dialogs.shown.clear();
+    const QByteArray kept = databaseLine("01-02-2027", "Generated", code);
+    {
+        OtherWriter other(databasePath());
+        ctrlS(g);
+        QTest::keyClick(g.widget(), Qt::Key_F2);
+        EXPECT_EQ(g.game.crossword(), 1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dir.read("Settings/gddb1.gdc").endsWith(kept); }, 20000));
+    QTest::qWait(100); // the answer comes now, and leaves the strip alone
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), before + OtherWriter::Line + kept);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(g.game.crossword(), 1);
+    EXPECT_EQ(g.controls.authorNote->text(), "strip");
+    EXPECT_EQ(g.crosswordCount, 3);
+    // The kept one plays as number 3.
+    dialogs.type("3");
+    QTest::keyClick(g.widget(), Qt::Key_F3);
+    EXPECT_EQ(g.game.clueCode(), code);
+
+    // Closed while it waits: the record lands, nothing calls into the widgets.
+    dialogs.type("8x8 2");
+    f9(g);
+    ASSERT_TRUE(laidOutGenerated(g));
+    const QByteArray second = databaseLine("01-02-2027", "Generated", g.game.clueCode());
+    dialogs.shown.clear();
+    {
+        OtherWriter other(databasePath());
+        ctrlS(g);
+        ui::switchTo(ui::WindowId::Options, &g);
+        EXPECT_EQ(g.controls.cells, nullptr);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dir.read("Settings/gddb1.gdc").endsWith(second); }, 20000));
+    QTest::qWait(100);
+    EXPECT_EQ(dir.read("Settings/gddb1.gdc"), before + OtherWriter::Line + kept + OtherWriter::Line + second);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(g.game.crossword(), 0);
 }
 
 TEST_F(GeneratedGame, WithTheExtraOffF9AndCtrlSDoNothing)
