@@ -1,7 +1,8 @@
 // The puzzle importers over fuzzed files: the text format, XML, JSON, the
-// tournaments' text, game IDs, drawn pictures and solution pictures (PNG,
-// PBM/PGM/PPM, XPM, BMP). Whatever they accept is a well-formed board, and a puzzle
-// written back in the text format reads again as the same clues.
+// tournaments' text, the .g text, game IDs, drawn pictures and solution
+// pictures (PNG, PBM/PGM/PPM, XPM, BMP). Whatever they accept is a
+// well-formed board, and a puzzle written back in the text format reads again
+// as the same clues.
 #include "FuzzSupport.h"
 
 #include "core/crossword/importers.h"
@@ -83,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     judge(importers::parseNon(text, &puzzle, &reason), puzzleHolds);
     judge(importers::parseXml(bytes, &puzzle, &reason), puzzleHolds);
     judge(importers::parseGameId(text, &puzzle, &reason), puzzleHolds);
+    judge(importers::parseG(text, &puzzle, &reason), puzzleHolds);
     judge(importers::parseAny(bytes, &puzzle, &reason), puzzleHolds);
     // Sets: every puzzle either holds together or comes with its refusal.
     QList<importers::Puzzle> puzzles;

@@ -51,18 +51,21 @@ const char* const Import = R"(Usage: gridelle-crosswords [--db FILE] import [OPT
 Appends each puzzle to the database as a record dated today. A FILE is a .non
 text, an XML puzzle (.xml, .pbn), simple JSON ({"columns": [[1], [2, 1]],
 "rows": [...]}, or an array of such), the text of the nonogram tournaments
-("$N", then the column lines and the row lines, blocks separated by tabs) or
-a text of game IDs (WxH:columns/rows, one a line); "-" reads standard input,
-and a game ID may stand on the command line itself. A FILE may also be a
-solution picture, one pixel a cell: PNG (every depth and colour type), PBM,
-PGM or PPM (plain or raw), XPM, or BMP of 1, 4, 8, 24 or 32 bits uncompressed;
-a pixel is filled when its luminance, laid over white by its alpha, is below
-half (transparent is white), and a picture larger than 35x35 is refused. A
-picture, like any puzzle, must have one solution unless --several. A .non
-text or XML puzzle that holds only a goal picture gets that picture's clues.
-Text is UTF-8 (with or without a byte-order mark), else code page 1251.
-Empty lines at the board's edge are dropped. A puzzle is refused, with the
-reason, when verify would report it, or when its clues are in the database.
+("$N", then the column lines and the row lines, blocks separated by tabs) or a
+text of game IDs (WxH:columns/rows, one a line); "-" reads standard input, and
+a game ID may stand on the command line itself. A .g text (free text, then a
+':' line, the row lines, a ':' line and the column lines, blocks separated by
+blanks) is read when black and white: colours and triddlers are refused. A
+FILE may also be a solution picture, one pixel a cell: PNG (every depth and
+colour type), PBM, PGM or PPM (plain or raw), XPM, or BMP of 1, 4, 8, 24 or 32
+bits uncompressed; a pixel is filled when its luminance, laid over white by
+its alpha, is below half (transparent is white), and a picture larger than
+35x35 is refused. A picture, like any puzzle, must have one solution unless
+--several. A .non text or XML puzzle that holds only a goal picture gets that
+picture's clues. Text is UTF-8 (with or without a byte-order mark), else code
+page 1251. Empty lines at the board's edge are dropped. A puzzle is refused,
+with the reason, when verify would report it, or when its clues are in the
+database.
 
 Options:
   --note TEXT    the author note of every record (default: the puzzle's

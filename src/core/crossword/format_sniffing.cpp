@@ -1,5 +1,6 @@
 #include "core/crossword/format_sniffing.h"
 
+#include "core/crossword/g_reader.h"
 #include "core/crossword/game_id_reader.h"
 #include "core/crossword/json_reader.h"
 #include "core/crossword/non_reader.h"
@@ -71,8 +72,6 @@ QString foreignFormat(const QStringList& lines, int first)
     const QString head = lines[first].trimmed();
     static const QRegularExpression tomlLine(QStringLiteral("^(\\[[^\\]]+\\]|[A-Za-z_][\\w.-]*\\s*=.*)$"));
     static const QRegularExpression sizeLine(QStringLiteral("^\\d+\\s+\\d+$"));
-    if (head.startsWith(':'))
-        return QStringLiteral("the .g text format");
     int toml = 0, written = 0;
     for (const QString& line : lines) {
         const QString l = line.trimmed();
@@ -154,6 +153,13 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
         const QString key = line.trimmed().section(QRegularExpression(QStringLiteral("\\s")), 0, 0).toLower();
         headed = headed || NonHeadings.contains(key);
     }
+    Puzzle p;
+    if (!headed && looksLikeG(lines)) {
+        if (!parseG(text, &p, reason))
+            return false;
+        *puzzles = {p};
+        return true;
+    }
     // Another format is named rather than read as a .non text with faults
     // that are not the file's.
     const QString foreign = foreignFormat(lines, first);
@@ -163,7 +169,6 @@ bool parseAll(const QByteArray& bytes, QList<Puzzle>* puzzles, QString* reason)
         return fail(reason, foreign.isEmpty() ? refusal
                                               : refusal + QStringLiteral("; it looks like %1, which this tool does not read").arg(foreign));
     }
-    Puzzle p;
     if (!parseNon(text, &p, reason))
         return false;
     *puzzles = {p};

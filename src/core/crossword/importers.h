@@ -4,6 +4,7 @@
 // of them, each job in a file of its own.
 #include "core/crossword/database_verify.h"
 #include "core/crossword/format_sniffing.h"
+#include "core/crossword/g_reader.h"
 #include "core/crossword/game_id_reader.h"
 #include "core/crossword/json_reader.h"
 #include "core/crossword/non_reader.h"
