@@ -11,7 +11,7 @@ Checks, imports, exports and builds crossword databases of Gridelle.
 
 Commands:
   verify              check every record of the database
-  import FILE|ID...   append puzzles (.non, XML, .pbn, JSON, game IDs, pictures)
+  import FILE|ID...   append puzzles (.non, XML, .pbn, JSON, .g, game IDs, pictures)
   export N            record N as a .non text, an XML puzzle, a game ID or a PNG
   show N              the solution of record N, '#' black and '.' white
   build DIR -o FILE   a new database from the drawn pictures DIR/*.txt
