@@ -26,28 +26,6 @@ using namespace console;
 
 namespace {
 
-const QCommandLineOption DbOption(QStringLiteral("db"), QString(), QStringLiteral("FILE"));
-const QCommandLineOption HelpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-
-// False when the command is not to run, with *status set.
-bool parse(QCommandLineParser& parser, const QString& command, const QStringList& args, commands::Database* db,
-           int* status)
-{
-    parser.addOptions({HelpOption, DbOption});
-    if (!parser.parse(QStringList{QStringLiteral("gridelle-crosswords")} + args)) {
-        *status = usage(QStringLiteral("%1: %2").arg(command, parser.errorText()));
-        return false;
-    }
-    if (parser.isSet(HelpOption)) {
-        out(help::text(command));
-        *status = Ok;
-        return false;
-    }
-    if (parser.isSet(DbOption))
-        *db = {parser.value(DbOption), parser.value(DbOption)};
-    return true;
-}
-
 QString noPictureText(solver::Outcome outcome)
 {
     switch (outcome) {
@@ -140,7 +118,7 @@ int generate(const commands::Database& named, const QStringList& args)
     parser.addOptions({gradeOption, count, seedOption, symmetric, format, target, guessing, duplicate});
     commands::Database db = named;
     int status = Ok;
-    if (!parse(parser, QStringLiteral("generate"), args, &db, &status))
+    if (!commands::parseCommand(parser, QStringLiteral("generate"), args, &db, &status))
         return status;
 
     static const QRegularExpression sizeShape(QStringLiteral("^(\\d{1,3})[xX](\\d{1,3})$"));
@@ -239,23 +217,15 @@ int generate(const commands::Database& named, const QStringList& args)
     if (toDatabase || written.isEmpty())
         return status;
     const QByteArray bytes = (kind == QLatin1String("xml") ? xmlSet(written) : written.join(QString())).toUtf8();
-    const QString file = parser.value(target);
-    if (file.isEmpty() || file == QLatin1String("-")) {
-        outBytes(bytes);
-        return status;
-    }
-    if (!platform::rewritePath(file, bytes)) {
-        err(QStringLiteral("%1: cannot be written; it is left as it was\n").arg(file));
-        return FileError;
-    }
-    return status;
+    const int wrote = commands::writeResult(parser.value(target), bytes);
+    return wrote == Ok ? status : wrote;
 }
 
 int grade(commands::Database db, const QStringList& args)
 {
     QCommandLineParser parser;
     int status = Ok;
-    if (!parse(parser, QStringLiteral("grade"), args, &db, &status))
+    if (!commands::parseCommand(parser, QStringLiteral("grade"), args, &db, &status))
         return status;
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
