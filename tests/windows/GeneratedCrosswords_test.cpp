@@ -66,6 +66,16 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return g.game.generatedGrade() != 0;
     }
+    // F9 with this answer, the crossword made and laid out, what was shown
+    // so far forgotten: the start of every Ctrl+S case.
+    static bool generateFor(GameWindow& g, ScriptedDialogs& dialogs, const char* answer)
+    {
+        dialogs.type(answer);
+        f9(g);
+        const bool laidOut = laidOutGenerated(g);
+        dialogs.shown.clear();
+        return laidOut;
+    }
     // What the generator makes of this answer and these two draws.
     static generator::Crossword expected(const play::GenerateAsk& ask, double high, double low)
     {
@@ -318,12 +328,9 @@ TEST_F(GeneratedGame, ACtrlSThatCannotWriteSaysSoAndKeepsTheCrosswordUnkept)
 TEST_F(GeneratedGame, CtrlSWaitingForAnotherWriterKeepsTheWindowAnsweringAndKeepsOnce)
 {
     GameWindow& g = game();
-    dialogs.type("9x7 1");
-    f9(g);
-    ASSERT_TRUE(laidOutGenerated(g));
+    ASSERT_TRUE(generateFor(g, dialogs, "9x7 1"));
     const QString code = g.game.clueCode();
     const QByteArray before = dir.read("Settings/gddb1.gdc");
-    dialogs.shown.clear();
 
     OtherWriter other(databasePath());
     QElapsedTimer clock;
@@ -362,12 +369,9 @@ TEST_F(GeneratedGame, CtrlSWaitingForAnotherWriterKeepsTheWindowAnsweringAndKeep
 TEST_F(GeneratedGame, NewGameOrClosingWhileCtrlSWaitsKeepsTheRecordAndMarksNothing)
 {
     GameWindow& g = game();
-    dialogs.type("9x7 1");
-    f9(g);
-    ASSERT_TRUE(laidOutGenerated(g));
+    ASSERT_TRUE(generateFor(g, dialogs, "9x7 1"));
     const QString code = g.game.clueCode();
     const QByteArray before = dir.read("Settings/gddb1.gdc");
-    dialogs.shown.clear();
     const QByteArray kept = databaseLine("01-02-2027", "Generated", code);
     {
         OtherWriter other(databasePath());
